@@ -1,0 +1,9 @@
+#pragma once
+
+namespace content {
+
+// Registers every scene of the build and every object template with the engine's registries.
+// Safe to call more than once.
+void RegisterAll();
+
+}  // namespace content

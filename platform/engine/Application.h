@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class SystemLanguage { Unknown, English, Spanish, French, German, Italian, Portuguese, Other };
+
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
+
+// What the game may ask of the device. Each fact is plain data, so tests set what they need.
+struct ApplicationFacts {
+    std::filesystem::path dataPath;  // resolved and created by the engine
+    SystemLanguage systemLanguage = SystemLanguage::English;
+    NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::string deviceUniqueIdentifier;  // empty: read or made on first use (see Application)
+    int targetFrameRate = 60;
+    int vSyncCount = 0;
+    bool headless = true;
+    bool quitRequested = false;
+    std::vector<std::string> openedUrls;  // headless runs record OpenURL here
+};
+
+// Static facade over the current engine's facts.
+class Application {
+public:
+    static const std::filesystem::path& persistentDataPath();
+    static SystemLanguage systemLanguage();
+    static NetworkReachability internetReachability();
+    // Generated once per installation and kept in the data directory ("device-id").
+    static const std::string& deviceUniqueIdentifier();
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int vSyncCount();
+    static void SetVSyncCount(int count);
+    static void OpenURL(const std::string& url);
+    static void Quit();
+    static bool isHeadless();
+
+    // The data directory: the flag's value when given, else $FENDREL_DATA_DIR, else
+    // $XDG_DATA_HOME/fendrel, else ~/.local/share/fendrel.
+    static std::filesystem::path ResolveDataDirectory(const std::filesystem::path& fromFlag);
+    // The language of a POSIX locale name ("es_ES.UTF-8" is Spanish); LC_ALL, LC_MESSAGES, LANG.
+    static SystemLanguage LanguageFromLocale(const std::string& locale);
+    static SystemLanguage LanguageFromEnvironment();
+    static SystemLanguage LanguageFromCode(const std::string& code);
+};
+
+const char* SystemLanguageName(SystemLanguage language);
+
+}  // namespace engine

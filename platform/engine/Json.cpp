@@ -1,0 +1,139 @@
+#include "platform/engine/Json.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace detail {
+
+namespace {
+
+std::string Describe(const Json& value) {
+    if (value.is_number()) return value.dump();
+    if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+    const std::string type = value.type_name();
+    return (type == "array" || type == "object" ? "an " : "a ") + type;
+}
+
+[[noreturn]] void ThrowOutOfRange(const FieldPath& path, std::string_view expected, const Json& value) {
+    throw JsonDecodeError("Field '" + path.ToString() + "' should be " + std::string(expected) + ", " +
+                          value.dump() + " is out of range");
+}
+
+template <class Integer>
+void DecodeInteger(const Json& value, const FieldPath& path, std::string_view expected, Integer& out) {
+    constexpr Integer lowest = std::numeric_limits<Integer>::min();
+    constexpr Integer highest = std::numeric_limits<Integer>::max();
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(highest)) ThrowOutOfRange(path, expected, value);
+        out = static_cast<Integer>(number);
+    } else if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number < lowest || number > highest) ThrowOutOfRange(path, expected, value);
+        out = static_cast<Integer>(number);
+    } else if (value.is_number_float()) {
+        // Other writers put whole numbers as 3.0; anything with a fraction is a wrong record, not ours to
+        // round.
+        const double number = value.get<double>();
+        if (!std::isfinite(number) || std::trunc(number) != number)
+            throw JsonDecodeError("Field '" + path.ToString() + "' should be " + std::string(expected) +
+                                  ", " + value.dump() + " is not a whole number");
+        // The lowest value is a power of two, exact as a double, and so is its negation, one past the
+        // highest.
+        if (number < static_cast<double>(lowest) || number >= -static_cast<double>(lowest))
+            ThrowOutOfRange(path, expected, value);
+        out = static_cast<Integer>(number);
+    } else {
+        ThrowWrongType(path, expected, value);
+    }
+}
+
+}  // namespace
+
+std::string FieldPath::ToString() const {
+    if (parent == nullptr) return std::string(key);
+    return parent->ToString() + "[" + std::to_string(index) + "]";
+}
+
+const Json* FindField(const Json& object, std::string_view key) {
+    if (object.is_null()) return nullptr;
+    if (!object.is_object())
+        throw JsonDecodeError("Field '" + std::string(key) + "' can't be read from " + Describe(object) +
+                              ", only from an object");
+    const auto found = object.find(key);
+    if (found == object.end() || found->is_null()) return nullptr;
+    return &*found;
+}
+
+void ThrowWrongType(const FieldPath& path, std::string_view expected, const Json& value) {
+    throw JsonDecodeError("Field '" + path.ToString() + "' should be " + std::string(expected) + ", not " +
+                          Describe(value));
+}
+
+void Decode(const Json& value, const FieldPath& path, bool& out) {
+    if (!value.is_boolean()) ThrowWrongType(path, "bool", value);
+    out = value.get<bool>();
+}
+
+void Decode(const Json& value, const FieldPath& path, std::int32_t& out) {
+    DecodeInteger(value, path, "int32", out);
+}
+
+void Decode(const Json& value, const FieldPath& path, std::int64_t& out) {
+    DecodeInteger(value, path, "int64", out);
+}
+
+void Decode(const Json& value, const FieldPath& path, float& out) {
+    if (!value.is_number()) ThrowWrongType(path, "float", value);
+    const double number = value.get<double>();
+    if (std::fabs(number) > std::numeric_limits<float>::max()) ThrowOutOfRange(path, "float", value);
+    out = static_cast<float>(number);
+}
+
+void Decode(const Json& value, const FieldPath& path, double& out) {
+    if (!value.is_number()) ThrowWrongType(path, "double", value);
+    out = value.get<double>();
+}
+
+void Decode(const Json& value, const FieldPath& path, std::string& out) {
+    if (!value.is_string()) ThrowWrongType(path, "string", value);
+    out = value.get<std::string>();
+}
+
+}  // namespace detail
+
+Json ReadObject(const Json& object, std::string_view key) {
+    const Json* value = detail::FindField(object, key);
+    if (value == nullptr) return Json::object();
+    if (!value->is_object()) detail::ThrowWrongType(detail::FieldPath{key}, "object", *value);
+    return *value;
+}
+
+std::optional<Json> ParseJson(std::string_view text) noexcept {
+    try {
+        Json parsed = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+        if (parsed.is_discarded()) return std::nullopt;
+        return parsed;
+    } catch (...) {  // only running out of memory gets here; the text is still not readable
+        return std::nullopt;
+    }
+}
+
+std::string DumpCompact(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json FloatToJson(float value) {
+    if (!std::isfinite(value)) return nullptr;
+    // The float's shortest text, read as a double: the double nlohmann prints is then that same short text.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double widened = 0.0;
+    std::from_chars(text, written.ptr, widened);
+    return widened;
+}
+
+}  // namespace engine

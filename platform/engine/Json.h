@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// The game's records keep their fields in the order they are declared, and so does their text.
+using Json = nlohmann::ordered_json;
+
+// A stored record with a field of the wrong type or out of range. The message names the field and
+// the type it should have had.
+class JsonDecodeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace detail {
+
+// Where a value sits in its record ("scores[2]"), spelled out only when a message needs it.
+struct FieldPath {
+    std::string_view key;
+    const FieldPath* parent = nullptr;
+    std::size_t index = 0;
+
+    std::string ToString() const;
+};
+
+// The field's value; nullptr when it is missing or null. Throws when the record isn't an object.
+const Json* FindField(const Json& object, std::string_view key);
+
+[[noreturn]] void ThrowWrongType(const FieldPath& path, std::string_view expected, const Json& value);
+
+void Decode(const Json& value, const FieldPath& path, bool& out);
+void Decode(const Json& value, const FieldPath& path, std::int32_t& out);
+void Decode(const Json& value, const FieldPath& path, std::int64_t& out);
+void Decode(const Json& value, const FieldPath& path, float& out);
+void Decode(const Json& value, const FieldPath& path, double& out);
+void Decode(const Json& value, const FieldPath& path, std::string& out);
+
+template <class T>
+void Decode(const Json& value, const FieldPath& path, std::vector<T>& out) {
+    if (!value.is_array()) ThrowWrongType(path, "array", value);
+    out.clear();
+    out.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        T element{};  // not decoded in place: std::vector<bool> hands out no bool&
+        Decode(value[i], FieldPath{path.key, &path, i}, element);
+        out.push_back(std::move(element));
+    }
+}
+
+template <class T>
+struct IsField : std::bool_constant<std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> ||
+                                    std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> ||
+                                    std::is_same_v<T, double> || std::is_same_v<T, std::string>> {};
+template <class T>
+struct IsField<std::vector<T>> : IsField<T> {};
+
+}  // namespace detail
+
+// A field of a stored record: the default when it is missing or null, the value when it has the
+// type asked for, JsonDecodeError otherwise. Integers never wrap and a float reads as an integer
+// only when it is whole. Supports bool, int32, int64, float, double, std::string and vectors of them.
+template <class T>
+T ReadField(const Json& object, std::string_view key, T defaultValue) {
+    static_assert(detail::IsField<T>::value,
+                  "ReadField reads bool, int32, int64, float, double, string or vectors");
+    const Json* value = detail::FindField(object, key);
+    if (value == nullptr) return defaultValue;
+    T result{};
+    detail::Decode(*value, detail::FieldPath{key}, result);
+    return result;
+}
+
+// A nested record: an empty object when missing or null, JsonDecodeError when it isn't an object.
+Json ReadObject(const Json& object, std::string_view key);
+
+// nullopt for anything that isn't one whole JSON document; never throws.
+std::optional<Json> ParseJson(std::string_view text) noexcept;
+
+// One line, no spaces, UTF-8 as is; invalid UTF-8 becomes U+FFFD instead of an exception.
+std::string DumpCompact(const Json& value);
+
+// A single-precision field as its shortest text (0.1f is written 0.1, not 0.10000000149011612),
+// which reads back as the same float. JSON has no NaN or infinity: those are written as null.
+Json FloatToJson(float value);
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "platform/engine/Routine.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace engine {
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> self) noexcept {
+    promise_type& promise = self.promise();
+    RoutineRecord* record = promise.record;
+    if (promise.continuation && record && !record->failed) {
+        record->leaf = promise.continuation;
+        return promise.continuation;
+    }
+    if (record && !promise.continuation) record->done = true;
+    return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    } catch (...) {
+        Log::Exception("Exception: unknown error in a routine");
+    }
+    if (record) {
+        record->failed = true;
+        record->done = true;
+    }
+}
+
+std::coroutine_handle<> Routine::Nest(RoutineRecord* record, std::coroutine_handle<> parent) noexcept {
+    handle.promise().record = record;
+    handle.promise().continuation = parent;
+    if (record) record->leaf = handle;
+    return handle;
+}
+
+bool Coroutine::await_ready() const noexcept {
+    Engine* engine = Engine::TryCurrent();
+    return !engine || !engine->IsRoutineRunning(*this);
+}
+
+void Coroutine::Suspend(RoutineRecord* record, std::coroutine_handle<> self) const noexcept {
+    if (!record) return;
+    record->kind = WaitKind::Routine;
+    record->awaited = *this;
+    record->leaf = self;
+    record->frame = Engine::Current().time().frameCount;
+}
+
+namespace detail {
+void WaitAwaiter::Suspend(RoutineRecord* record, std::coroutine_handle<> self) {
+    if (!record) return;
+    const TimeState& time = Engine::Current().time();
+    record->leaf = self;
+    record->frame = time.frameCount;
+    record->kind = kind;
+    switch (kind) {
+        case WaitKind::GameTime:
+            if (seconds <= 0) record->kind = WaitKind::NextFrame;
+            record->until = time.time + seconds;
+            break;
+        case WaitKind::RealTime:
+            record->until = time.realtimeSinceStartup + seconds;
+            break;
+        case WaitKind::EndOfFrame:
+            // Within a frame: this frame's end; between frames: the next one's.
+            record->frame = time.endOfFramePending ? time.frameCount : time.frameCount + 1;
+            break;
+        case WaitKind::Until:
+        case WaitKind::While:
+            record->predicate = std::move(predicate);
+            break;
+        default:
+            break;
+    }
+}
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "testsupport/TestEngine.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <random>
+
+namespace testsupport {
+
+TempDirectory::TempDirectory(const std::string& prefix) {
+    static std::atomic<int> counter{0};
+    std::random_device device;
+    directory = std::filesystem::temp_directory_path() /
+                (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+                 std::to_string(device() % 100000));
+    std::filesystem::create_directories(directory);
+}
+
+TempDirectory::~TempDirectory() {
+    std::error_code error;
+    std::filesystem::remove_all(directory, error);
+}
+
+namespace {
+engine::EngineOptions WithDirectory(engine::EngineOptions options, const std::filesystem::path& directory) {
+    if (options.dataDirectory.empty()) options.dataDirectory = directory;
+    return options;
+}
+}  // namespace
+
+TestEngine::TestEngine() : TestEngine(engine::EngineOptions{}) {}
+
+TestEngine::TestEngine(engine::EngineOptions options)
+    : TempDirectory("fendrel-test"),
+      engine::Engine(WithDirectory(std::move(options), TempDirectory::path())) {}
+
+}  // namespace testsupport

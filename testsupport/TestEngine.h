@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/Engine.h"
+
+namespace testsupport {
+
+// A fresh directory under the system's temporary directory, removed with the object.
+class TempDirectory {
+public:
+    explicit TempDirectory(const std::string& prefix = "fendrel-test");
+    ~TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+    const std::filesystem::path& path() const { return directory; }
+
+private:
+    std::filesystem::path directory;
+};
+
+// An engine on the manual clock with its own temporary data directory.
+class TestEngine : private TempDirectory, public engine::Engine {
+public:
+    TestEngine();
+    explicit TestEngine(engine::EngineOptions options);
+    const std::filesystem::path& DataDirectory() const { return TempDirectory::path(); }
+
+    // A new root object carrying one component.
+    template <class T, class... Args>
+    T& Spawn(Args&&... args) {
+        return CreateGameObject("Test").template AddComponent<T>(std::forward<Args>(args)...);
+    }
+};
+
+}  // namespace testsupport
