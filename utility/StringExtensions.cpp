@@ -1,0 +1,382 @@
+#include "utility/StringExtensions.h"
+
+#include <openssl/evp.h>
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "utility/Exceptions.h"
+#include "utility/NumberCulture.h"
+#include "utility/Utf16.h"
+
+namespace utility {
+
+namespace {
+
+enum class CaseMapping { Upper, Lower };
+
+UChar32 MapCodePoint(UChar32 c, CaseMapping mapping) {
+    if (mapping == CaseMapping::Upper) return c == 0x0131 ? c : u_toupper(c);
+    return c == 0x0130 ? c : u_tolower(c);
+}
+
+std::u16string MapCase(std::u16string_view text, CaseMapping mapping) {
+    std::u16string result;
+    result.reserve(text.size());
+    std::int32_t offset = 0;
+    const auto length = static_cast<std::int32_t>(text.size());
+    while (offset < length) {
+        UChar32 c = 0;
+        U16_NEXT(text.data(), offset, length, c);
+        const UChar32 mapped = MapCodePoint(c, mapping);
+        if (U_IS_BMP(mapped)) {
+            result.push_back(static_cast<char16_t>(mapped));
+        } else {
+            result.push_back(static_cast<char16_t>(U16_LEAD(mapped)));
+            result.push_back(static_cast<char16_t>(U16_TRAIL(mapped)));
+        }
+    }
+    return result;
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string MapCaseUtf8(std::string_view text, CaseMapping mapping) {
+    if (IsAscii(text)) {
+        std::string result(text);
+        for (char& c : result) {
+            if (mapping == CaseMapping::Upper)
+                c = AsciiUpper(c);
+            else if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        }
+        return result;
+    }
+    return Utf16::ToUtf8(MapCase(Utf16::FromUtf8(text), mapping));
+}
+
+// The word-splitting test. The game tests UTF-16 code units, so a supplementary character (which
+// it sees as two surrogates) is never a separator.
+bool IsWordSeparator(UChar32 c) {
+    return c >= 0 && U_IS_BMP(c) && (u_isUWhiteSpace(c) || u_ispunct(c));
+}
+
+bool IsWhiteSpace(UChar32 c) {
+    return c >= 0 && u_isUWhiteSpace(c);
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t found = text.find(from); found != std::string_view::npos;
+         found = text.find(from, start)) {
+        result.append(text.substr(start, found - start));
+        result.append(to);
+        start = found + from.size();
+    }
+    result.append(text.substr(start));
+    return result;
+}
+
+// The pieces of text between separators; with no non-empty separator, every white-space
+// character separates.
+std::vector<std::string_view> SplitPieces(std::string_view text, std::span<const std::string_view> separators,
+                                          StringSplitOptions options) {
+    const bool anySeparator =
+        std::any_of(separators.begin(), separators.end(), [](std::string_view s) { return !s.empty(); });
+    std::vector<std::string_view> pieces;
+    const bool removeEmpty =
+        (static_cast<int>(options) & static_cast<int>(StringSplitOptions::RemoveEmptyEntries)) != 0;
+    const bool trim = (static_cast<int>(options) & static_cast<int>(StringSplitOptions::TrimEntries)) != 0;
+    auto addPiece = [&](std::string_view piece) {
+        if (trim) piece = StringExtensions::Trim(piece);
+        if (!removeEmpty || !piece.empty()) pieces.push_back(piece);
+    };
+
+    std::size_t pieceStart = 0;
+    std::int32_t offset = 0;
+    const auto length = static_cast<std::int32_t>(text.size());
+    while (offset < length) {
+        const auto at = static_cast<std::size_t>(offset);
+        std::size_t matched = 0;
+        if (anySeparator) {
+            // The first separator in the given order that matches here wins, as on the game's platform.
+            for (std::string_view separator : separators) {
+                if (!separator.empty() && text.substr(at).starts_with(separator)) {
+                    matched = separator.size();
+                    break;
+                }
+            }
+            if (matched == 0) {
+                ++offset;
+                continue;
+            }
+        } else {
+            UChar32 c = 0;
+            U8_NEXT(text.data(), offset, length, c);
+            if (!IsWhiteSpace(c)) continue;
+            matched = static_cast<std::size_t>(offset) - at;
+        }
+        addPiece(text.substr(pieceStart, at - pieceStart));
+        pieceStart = at + matched;
+        offset = static_cast<std::int32_t>(pieceStart);
+    }
+    addPiece(text.substr(pieceStart));
+    return pieces;
+}
+
+bool IsParseWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Negative-sign texts for which a plain hyphen-minus is accepted as well, as the platform does.
+bool AcceptsHyphenForNegative(std::string_view negativeSign) {
+    static constexpr std::string_view kDashLikeSigns[] = {"\u2012", "\u207B", "\u208B", "\u2212",
+                                                          "\u2796", "\uFE63", "\uFF0D"};
+    return std::find(std::begin(kDashLikeSigns), std::end(kDashLikeSigns), negativeSign) !=
+           std::end(kDashLikeSigns);
+}
+
+template <class T>
+using ParsingFunc = bool (*)(std::string_view text, T& value);
+
+// The integer style: [ws][sign]digits[ws], the signs those of the current culture.
+template <class T>
+bool ParseInteger(std::string_view text, T& value) {
+    const NumberCulture& culture = NumberCulture::Current();
+    std::size_t i = 0;
+    while (i < text.size() && IsParseWhite(text[i])) ++i;
+    bool negative = false;
+    const std::string_view rest = text.substr(i);
+    if (!culture.positiveSign.empty() && rest.starts_with(culture.positiveSign)) {
+        i += culture.positiveSign.size();
+    } else if (!culture.negativeSign.empty() && rest.starts_with(culture.negativeSign)) {
+        negative = true;
+        i += culture.negativeSign.size();
+    } else if (!rest.empty() && rest.front() == '-' && AcceptsHyphenForNegative(culture.negativeSign)) {
+        negative = true;
+        ++i;
+    }
+    // Accumulate the magnitude as unsigned so the most negative value parses too.
+    using Unsigned = std::make_unsigned_t<T>;
+    const Unsigned limit =
+        negative ? static_cast<Unsigned>(std::numeric_limits<T>::max()) + 1 : std::numeric_limits<T>::max();
+    Unsigned magnitude = 0;
+    const std::size_t digitsStart = i;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const auto digit = static_cast<Unsigned>(text[i] - '0');
+        if (magnitude > (limit - digit) / 10) return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    if (i == digitsStart) return false;
+    while (i < text.size() && IsParseWhite(text[i])) ++i;
+    if (i != text.size()) return false;
+    value = negative ? static_cast<T>(Unsigned{0} - magnitude) : static_cast<T>(magnitude);
+    return true;
+}
+
+template <class T>
+T TryParse(std::optional<std::string_view> s, ParsingFunc<T> parsingFunc, T defaultValue) {
+    T value{};
+    if (s.has_value() && parsingFunc(*s, value)) return value;
+    return defaultValue;
+}
+
+void AppendUtf16Le(std::vector<std::uint8_t>& bytes, std::u16string_view text) {
+    bytes.reserve(text.size() * 2);
+    for (char16_t unit : text) {
+        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+    }
+}
+
+}  // namespace
+
+bool StringExtensions::EqualsIgnoreCase(std::string_view s, std::string_view other) {
+    if (IsAscii(s) && IsAscii(other)) {
+        return s.size() == other.size() && std::equal(s.begin(), s.end(), other.begin(), [](char a, char b) {
+                   return AsciiUpper(a) == AsciiUpper(b);
+               });
+    }
+    return MapCase(Utf16::FromUtf8(s), CaseMapping::Upper) ==
+           MapCase(Utf16::FromUtf8(other), CaseMapping::Upper);
+}
+
+bool StringExtensions::ContainsIgnoreCase(std::string_view s, std::string_view substring) {
+    if (substring.empty()) return true;
+    if (IsAscii(s) && IsAscii(substring)) {
+        return std::search(s.begin(), s.end(), substring.begin(), substring.end(),
+                           [](char a, char b) { return AsciiUpper(a) == AsciiUpper(b); }) != s.end();
+    }
+    const std::u16string text = MapCase(Utf16::FromUtf8(s), CaseMapping::Upper);
+    return text.find(MapCase(Utf16::FromUtf8(substring), CaseMapping::Upper)) != std::u16string::npos;
+}
+
+std::string StringExtensions::UnescapeBasic(std::string_view s) {
+    return ReplaceAll(ReplaceAll(s, "\\n", "\n"), "\\t", "\t");
+}
+
+std::string StringExtensions::Truncate(const std::string& s, int charCount) {
+    if (charCount < 0) throw ArgumentOutOfRangeException("length", "Length cannot be less than zero.");
+    return s.substr(0, Utf16::PrefixBytes(s, charCount));
+}
+
+std::optional<std::string> StringExtensions::Truncate(const std::optional<std::string>& s, int charCount) {
+    if (!s) return std::nullopt;
+    return Truncate(*s, charCount);
+}
+
+std::string StringExtensions::CapitalizeStrict(const std::string& s) {
+    if (s.empty()) return s;
+    std::int32_t offset = 0;
+    UChar32 first = 0;
+    U8_NEXT(s.data(), offset, static_cast<std::int32_t>(s.size()), first);
+    // The game upper-cases the first code unit alone; a surrogate alone has no case, so a
+    // supplementary first character stays as it is.
+    std::string head(s, 0, static_cast<std::size_t>(offset));
+    if (first >= 0 && U_IS_BMP(first)) head = MapCaseUtf8(head, CaseMapping::Upper);
+    return head +
+           MapCaseUtf8(std::string_view(s).substr(static_cast<std::size_t>(offset)), CaseMapping::Lower);
+}
+
+std::optional<std::string> StringExtensions::CapitalizeStrict(const std::optional<std::string>& s) {
+    if (!s) return std::nullopt;
+    return CapitalizeStrict(*s);
+}
+
+std::vector<std::string> StringExtensions::SplitWords(std::string_view s) {
+    std::vector<std::string> words;
+    std::size_t wordStart = 0;
+    std::int32_t offset = 0;
+    const auto length = static_cast<std::int32_t>(s.size());
+    while (offset < length) {
+        const auto at = static_cast<std::size_t>(offset);
+        UChar32 c = 0;
+        U8_NEXT(s.data(), offset, length, c);
+        if (!IsWordSeparator(c)) continue;
+        if (at > wordStart) words.emplace_back(s.substr(wordStart, at - wordStart));
+        wordStart = static_cast<std::size_t>(offset);
+    }
+    if (s.size() > wordStart) words.emplace_back(s.substr(wordStart));
+    return words;
+}
+
+std::string StringExtensions::ToPascalCase(std::string_view s) {
+    // The game lower-cases and title-cases before splitting; title-casing changes nothing that
+    // CapitalizeStrict does not redo on each word, so lower-casing is the one step kept.
+    std::string result;
+    for (const std::string& word : SplitWords(ToLowerInvariant(s))) result += CapitalizeStrict(word);
+    return result;
+}
+
+std::vector<std::string> StringExtensions::SplitAndTrim(std::string_view s,
+                                                        std::span<const std::string_view> separators,
+                                                        StringSplitOptions options) {
+    std::vector<std::string> result;
+    for (std::string_view piece : SplitPieces(s, separators, options)) result.emplace_back(Trim(piece));
+    return result;
+}
+
+int StringExtensions::ToInt(std::optional<std::string_view> s, int fallbackValue) {
+    return TryParse<int>(s, &ParseInteger<int>, fallbackValue);
+}
+
+std::int64_t StringExtensions::ToLong(std::optional<std::string_view> s, std::int64_t fallbackValue) {
+    return TryParse<std::int64_t>(s, &ParseInteger<std::int64_t>, fallbackValue);
+}
+
+std::vector<int> StringExtensions::ToIntArray(std::string_view s, std::string_view separator,
+                                              int fallbackValue) {
+    const std::vector<std::string> pieces = SplitAndTrim(s, {separator});
+    std::vector<int> result;
+    result.reserve(pieces.size());
+    for (const std::string& piece : pieces) result.push_back(ToInt(piece, fallbackValue));
+    return result;
+}
+
+std::vector<std::uint8_t> StringExtensions::ToByteArray(std::string_view s, EncodingTypes encoding) {
+    std::vector<std::uint8_t> bytes;
+    switch (encoding) {
+        case EncodingTypes::UTF8:
+            bytes.assign(s.begin(), s.end());
+            return bytes;
+        case EncodingTypes::UTF16:
+            AppendUtf16Le(bytes, Utf16::FromUtf8(s));
+            return bytes;
+        case EncodingTypes::ASCII: {
+            bytes.reserve(s.size());
+            std::int32_t offset = 0;
+            const auto length = static_cast<std::int32_t>(s.size());
+            while (offset < length) {
+                UChar32 c = 0;
+                U8_NEXT(s.data(), offset, length, c);
+                bytes.push_back(c >= 0 && c < 0x80 ? static_cast<std::uint8_t>(c) : std::uint8_t{'?'});
+            }
+            return bytes;
+        }
+    }
+    throw InvalidOperationException("The encoding type is not valid.");
+}
+
+std::array<std::uint8_t, 32> StringExtensions::SHA256(std::string_view s, EncodingTypes encodingType) {
+    const std::vector<std::uint8_t> bytes = ToByteArray(s, encodingType);
+    std::array<std::uint8_t, 32> digest{};
+    unsigned int digestLength = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &digestLength, EVP_sha256(), nullptr) != 1 ||
+        digestLength != digest.size())
+        throw InvalidOperationException("SHA-256 is not available.");
+    return digest;
+}
+
+std::string StringExtensions::SHA256AsString(std::string_view s, EncodingTypes encodingType) {
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    const std::array<std::uint8_t, 32> digest = SHA256(s, encodingType);
+    std::string text;
+    text.reserve(digest.size() * 2);
+    for (std::uint8_t byte : digest) {
+        text.push_back(kHexDigits[byte >> 4]);
+        text.push_back(kHexDigits[byte & 0x0F]);
+    }
+    return text;
+}
+
+std::string StringExtensions::ToUpperInvariant(std::string_view s) {
+    return MapCaseUtf8(s, CaseMapping::Upper);
+}
+
+std::string StringExtensions::ToLowerInvariant(std::string_view s) {
+    return MapCaseUtf8(s, CaseMapping::Lower);
+}
+
+std::string_view StringExtensions::Trim(std::string_view s) {
+    std::int32_t start = 0;
+    const auto length = static_cast<std::int32_t>(s.size());
+    while (start < length) {
+        std::int32_t next = start;
+        UChar32 c = 0;
+        U8_NEXT(s.data(), next, length, c);
+        if (!IsWhiteSpace(c)) break;
+        start = next;
+    }
+    std::int32_t end = length;
+    while (end > start) {
+        std::int32_t previous = end;
+        UChar32 c = 0;
+        U8_PREV(s.data(), start, previous, c);
+        if (!IsWhiteSpace(c)) break;
+        end = previous;
+    }
+    return s.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+}
+
+}  // namespace utility

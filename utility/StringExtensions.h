@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace utility {
+
+// .NET-style split options; the flags combine with |.
+enum class StringSplitOptions { None = 0, RemoveEmptyEntries = 1, TrimEntries = 2 };
+
+constexpr StringSplitOptions operator|(StringSplitOptions a, StringSplitOptions b) {
+    return static_cast<StringSplitOptions>(static_cast<int>(a) | static_cast<int>(b));
+}
+
+// Text helpers. Text is UTF-8; every length, index and count is in UTF-16 code units, and a cut
+// never leaves half a surrogate pair. "Invariant" case mapping is ICU's simple one-to-one mapping
+// per code point (a sharp s stays one character), except that dotless i does not upper-case to I
+// and dotted capital I does not lower-case to i, as on the game's platform.
+class StringExtensions {
+public:
+    StringExtensions() = delete;
+
+    enum class EncodingTypes { ASCII = 0, UTF8 = 1, UTF16 = 2 };
+
+    // Both texts upper-cased (invariant), then compared code unit by code unit.
+    static bool EqualsIgnoreCase(std::string_view s, std::string_view other);
+    // Both texts upper-cased (invariant), then an ordinal search; the empty text is always contained.
+    static bool ContainsIgnoreCase(std::string_view s, std::string_view substring);
+    // Backslash-n becomes a line feed, then backslash-t a tab; nothing else is unescaped.
+    static std::string UnescapeBasic(std::string_view s);
+
+    // The first charCount code units, or the text itself when it is shorter; a null text stays
+    // null. A negative charCount on a text throws ArgumentOutOfRangeException.
+    static std::string Truncate(const std::string& s, int charCount);
+    static std::string Truncate(const char* s, int charCount) { return Truncate(std::string(s), charCount); }
+    static std::optional<std::string> Truncate(const std::optional<std::string>& s, int charCount);
+
+    // Null or empty: itself; one code unit: upper-cased; longer: the first code unit upper-cased and
+    // the rest lower-cased (invariant).
+    static std::string CapitalizeStrict(const std::string& s);
+    static std::string CapitalizeStrict(const char* s) { return CapitalizeStrict(std::string(s)); }
+    static std::optional<std::string> CapitalizeStrict(const std::optional<std::string>& s);
+
+    // The maximal runs of characters that are neither white space nor punctuation, in order.
+    static std::vector<std::string> SplitWords(std::string_view s);
+    // Each word of the text with its first character upper-cased and the rest lower-cased, joined.
+    static std::string ToPascalCase(std::string_view s);
+    // s split at every occurrence of any separator text (white space separates when none is
+    // non-empty), empty pieces removed if the options say so, then every piece trimmed of white space.
+    static std::vector<std::string> SplitAndTrim(std::string_view s,
+                                                 std::span<const std::string_view> separators,
+                                                 StringSplitOptions options = StringSplitOptions::None);
+    static std::vector<std::string> SplitAndTrim(std::string_view s,
+                                                 std::initializer_list<std::string_view> separators,
+                                                 StringSplitOptions options = StringSplitOptions::None) {
+        return SplitAndTrim(s, std::span<const std::string_view>(separators.begin(), separators.size()),
+                            options);
+    }
+
+    // Integer parses with the integer style (surrounding white space, a leading sign of the current
+    // NumberCulture, decimal digits only). They never fail: a null text, a bad text or a value
+    // outside the width gives the fallback.
+    static int ToInt(std::optional<std::string_view> s, int fallbackValue = 0);
+    static std::int64_t ToLong(std::optional<std::string_view> s, std::int64_t fallbackValue = 0);
+    // SplitAndTrim(s, {separator}), then ToInt of every piece: one element per piece.
+    static std::vector<int> ToIntArray(std::string_view s, std::string_view separator, int fallbackValue = 0);
+
+    // ASCII writes '?' for every character above U+007F; UTF16 is little-endian; neither has a
+    // byte-order mark. An encoding value outside the enumeration throws InvalidOperationException.
+    static std::vector<std::uint8_t> ToByteArray(std::string_view s,
+                                                 EncodingTypes encoding = EncodingTypes::UTF8);
+    static std::array<std::uint8_t, 32> SHA256(std::string_view s,
+                                               EncodingTypes encodingType = EncodingTypes::UTF8);
+    // 64 upper-case hexadecimal digits in digest order: the file name of a cached asset bundle.
+    static std::string SHA256AsString(std::string_view s, EncodingTypes encodingType = EncodingTypes::UTF8);
+
+    static std::string ToUpperInvariant(std::string_view s);
+    static std::string ToLowerInvariant(std::string_view s);
+    // s without its leading and trailing white space (the Unicode White_Space characters).
+    static std::string_view Trim(std::string_view s);
+};
+
+}  // namespace utility

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "utility/Exceptions.h"
+#include "utility/NumberCulture.h"
+#include "utility/StringExtensions.h"
+
+namespace utility {
+namespace {
+
+using Strings = std::vector<std::string>;
+using Encoding = StringExtensions::EncodingTypes;
+
+TEST(StringExtensions, EqualsIgnoreCase) {
+    EXPECT_TRUE(StringExtensions::EqualsIgnoreCase("Rewarded_Video", "rEWARDED_vIDEO"));
+    EXPECT_FALSE(StringExtensions::EqualsIgnoreCase("hero", "hero "));
+    EXPECT_TRUE(StringExtensions::EqualsIgnoreCase("", ""));
+    EXPECT_TRUE(StringExtensions::EqualsIgnoreCase("ÉLAN ñ", "élan Ñ"));
+    EXPECT_TRUE(StringExtensions::EqualsIgnoreCase("straße", "STRAßE"));
+    // The invariant upper case of a sharp s is itself, never the two letters SS.
+    EXPECT_FALSE(StringExtensions::EqualsIgnoreCase("straße", "STRASSE"));
+    EXPECT_TRUE(StringExtensions::EqualsIgnoreCase("\U00010428", "\U00010400"));  // Deseret, outside the BMP
+    // Dotless i does not upper-case to I in the invariant culture.
+    EXPECT_FALSE(StringExtensions::EqualsIgnoreCase("\u0131", "I"));
+}
+
+TEST(StringExtensions, ContainsIgnoreCase) {
+    EXPECT_TRUE(StringExtensions::ContainsIgnoreCase("MainMenu_Banner", "menu_b"));
+    EXPECT_FALSE(StringExtensions::ContainsIgnoreCase("MainMenu", "menus"));
+    EXPECT_TRUE(StringExtensions::ContainsIgnoreCase("anything", ""));
+    EXPECT_TRUE(StringExtensions::ContainsIgnoreCase("", ""));
+    EXPECT_TRUE(StringExtensions::ContainsIgnoreCase("Canción Única", "ÓN ú"));
+}
+
+TEST(StringExtensions, UnescapeBasicOnlyTouchesNewlinesAndTabs) {
+    EXPECT_EQ(StringExtensions::UnescapeBasic("a\\n\\t"), "a\n\t");
+    EXPECT_EQ(StringExtensions::UnescapeBasic("a\\b\\r"), "a\\b\\r");
+    EXPECT_EQ(StringExtensions::UnescapeBasic("line1\\nline2"), "line1\nline2");
+    EXPECT_EQ(StringExtensions::UnescapeBasic("\\\\n"), "\\\n");
+    EXPECT_EQ(StringExtensions::UnescapeBasic(""), "");
+}
+
+TEST(StringExtensions, TruncateCountsUtf16CodeUnits) {
+    EXPECT_EQ(StringExtensions::Truncate(std::optional<std::string>{}, 3), std::nullopt);
+    EXPECT_EQ(StringExtensions::Truncate("abc", 3), "abc");
+    EXPECT_EQ(StringExtensions::Truncate("abcd", 3), "abc");
+    EXPECT_EQ(StringExtensions::Truncate("ab", 3), "ab");
+    EXPECT_EQ(StringExtensions::Truncate("abc", 0), "");
+    EXPECT_EQ(StringExtensions::Truncate("ñandú", 4), "ñand");
+    EXPECT_EQ(StringExtensions::Truncate(std::optional<std::string>("abcd"), 2),
+              std::optional<std::string>("ab"));
+}
+
+TEST(StringExtensions, TruncateNeverSplitsASurrogatePair) {
+    const std::string text = "a\U0001F600b";  // a, two code units, b
+    EXPECT_EQ(StringExtensions::Truncate(text, 1), "a");
+    EXPECT_EQ(StringExtensions::Truncate(text, 2), "a");
+    EXPECT_EQ(StringExtensions::Truncate(text, 3), "a\U0001F600");
+    EXPECT_EQ(StringExtensions::Truncate(text, 4), text);
+}
+
+TEST(StringExtensions, TruncateRefusesANegativeCountOnText) {
+    EXPECT_THROW(StringExtensions::Truncate("abc", -1), ArgumentOutOfRangeException);
+    EXPECT_EQ(StringExtensions::Truncate(std::optional<std::string>{}, -1), std::nullopt);
+}
+
+TEST(StringExtensions, CapitalizeStrict) {
+    EXPECT_EQ(StringExtensions::CapitalizeStrict(std::optional<std::string>{}), std::nullopt);
+    EXPECT_EQ(StringExtensions::CapitalizeStrict(""), "");
+    EXPECT_EQ(StringExtensions::CapitalizeStrict("a"), "A");
+    EXPECT_EQ(StringExtensions::CapitalizeStrict("hELLO"), "Hello");
+    EXPECT_EQ(StringExtensions::CapitalizeStrict("éCLAIR"), "Éclair");
+    EXPECT_EQ(StringExtensions::CapitalizeStrict("3D"), "3d");
+    EXPECT_EQ(StringExtensions::CapitalizeStrict(std::optional<std::string>("wORD")),
+              std::optional<std::string>("Word"));
+}
+
+TEST(StringExtensions, SplitWordsDropsWhiteSpaceAndPunctuation) {
+    EXPECT_EQ(StringExtensions::SplitWords("hello wORLD-foo_bar"), (Strings{"hello", "wORLD", "foo", "bar"}));
+    EXPECT_EQ(StringExtensions::SplitWords("  ,, "), Strings{});
+    EXPECT_EQ(StringExtensions::SplitWords(""), Strings{});
+    // $, + and digits are not punctuation.
+    EXPECT_EQ(StringExtensions::SplitWords("$5+3 (x)"), (Strings{"$5+3", "x"}));
+    EXPECT_EQ(StringExtensions::SplitWords("¡Hola!\u00A0mundo\u3000¿qué?"),
+              (Strings{"Hola", "mundo", "qué"}));
+}
+
+TEST(StringExtensions, ToPascalCase) {
+    EXPECT_EQ(StringExtensions::ToPascalCase("hello wORLD-foo_bar"), "HelloWorldFooBar");
+    EXPECT_EQ(StringExtensions::ToPascalCase("     "), "");
+    EXPECT_EQ(StringExtensions::ToPascalCase("3d model"), "3dModel");
+    EXPECT_EQ(StringExtensions::ToPascalCase("ÁLVARO el GRANDE"), "ÁlvaroElGrande");
+}
+
+TEST(StringExtensions, SplitAndTrim) {
+    EXPECT_EQ(StringExtensions::SplitAndTrim(" a , b ,, c ", {","}), (Strings{"a", "b", "", "c"}));
+    EXPECT_EQ(StringExtensions::SplitAndTrim("a;b|c", {";", "|"}), (Strings{"a", "b", "c"}));
+    // Empty pieces go before trimming, so white space alone survives as an empty text.
+    EXPECT_EQ(StringExtensions::SplitAndTrim("a,, ,b", {","}, StringSplitOptions::RemoveEmptyEntries),
+              (Strings{"a", "", "b"}));
+    EXPECT_EQ(StringExtensions::SplitAndTrim(
+                  "a,, ,b", {","}, StringSplitOptions::RemoveEmptyEntries | StringSplitOptions::TrimEntries),
+              (Strings{"a", "b"}));
+    EXPECT_EQ(StringExtensions::SplitAndTrim("", {","}), (Strings{""}));
+}
+
+TEST(StringExtensions, SplitAndTrimWithoutSeparatorsSplitsAtWhiteSpace) {
+    EXPECT_EQ(StringExtensions::SplitAndTrim("a b\tc", {}), (Strings{"a", "b", "c"}));
+    EXPECT_EQ(StringExtensions::SplitAndTrim("a  b", {""}), (Strings{"a", "", "b"}));
+    EXPECT_EQ(StringExtensions::SplitAndTrim("a  b", {""}, StringSplitOptions::RemoveEmptyEntries),
+              (Strings{"a", "b"}));
+}
+
+TEST(StringExtensions, SplitAndTrimTakesTheFirstMatchingSeparatorInOrder) {
+    EXPECT_EQ(StringExtensions::SplitAndTrim("a--b", {"-", "--"}), (Strings{"a", "", "b"}));
+    EXPECT_EQ(StringExtensions::SplitAndTrim("a--b", {"--", "-"}), (Strings{"a", "b"}));
+}
+
+TEST(StringExtensions, ToIntParsesTheIntegerStyle) {
+    EXPECT_EQ(StringExtensions::ToInt(" 42 "), 42);
+    EXPECT_EQ(StringExtensions::ToInt("-17"), -17);
+    EXPECT_EQ(StringExtensions::ToInt("+17"), 17);
+    EXPECT_EQ(StringExtensions::ToInt("007"), 7);
+    EXPECT_EQ(StringExtensions::ToInt("\t\r\n5\n"), 5);
+    EXPECT_EQ(StringExtensions::ToInt("-2147483648"), std::numeric_limits<int>::min());
+    EXPECT_EQ(StringExtensions::ToInt("2147483647"), std::numeric_limits<int>::max());
+}
+
+TEST(StringExtensions, ToIntFallsBackOnAnythingElse) {
+    EXPECT_EQ(StringExtensions::ToInt("4.2", 7), 7);
+    EXPECT_EQ(StringExtensions::ToInt("2147483648", -1), -1);
+    EXPECT_EQ(StringExtensions::ToInt("-2147483649", -1), -1);
+    EXPECT_EQ(StringExtensions::ToInt(std::nullopt, 5), 5);
+    EXPECT_EQ(StringExtensions::ToInt(std::optional<std::string>{}, 5), 5);
+    EXPECT_EQ(StringExtensions::ToInt("", 3), 3);
+    EXPECT_EQ(StringExtensions::ToInt(" ", 3), 3);
+    EXPECT_EQ(StringExtensions::ToInt("+", 3), 3);
+    EXPECT_EQ(StringExtensions::ToInt("- 5", 3), 3);
+    EXPECT_EQ(StringExtensions::ToInt("1,000", 3), 3);
+    EXPECT_EQ(StringExtensions::ToInt("0x10", 3), 3);
+    EXPECT_EQ(StringExtensions::ToInt("1e3", 3), 3);
+    EXPECT_EQ(StringExtensions::ToInt("12a", 3), 3);
+    EXPECT_EQ(StringExtensions::ToInt("\u0661", 3), 3);  // only ASCII digits
+    EXPECT_EQ(StringExtensions::ToInt("abc"), 0);
+}
+
+TEST(StringExtensions, ToLongIsSixtyFourBits) {
+    EXPECT_EQ(StringExtensions::ToLong("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(StringExtensions::ToLong("-9223372036854775808"), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(StringExtensions::ToLong("9223372036854775808", 4), 4);
+    EXPECT_EQ(StringExtensions::ToLong("2147483648"), 2147483648LL);
+    EXPECT_EQ(StringExtensions::ToLong(std::nullopt, 9), 9);
+}
+
+class StringExtensionsCulture : public ::testing::Test {
+protected:
+    void TearDown() override { NumberCulture::SetCurrent(NumberCulture::Invariant()); }
+};
+
+TEST_F(StringExtensionsCulture, ParsersUseTheCurrentCulturesSigns) {
+    NumberCulture::SetCurrent(NumberCulture{"plus", "minus", ","});
+    EXPECT_EQ(StringExtensions::ToInt("minus5"), -5);
+    EXPECT_EQ(StringExtensions::ToInt("plus5"), 5);
+    EXPECT_EQ(StringExtensions::ToInt("-5", 1), 1);
+    EXPECT_EQ(StringExtensions::ToLong("minus9223372036854775808"), std::numeric_limits<std::int64_t>::min());
+}
+
+TEST_F(StringExtensionsCulture, AMinusSignCultureAlsoAcceptsAHyphen) {
+    NumberCulture::SetCurrent(NumberCulture{"+", "\u2212", ","});
+    EXPECT_EQ(StringExtensions::ToInt("\u22125"), -5);
+    EXPECT_EQ(StringExtensions::ToInt("-5"), -5);
+}
+
+TEST(StringExtensions, ToIntArray) {
+    EXPECT_EQ(StringExtensions::ToIntArray("1; 2;;x", ";"), (std::vector<int>{1, 2, 0, 0}));
+    EXPECT_EQ(StringExtensions::ToIntArray("", ";", 9), (std::vector<int>{9}));
+    EXPECT_EQ(StringExtensions::ToIntArray("4,-5, 6 ", ",", 1), (std::vector<int>{4, -5, 6}));
+}
+
+TEST(StringExtensions, ToByteArrayEncodings) {
+    const std::string text = "añ\U0001F600";
+    EXPECT_EQ(StringExtensions::ToByteArray(text), (std::vector<std::uint8_t>(text.begin(), text.end())));
+    EXPECT_EQ(StringExtensions::ToByteArray(text, Encoding::ASCII),
+              (std::vector<std::uint8_t>{'a', '?', '?'}));
+    EXPECT_EQ(StringExtensions::ToByteArray(text, Encoding::UTF16),
+              (std::vector<std::uint8_t>{0x61, 0x00, 0xF1, 0x00, 0x3D, 0xD8, 0x00, 0xDE}));
+    EXPECT_TRUE(StringExtensions::ToByteArray("", Encoding::UTF16).empty());
+}
+
+TEST(StringExtensions, UnknownEncodingsAreRefused) {
+    const auto bad = static_cast<Encoding>(3);
+    try {
+        StringExtensions::ToByteArray("x", bad);
+        FAIL() << "no exception";
+    } catch (const InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "The encoding type is not valid.");
+    }
+    EXPECT_THROW(StringExtensions::SHA256("x", bad), InvalidOperationException);
+    EXPECT_THROW(StringExtensions::SHA256AsString("x", bad), InvalidOperationException);
+}
+
+TEST(StringExtensions, Sha256KnownAnswers) {
+    EXPECT_EQ(StringExtensions::SHA256AsString(""),
+              "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855");
+    EXPECT_EQ(StringExtensions::SHA256AsString("abc"),
+              "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
+    EXPECT_EQ(StringExtensions::SHA256AsString("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+              "248D6A61D20638B8E5C026930C3E6039A33CE45964FF2167F6ECEDD419DB06C1");
+    const std::array<std::uint8_t, 32> digest = StringExtensions::SHA256("abc");
+    EXPECT_EQ(digest[0], 0xBA);
+    EXPECT_EQ(digest[31], 0xAD);
+}
+
+TEST(StringExtensions, Sha256HashesTheChosenEncoding) {
+    // "é" is C3 A9 in UTF-8, E9 00 in UTF-16 and '?' in ASCII: three different digests.
+    const std::string utf8 = StringExtensions::SHA256AsString("é");
+    const std::string utf16 = StringExtensions::SHA256AsString("é", Encoding::UTF16);
+    const std::string ascii = StringExtensions::SHA256AsString("é", Encoding::ASCII);
+    EXPECT_NE(utf8, utf16);
+    EXPECT_NE(utf8, ascii);
+    EXPECT_EQ(ascii, StringExtensions::SHA256AsString("?"));
+    for (const std::string& digest : {utf8, utf16, ascii}) {
+        EXPECT_EQ(digest.size(), 64u);
+        EXPECT_TRUE(std::none_of(digest.begin(), digest.end(), [](char c) { return std::islower(c); }));
+    }
+}
+
+TEST(StringExtensions, CaseMappingAndTrim) {
+    EXPECT_EQ(StringExtensions::ToUpperInvariant("straße ñ"), "STRAßE Ñ");
+    EXPECT_EQ(StringExtensions::ToLowerInvariant("ÁRBOL"), "árbol");
+    EXPECT_EQ(StringExtensions::ToLowerInvariant("\u0130"), "\u0130");
+    EXPECT_EQ(StringExtensions::Trim(" \t\u00A0x y\u3000\n"), "x y");
+    EXPECT_EQ(StringExtensions::Trim("   "), "");
+}
+
+}  // namespace
+}  // namespace utility
