@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/services/TimeManager.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/SystemClock.h"
+#include "platform/services/tests/SntpTestServer.h"
+#include "testsupport/LogCapture.h"
+#include "testsupport/TestEngine.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using core::TimeManager;
+using core::TimeManagerResult;
+using testsupport::SntpTestServer;
+
+constexpr std::uint32_t kHalfSecond = 0x80000000u;
+// 2026-12-26 09:00 UTC, in seconds since 1900.
+constexpr double kDeviceNow = 4'007'264'400.0;
+
+struct Delivery {
+    std::string what;  // "event" or the callback's label
+    TimeManagerResult result;
+    std::thread::id thread;
+};
+
+// A hub-like owner of one TimeManager, asking a test server on 127.0.0.1. The device clock is a
+// manual one, so the fallback answers are exact.
+class TimeManagerTest : public testing::Test {
+protected:
+    TimeManagerTest() {
+        auto manual = std::make_unique<engine::ManualSystemClock>(
+            utility::DateTime(2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc));
+        clock = manual.get();
+        engine::SetSystemClock(std::move(manual));
+        engine::Settings::SetString(TimeManager::TimeServerHostKey, "127.0.0.1");
+        engine::Settings::SetInt(TimeManager::TimeServerPortKey, server.Port());
+    }
+
+    TimeManager& Spawn() {
+        TimeManager& manager = testEngine.Spawn<TimeManager>();
+        manager.OnTimeRetrieved += [this](TimeManagerResult result) {
+            deliveries.push_back({"event", result, std::this_thread::get_id()});
+        };
+        return manager;
+    }
+
+    TimeManager::Callback Recorder(std::string label) {
+        return [this, label](TimeManagerResult result) {
+            deliveries.push_back({label, result, std::this_thread::get_id()});
+        };
+    }
+
+    // The answers come over real sockets, so this waits in real time (never stepping the engine).
+    static bool WaitForQueued(const TimeManager& manager, int count, std::chrono::milliseconds limit = 5s) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (manager.PendingAnswerCount() < count) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+
+    std::vector<std::string> Labels() const {
+        std::vector<std::string> labels;
+        for (const Delivery& delivery : deliveries) labels.push_back(delivery.what);
+        return labels;
+    }
+
+    testsupport::LogCapture log{true};
+    SntpTestServer server;
+    testsupport::TestEngine testEngine;  // goes before the server, and takes the manager with it
+    engine::ManualSystemClock* clock = nullptr;
+    std::vector<Delivery> deliveries;
+};
+
+struct NetworkCase {
+    std::uint32_t seconds;
+    std::uint32_t fraction;
+    double expected;
+};
+
+TEST_F(TimeManagerTest, ANetworkAnswerRaisesTheEventThenCallsBackOnceOnTheMainThread) {
+    const NetworkCase cases[] = {
+        {100, kHalfSecond, 100.5},
+        {100, 0xFFFFFFFFu, 100.999},                     // milliseconds are cut, not rounded
+        {4'007'264'400u, 0x00418937u, 4'007'264'400.0},  // just under a millisecond
+        {4'007'264'400u, 0x00418938u, 4'007'264'400.001},
+    };
+    TimeManager& manager = Spawn();
+    for (const NetworkCase& c : cases) {
+        deliveries.clear();
+        const int index = server.RequestCount();
+        manager.RequestTimeWithCallback(Recorder("callback"));
+        ASSERT_TRUE(server.WaitForRequests(index + 1));
+        server.Answer(index, SntpTestServer::MakeAnswer(c.seconds, c.fraction));
+        ASSERT_TRUE(WaitForQueued(manager, 1));
+
+        for (int i = 0; i < 4; ++i) testEngine.Step(0.25f);
+        ASSERT_EQ(Labels(), (std::vector<std::string>{"event", "callback"})) << c.seconds;
+        for (const Delivery& delivery : deliveries) {
+            EXPECT_TRUE(delivery.result.IsFromNetwork());
+            EXPECT_DOUBLE_EQ(delivery.result.Seconds(), c.expected);
+            EXPECT_EQ(delivery.thread, std::this_thread::get_id());
+        }
+    }
+}
+
+TEST_F(TimeManagerTest, NothingIsHandedOverBeforeAQuarterSecondOfGameTime) {
+    TimeManager& manager = Spawn();
+    manager.RequestTimeWithCallback(Recorder("callback"));
+    ASSERT_TRUE(server.WaitForRequests(1));
+    server.Answer(0, SntpTestServer::MakeAnswer(100, 0));
+    ASSERT_TRUE(WaitForQueued(manager, 1));
+    testEngine.Step(0.2f);
+    EXPECT_TRUE(deliveries.empty());
+    testEngine.Step(0.05f);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"event", "callback"}));
+}
+
+TEST_F(TimeManagerTest, RequestTimeReachesOnlyTheEvent) {
+    TimeManager& manager = Spawn();
+    manager.RequestTime();
+    manager.RequestTimeWithCallback({});
+    ASSERT_TRUE(server.WaitForRequests(2));
+    server.Answer(0, SntpTestServer::MakeAnswer(100, 0));
+    server.Answer(1, SntpTestServer::MakeAnswer(200, 0));
+    ASSERT_TRUE(WaitForQueued(manager, 2));
+    testEngine.RunFor(1.0, 0.25f);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"event", "event"}));
+}
+
+TEST_F(TimeManagerTest, NoAnswerEndsInTheDeviceClockAfterTheOneSecondTimeOut) {
+    TimeManager& manager = Spawn();
+    testing::internal::CaptureStdout();
+    const auto start = std::chrono::steady_clock::now();
+    manager.RequestTimeWithCallback(Recorder("callback"));
+    ASSERT_TRUE(WaitForQueued(manager, 1));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 1000ms);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Socket Error: TimedOut\n");
+
+    // The device clock is read when the answer is handed over.
+    clock->Advance(utility::TimeSpan::FromSeconds(30));
+    testEngine.RunFor(1.0, 0.25f);
+    ASSERT_EQ(Labels(), (std::vector<std::string>{"event", "callback"}));
+    EXPECT_FALSE(deliveries[1].result.IsFromNetwork());
+    EXPECT_EQ(deliveries[1].result.Seconds(), kDeviceNow + 30);
+    EXPECT_EQ(deliveries[1].result.Seconds(), manager.LocalTime().Seconds());
+}
+
+TEST_F(TimeManagerTest, AnAnswerAfterTheTimeOutIsNotASecondCallback) {
+    TimeManager& manager = Spawn();
+    testing::internal::CaptureStdout();
+    manager.RequestTimeWithCallback(Recorder("callback"));
+    ASSERT_TRUE(WaitForQueued(manager, 1));
+    testing::internal::GetCapturedStdout();
+    server.Answer(0, SntpTestServer::MakeAnswer(100, 0));
+    std::this_thread::sleep_for(50ms);  // room for a late answer to arrive, were it taken
+    testEngine.RunFor(2.0, 0.25f);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"event", "callback"}));
+    EXPECT_FALSE(deliveries[1].result.IsFromNetwork());
+    EXPECT_EQ(manager.PendingAnswerCount(), 0);
+}
+
+TEST_F(TimeManagerTest, ARefusedRequestEndsInTheDeviceClock) {
+    engine::Settings::SetInt(TimeManager::TimeServerPortKey, SntpTestServer::UnusedPort());
+    TimeManager& manager = Spawn();
+    testing::internal::CaptureStdout();
+    manager.RequestTimeWithCallback(Recorder("callback"));
+    ASSERT_TRUE(WaitForQueued(manager, 1));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Socket Error: ConnectionRefused\n");
+    testEngine.RunFor(0.5, 0.25f);
+    ASSERT_EQ(Labels(), (std::vector<std::string>{"event", "callback"}));
+    EXPECT_EQ(deliveries[1].result.Seconds(), kDeviceNow);
+}
+
+TEST_F(TimeManagerTest, AFailedLookupLogsAndEndsInTheDeviceClock) {
+    engine::Settings::SetString(TimeManager::TimeServerHostKey, "bad..host");
+    TimeManager& manager = Spawn();
+    manager.RequestTimeWithCallback(Recorder("callback"));
+    ASSERT_TRUE(WaitForQueued(manager, 1));
+    testEngine.RunFor(0.5, 0.25f);
+    EXPECT_EQ(log.CountContaining("Could not get NTP time. "), 1);
+    ASSERT_EQ(Labels(), (std::vector<std::string>{"event", "callback"}));
+    EXPECT_FALSE(deliveries[1].result.IsFromNetwork());
+    EXPECT_EQ(deliveries[1].result.Seconds(), kDeviceNow);
+}
+
+struct BadAnswerCase {
+    const char* name;
+    SntpTestServer::Bytes bytes;
+    const char* logged;
+};
+
+class TimeManagerBadAnswerTest : public TimeManagerTest, public testing::WithParamInterface<BadAnswerCase> {};
+
+// A stray or broken datagram must not set the player's clock to 1900.
+TEST_P(TimeManagerBadAnswerTest, EndsInTheDeviceClockWithALogLine) {
+    TimeManager& manager = Spawn();
+    manager.RequestTimeWithCallback(Recorder("callback"));
+    ASSERT_TRUE(server.WaitForRequests(1));
+    server.Answer(0, GetParam().bytes);
+    ASSERT_TRUE(WaitForQueued(manager, 1));
+    testEngine.RunFor(0.5, 0.25f);
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Warning, std::string("Could not get NTP time. ") + GetParam().logged));
+    ASSERT_EQ(Labels(), (std::vector<std::string>{"event", "callback"}));
+    EXPECT_FALSE(deliveries[1].result.IsFromNetwork());
+    EXPECT_EQ(deliveries[1].result.Seconds(), kDeviceNow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TimeManagerBadAnswerTest,
+    testing::Values(BadAnswerCase{"Short", SntpTestServer::Bytes{0x1C, 0x01, 0x00, 0x00},
+                                  "The answer has 4 bytes, fewer than 48."},
+                    BadAnswerCase{"Garbage", SntpTestServer::Bytes(48, 0xA5),
+                                  "The answer's mode is 5, not server."},
+                    BadAnswerCase{"EchoedRequest", SntpTestServer::MakeAnswer(0, 0, 3, 0),
+                                  "The answer's mode is 3, not server."},
+                    BadAnswerCase{"StratumZero", SntpTestServer::MakeAnswer(4'007'264'400u, 0, 4, 0),
+                                  "The answer's stratum is 0."},
+                    BadAnswerCase{"ZeroTransmitTime", SntpTestServer::MakeAnswer(0, 0),
+                                  "The answer's transmit time is zero."}),
+    [](const testing::TestParamInfo<BadAnswerCase>& info) { return info.param.name; });
+
+TEST_F(TimeManagerTest, AnswersComingOutOfOrderAreHandedOverOnePerQuarterSecondInArrivalOrder) {
+    TimeManager& manager = Spawn();
+    manager.RequestTimeWithCallback(Recorder("a"));
+    manager.RequestTimeWithCallback(Recorder("b"));
+    manager.RequestTimeWithCallback(Recorder("c"));
+    ASSERT_TRUE(server.WaitForRequests(3));
+    // The server answers the third request first; each answer is queued before the next is sent.
+    int queued = 0;
+    for (int index : {2, 0, 1}) {
+        server.Answer(index, SntpTestServer::MakeAnswer(1000u + static_cast<std::uint32_t>(index), 0));
+        ASSERT_TRUE(WaitForQueued(manager, ++queued));
+    }
+
+    std::vector<double> delivered;
+    std::set<std::string> callbacks;
+    for (int step = 1; step <= 5; ++step) {
+        deliveries.clear();
+        testEngine.Step(0.25f);
+        if (step > 3) {
+            EXPECT_TRUE(deliveries.empty()) << "step " << step;
+            continue;
+        }
+        ASSERT_EQ(deliveries.size(), 2u) << "step " << step;  // the event, then its one callback
+        EXPECT_EQ(deliveries[0].what, "event");
+        EXPECT_EQ(deliveries[0].result, deliveries[1].result);
+        EXPECT_TRUE(callbacks.insert(deliveries[1].what).second) << deliveries[1].what << " called twice";
+        delivered.push_back(deliveries[1].result.Seconds());
+    }
+    EXPECT_EQ(delivered, (std::vector<double>{1002, 1000, 1001}));
+    EXPECT_EQ(callbacks, (std::set<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(TimeManagerTest, WithTheNetworkOffEveryRequestStillEndsInOneCallback) {
+    engine::Settings::SetInt(TimeManager::TimeServerPortKey, SntpTestServer::UnusedPort());
+    TimeManager& manager = Spawn();
+    testing::internal::CaptureStdout();
+    for (const char* label : {"a", "b", "c", "d"}) manager.RequestTimeWithCallback(Recorder(label));
+    ASSERT_TRUE(WaitForQueued(manager, 4));
+    testing::internal::GetCapturedStdout();
+    testEngine.RunFor(3.0, 0.25f);
+    std::multiset<std::string> labels;
+    for (const Delivery& delivery : deliveries) {
+        labels.insert(delivery.what);
+        EXPECT_FALSE(delivery.result.IsFromNetwork());
+    }
+    EXPECT_EQ(labels, (std::multiset<std::string>{"a", "b", "c", "d", "event", "event", "event", "event"}));
+}
+
+TEST_F(TimeManagerTest, AThrowingListenerNeitherSkipsTheCallbackNorEndsTheDelivery) {
+    TimeManager& manager = Spawn();
+    manager.OnTimeRetrieved += [](TimeManagerResult) { throw std::runtime_error("listener failed"); };
+    manager.RequestTimeWithCallback(Recorder("first"));
+    manager.RequestTimeWithCallback(Recorder("second"));
+    ASSERT_TRUE(server.WaitForRequests(2));
+    server.Answer(0, SntpTestServer::MakeAnswer(100, 0));
+    server.Answer(1, SntpTestServer::MakeAnswer(200, 0));
+    ASSERT_TRUE(WaitForQueued(manager, 2));
+    testEngine.RunFor(1.0, 0.25f);
+    std::multiset<std::string> labels;
+    for (const Delivery& delivery : deliveries) labels.insert(delivery.what);
+    EXPECT_EQ(labels, (std::multiset<std::string>{"event", "event", "first", "second"}));
+    EXPECT_EQ(log.CountContaining("listener failed"), 2);
+}
+
+TEST_F(TimeManagerTest, AnAnswerThatComesAfterTheManagerIsGoneIsDropped) {
+    TimeManager& manager = Spawn();
+    manager.RequestTimeWithCallback(Recorder("in flight"));
+    manager.RequestTimeWithCallback(Recorder("queued"));
+    ASSERT_TRUE(server.WaitForRequests(2));
+    server.Answer(1, SntpTestServer::MakeAnswer(100, 0));
+    ASSERT_TRUE(WaitForQueued(manager, 1));
+
+    engine::Destroy(&manager.gameObject());
+    testEngine.Step(0.1f);  // the object goes at the end of this frame
+    server.Answer(0, SntpTestServer::MakeAnswer(200, 0));
+    std::this_thread::sleep_for(50ms);
+    testEngine.RunFor(2.0, 0.25f);
+    EXPECT_TRUE(deliveries.empty());
+}
+
+TEST(TimeManagerSettings, TheServerIsPoolNtpOrgUnlessASettingNamesAnother) {
+    testsupport::TestEngine testEngine;
+    EXPECT_EQ(testEngine.Spawn<TimeManager>().TimeServerHost(), "pool.ntp.org");
+    engine::Settings::SetString(TimeManager::TimeServerHostKey, "time.example.org");
+    EXPECT_EQ(testEngine.Spawn<TimeManager>().TimeServerHost(), "time.example.org");
+}
+
+TEST(TimeManagerSettings, ABrokenSettingIsLoggedAndTheDefaultUsed) {
+    testsupport::TestEngine testEngine;
+    testsupport::LogCapture log(true);
+    engine::Settings::SetString(TimeManager::TimeServerHostKey, "");
+    engine::Settings::SetInt(TimeManager::TimeServerPortKey, 70000);
+    EXPECT_EQ(testEngine.Spawn<TimeManager>().TimeServerHost(), "pool.ntp.org");
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "TimeManager.timeServerHost is empty"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "TimeManager.timeServerPort holds 70000"));
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#include "platform/fightengine/BattleGUI.h"
+
+#include "platform/fightengine/FightRoot.h"
+
+namespace fightengine {
+
+const CharacterRecord* BattleGUI::Player1() const {
+    const FightRoot* fight = Fight();
+    return fight ? fight->GetPlayer1() : nullptr;
+}
+
+const CharacterRecord* BattleGUI::Player2() const {
+    const FightRoot* fight = Fight();
+    return fight ? fight->GetPlayer2() : nullptr;
+}
+
+}  // namespace fightengine

@@ -1,0 +1,278 @@
+#include "platform/fightengine/FightRoot.h"
+
+#include <exception>
+#include <utility>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/fightengine/FightEngine.h"
+
+namespace fightengine {
+
+namespace {
+
+// A fault in the game's handler is logged and the fight goes on, so one bad handler cannot leave
+// a step half done.
+template <class Call>
+void Guarded(Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        engine::Log::Exception(error);
+    }
+}
+
+const char* ObjectName(ScreenKind kind) {
+    switch (kind) {
+        case ScreenKind::MainMenu:
+            return "MainMenuScreen";
+        case ScreenKind::CharacterSelection:
+            return "CharacterSelectionScreen";
+        case ScreenKind::Pause:
+            return "PauseScreen";
+        case ScreenKind::ConnectionLost:
+            return "ConnectionLostScreen";
+        case ScreenKind::AfterBattle:
+            return "AfterBattleScreen";
+    }
+    return "Screen";
+}
+
+}  // namespace
+
+void FightRoot::Awake() {
+    match.SetListener(this);
+    FightEngine::Instance().currentFight = this;
+}
+
+void FightRoot::Start() {
+    if (!touchControls) touchControls = engine::Engine::Current().FindObjectOfType<TouchControlsRig>();
+    ShowScreen(ScreenKind::MainMenu);
+}
+
+void FightRoot::OnDestroy() {
+    match.SetListener(nullptr);
+    FightEngine& engine = FightEngine::Instance();
+    if (engine.currentFight.Get() == nullptr || engine.currentFight.Get() == this)
+        engine.currentFight.Reset();
+}
+
+void FightRoot::SetCPU(int player, bool on) {
+    if (player != 1 && player != 2) {
+        engine::Log::Error("[FightRoot] There is no player " + std::to_string(player) + ".");
+        return;
+    }
+    computer[static_cast<std::size_t>(player - 1)] = on;
+    if (match.IsLoaded()) match.SetComputer(player, on);
+}
+
+bool FightRoot::IsCPU(int player) const {
+    return (player == 1 || player == 2) && computer[static_cast<std::size_t>(player - 1)];
+}
+
+bool FightRoot::StartGame() {
+    if (match.IsStepping()) {
+        // Asked from a handler of the running game: the step finishes first, then the game starts.
+        startRequested = true;
+        return true;
+    }
+    const GlobalConfig& config = FightEngine::Instance().config;
+    std::optional<MatchSetup> setup = MatchSetup::From(config, player1Slot, player2Slot, stageSlot);
+    if (!setup) {
+        engine::Log::Error("[FightRoot] The game was not started: character slots " +
+                           std::to_string(player1Slot) + " and " + std::to_string(player2Slot) +
+                           " and stage slot " + std::to_string(stageSlot) +
+                           " are not all in the configuration.");
+        return false;
+    }
+    setup->player1Computer = computer[0];
+    setup->player2Computer = computer[1];
+    HideCurrentScreen();
+    DropBattleDisplay();
+    paused = false;
+    finishHandled = false;
+    gameActive = true;
+    if (!touchControls) touchControls = engine::Engine::Current().FindObjectOfType<TouchControlsRig>();
+
+    match.Load(*setup);
+    engine::GameObject& host = gameObject().AddChild("BattleGUI");
+    BattleGUI* display = nullptr;
+    Guarded([&] { display = config.screens.battleGUI.Make(host); });
+    battleDisplay = display;
+    if (display) Guarded([display] { display->OnShow(); });
+    FightEngine::Instance().PlayMusic(setup->stage.music);
+    match.Begin();
+    return true;
+}
+
+void FightRoot::ShowScreen(ScreenKind kind) {
+    HideCurrentScreen();
+    if (kind != ScreenKind::Pause) {
+        // Any other screen takes the fight's place: the game shown so far is over for this scene.
+        DropBattleDisplay();
+        gameActive = false;
+        paused = false;
+    }
+    const ScreenSlots& slots = FightEngine::Instance().config.screens;
+    engine::GameObject& host = gameObject().AddChild(ObjectName(kind));
+    Screen* screen = nullptr;
+    Guarded([&] {
+        switch (kind) {
+            case ScreenKind::MainMenu:
+                screen = slots.mainMenuScreen.Make(host);
+                break;
+            case ScreenKind::CharacterSelection:
+                screen = slots.characterSelectionScreen.Make(host);
+                break;
+            case ScreenKind::Pause:
+                screen = slots.pauseScreen.Make(host);
+                break;
+            case ScreenKind::ConnectionLost:
+                screen = slots.connectionLostScreen.Make(host);
+                break;
+            case ScreenKind::AfterBattle:
+                screen = slots.versusModeAfterBattleScreen.Make(host);
+                break;
+        }
+    });
+    currentScreen = screen;
+    currentKind = kind;
+    if (screen) Guarded([screen] { screen->OnShow(); });
+}
+
+void FightRoot::HideCurrentScreen() {
+    Screen* screen = currentScreen.Get();
+    if (screen == nullptr) return;
+    currentScreen.Reset();  // before the hook, so a hook that shows another screen hides nothing twice
+    Guarded([screen] { screen->OnHide(); });
+    engine::Destroy(&screen->gameObject());
+}
+
+void FightRoot::DropBattleDisplay() {
+    BattleGUI* display = battleDisplay.Get();
+    if (display == nullptr) return;
+    battleDisplay.Reset();
+    Guarded([display] { display->OnHide(); });
+    engine::Destroy(&display->gameObject());
+}
+
+void FightRoot::PauseGame(bool pause) {
+    if (pause) {
+        if (!gameActive || paused || !match.IsRunning()) return;
+        paused = true;
+    } else {
+        if (currentKind == ScreenKind::Pause) HideCurrentScreen();
+        if (!paused) return;
+        paused = false;
+    }
+    if (BattleGUI* display = battleDisplay.Get()) Guarded([display, pause] { display->OnGamePaused(pause); });
+}
+
+CharacterRecord* FightRoot::GetPlayer1() {
+    return match.IsLoaded() ? &match.Player1() : nullptr;
+}
+CharacterRecord* FightRoot::GetPlayer2() {
+    return match.IsLoaded() ? &match.Player2() : nullptr;
+}
+const CharacterRecord* FightRoot::GetPlayer1() const {
+    return match.IsLoaded() ? &match.GetFighter(1).Character() : nullptr;
+}
+const CharacterRecord* FightRoot::GetPlayer2() const {
+    return match.IsLoaded() ? &match.GetFighter(2).Character() : nullptr;
+}
+
+const Fighter* FightRoot::GetControls(int player) const {
+    if (!match.IsLoaded() || (player != 1 && player != 2)) return nullptr;
+    return &match.GetFighter(player);
+}
+
+int FightRoot::LocalPlayer() const {
+    if (!computer[0]) return 1;
+    if (!computer[1]) return 2;
+    return 0;
+}
+
+void FightRoot::SampleControls() {
+    InputState input;
+    if (const TouchControlsRig* rig = touchControls.Get()) input = rig->Sample();
+    std::vector<SynchronisedAction>& pending = FightEngine::Instance().PendingSynchronisedActions();
+    for (const SynchronisedAction& action : pending) input.pressedButtons |= InputState::Bit(action.button);
+    pending.clear();
+    controlsInput = input;
+}
+
+void FightRoot::FixedUpdate() {
+    SampleControls();
+    if (gameActive && !paused && match.IsRunning()) {
+        if (const int local = LocalPlayer()) match.SetInput(local, controlsInput);
+        match.Step();
+        if (std::exchange(startRequested, false))
+            StartGame();
+        else if (match.Phase() == MatchPhase::Finished && !finishHandled)
+            FinishGame();
+    }
+    if (BattleGUI* display = battleDisplay.Get()) Guarded([display] { display->DoFixedUpdate(); });
+    if (Screen* screen = currentScreen.Get()) Guarded([screen] { screen->DoFixedUpdate(); });
+}
+
+void FightRoot::FinishGame() {
+    finishHandled = true;
+    // The training room goes back to its main menu, which launches the same fight again.
+    const bool training = FightEngine::Instance().config.gameMode == GameMode::TrainingRoom;
+    ShowScreen(training ? ScreenKind::MainMenu : ScreenKind::AfterBattle);
+}
+
+void FightRoot::OnGameBegin(const CharacterRecord& player1, const CharacterRecord& player2,
+                            const StageSlot& stage) {
+    if (BattleGUI* display = battleDisplay.Get())
+        Guarded([&] { display->OnGameBegin(player1, player2, stage); });
+    Guarded([&] { FightEngine::Instance().OnGameBegin.Raise(player1, player2, stage); });
+}
+
+void FightRoot::OnGameEnd(const CharacterRecord& winner, const CharacterRecord& loser) {
+    if (BattleGUI* display = battleDisplay.Get()) Guarded([&] { display->OnGameEnd(winner, loser); });
+    Guarded([&] { FightEngine::Instance().OnGameEnd.Raise(winner, loser); });
+}
+
+void FightRoot::OnRoundBegin(int roundNumber) {
+    if (BattleGUI* display = battleDisplay.Get()) Guarded([&] { display->OnRoundBegin(roundNumber); });
+}
+
+void FightRoot::OnRoundEnd(const CharacterRecord& winner, const CharacterRecord& loser) {
+    if (BattleGUI* display = battleDisplay.Get()) Guarded([&] { display->OnRoundEnd(winner, loser); });
+}
+
+void FightRoot::OnLifePointsChange(float newFloat, const CharacterRecord& player) {
+    if (BattleGUI* display = battleDisplay.Get())
+        Guarded([&] { display->OnLifePointsChange(newFloat, player); });
+}
+
+void FightRoot::OnTimer(float time) {
+    if (BattleGUI* display = battleDisplay.Get()) Guarded([&] { display->OnTimer(time); });
+}
+
+void FightRoot::OnNewAlert(const std::string& msg, const CharacterRecord* player) {
+    if (BattleGUI* display = battleDisplay.Get()) Guarded([&] { display->OnNewAlert(msg, player); });
+}
+
+void FightRoot::OnTimeOver() {
+    if (BattleGUI* display = battleDisplay.Get()) Guarded([&] { display->OnTimeOver(); });
+}
+
+void FightRoot::OnHit(const HitBox& hitBox, const MoveInfo& move, const CharacterRecord& attacker) {
+    Guarded([&] { FightEngine::Instance().OnHit.Raise(hitBox, move, attacker); });
+}
+
+void FightRoot::OnBlock(const HitBox& hitBox, const MoveInfo& move, const CharacterRecord& blocker) {
+    Guarded([&] { FightEngine::Instance().OnBlock.Raise(hitBox, move, blocker); });
+}
+
+void FightRoot::OnMove(const MoveInfo& move, const CharacterRecord& performer) {
+    Guarded([&] { FightEngine::Instance().OnMove.Raise(move, performer); });
+}
+
+void FightRoot::OnBasicMove(BasicMoveKind kind, const CharacterRecord& character) {
+    Guarded([&] { FightEngine::Instance().OnBasicMove.Raise(kind, character); });
+}
+
+}  // namespace fightengine

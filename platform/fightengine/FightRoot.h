@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/fightengine/BattleGUI.h"
+#include "platform/fightengine/Match.h"
+#include "platform/fightengine/Screen.h"
+#include "platform/fightengine/TouchControlsRig.h"
+
+namespace fightengine {
+
+enum class ScreenKind { MainMenu, CharacterSelection, Pause, ConnectionLost, AfterBattle };
+
+// The fight of one fight scene: made with the scene, gone with it. It shows the engine's screens
+// (the main menu first), runs the game the launcher starts one fixed step at a time, and reports
+// the game to the battle display and to the process-wide events.
+class FightRoot : public engine::Component, private MatchListener {
+public:
+    // Which configuration slots the next game is made from (player 1 from slot 0, player 2 from
+    // slot 1 and the first stage until set).
+    void SetPlayer1(int characterSlot) { player1Slot = characterSlot; }
+    void SetPlayer2(int characterSlot) { player2Slot = characterSlot; }
+    void SetStage(int slot) { stageSlot = slot; }
+    // Computer control of player 1 or 2, for the next game and the running one.
+    void SetCPU(int player, bool on);
+    bool IsCPU(int player) const;
+
+    // Starts a game from the configuration: the screen showing goes, the battle display comes and
+    // round 1 begins. A running game is dropped. False, with an error in the log, when a slot is
+    // missing.
+    bool StartGame();
+    bool IsGameRunning() const { return match.IsRunning(); }
+
+    // Hides and destroys the screen showing, then shows the one in that slot. The battle display
+    // stays under the pause screen; the other screens replace it.
+    void ShowScreen(ScreenKind kind);
+    Screen* CurrentScreen() const { return currentScreen.Get(); }
+    BattleGUI* BattleDisplay() const { return battleDisplay.Get(); }
+
+    // Stops the simulation and the timer; the screens' fixed-step hooks still run. Resuming also
+    // takes the pause screen away.
+    void PauseGame(bool pause);
+    bool IsPaused() const { return paused; }
+
+    // The running (or last) game's fighters; nullptr before the first game.
+    CharacterRecord* GetPlayer1();
+    CharacterRecord* GetPlayer2();
+    const CharacterRecord* GetPlayer1() const;
+    const CharacterRecord* GetPlayer2() const;
+    // A player's control state (its combo count, its opponent); nullptr before the first game.
+    const Fighter* GetControls(int player) const;
+    int CurrentRound() const { return match.CurrentRound(); }
+
+    // The local controls as sampled this step; while a game runs their presses go to the fight.
+    const InputState& ControlsInput() const { return controlsInput; }
+    // The rig that feeds the local player; found in the scene when not given.
+    void SetTouchControls(TouchControlsRig* rig) { touchControls = rig; }
+    TouchControlsRig* TouchControls() const { return touchControls.Get(); }
+
+    // The simulation itself, for tests and tools (scripts, test hooks, the trace).
+    Match& GetMatch() { return match; }
+    const Match& GetMatch() const { return match; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void HideCurrentScreen();
+    void DropBattleDisplay();
+    void SampleControls();
+    int LocalPlayer() const;
+    void FinishGame();
+
+    void OnGameBegin(const CharacterRecord& player1, const CharacterRecord& player2,
+                     const StageSlot& stage) override;
+    void OnGameEnd(const CharacterRecord& winner, const CharacterRecord& loser) override;
+    void OnRoundBegin(int roundNumber) override;
+    void OnRoundEnd(const CharacterRecord& winner, const CharacterRecord& loser) override;
+    void OnLifePointsChange(float newFloat, const CharacterRecord& player) override;
+    void OnTimer(float time) override;
+    void OnNewAlert(const std::string& msg, const CharacterRecord* player) override;
+    void OnTimeOver() override;
+    void OnHit(const HitBox& hitBox, const MoveInfo& move, const CharacterRecord& attacker) override;
+    void OnBlock(const HitBox& hitBox, const MoveInfo& move, const CharacterRecord& blocker) override;
+    void OnMove(const MoveInfo& move, const CharacterRecord& performer) override;
+    void OnBasicMove(BasicMoveKind kind, const CharacterRecord& character) override;
+
+    Match match;
+    int player1Slot = 0;
+    int player2Slot = 1;
+    int stageSlot = 0;
+    std::array<bool, 2> computer = {false, true};
+    bool gameActive = false;  // the game shows in this scene and is stepped
+    bool paused = false;
+    bool finishHandled = false;
+    bool startRequested = false;  // asked for from inside a step
+    InputState controlsInput;
+    engine::Ref<Screen> currentScreen;
+    ScreenKind currentKind = ScreenKind::MainMenu;
+    engine::Ref<BattleGUI> battleDisplay;
+    engine::Ref<TouchControlsRig> touchControls;
+};
+
+}  // namespace fightengine

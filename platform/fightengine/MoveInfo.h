@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Json.h"
+
+namespace fightengine {
+
+class MoveInfo;
+
+// Moves are shared: a catalogue asset, the copies the game hands to a character slot and the
+// fight that runs them all hold the same records. References from one move to another are weak,
+// since combo chains point both ways (a move leads to the next, the next requires it) and strong
+// links would keep every chain alive forever.
+using MovePtr = std::shared_ptr<MoveInfo>;
+using MoveLinkList = std::vector<std::weak_ptr<MoveInfo>>;
+
+// The stick direction a move's input asks for. None: the button alone starts it.
+enum class MoveDirection { None = 0, Forward = 1, Back = 2, Down = 3, Up = 4 };
+
+std::string_view ToString(MoveDirection direction);
+
+// A window of the running move, in frames counted from its first start-up frame (both ends
+// included), during which one of linkableMoves may be started in its place.
+struct FrameLink {
+    int windowStart = 0;
+    int windowEnd = 0;
+    MoveLinkList linkableMoves;
+};
+
+// One attack of a character. A copy (Clone) owns its lists, so emptying the copy's windows leaves
+// the asset untouched, while the moves those lists name stay the same records.
+class MoveInfo {
+public:
+    std::string moveName;
+    std::string description;
+    // The move may only start right after one of these (inside one of their link windows);
+    // empty means it may always start.
+    MoveLinkList previousMoves;
+    std::vector<FrameLink> frameLinks;
+
+    int inputButton = 1;  // 1 to 4
+    MoveDirection inputDirection = MoveDirection::None;
+    int startUpFrames = 5;
+    int activeFrames = 3;
+    int recoveryFrames = 10;
+    float damage = 50.0f;
+    float reach = 1.2f;            // how far in front of the attacker the move lands
+    float gaugeGainOnHit = 0.05f;  // share of the gauge maximum the attacker gains per hit
+    float gaugeCost = 0.0f;        // share of the gauge maximum needed and spent (0.5 half, 1 all)
+    bool blockable = true;
+    int hitStunFrames = 24;    // how long a hit victim stays unable to act
+    int blockStunFrames = 12;  // how long a blocker stays in its guard
+
+    int TotalFrames() const { return startUpFrames + activeFrames + recoveryFrames; }
+    // True when one of this move's link windows is open at this frame of the move and names next.
+    bool LinksTo(const MoveInfo& next, int frame) const;
+    bool RequiresPrevious() const { return !previousMoves.empty(); }
+    bool IsPreviousMove(const MoveInfo& move) const;
+
+    MovePtr Clone() const { return std::make_shared<MoveInfo>(*this); }
+
+    // References are written as the moveName of the move they name; one that has expired is left
+    // out.
+    engine::Json ToJson() const;
+};
+
+engine::Json MoveListToJson(std::span<const MovePtr> moves);
+
+// Reads a list of moves written by MoveListToJson. References are resolved by moveName, first
+// within the list itself, then among known (so a combo set may name the regular moves). A
+// missing field keeps its default; a wrong type, a value out of range or a name that resolves to
+// nothing throws engine::JsonDecodeError naming the field.
+std::vector<MovePtr> MoveListFromJson(const engine::Json& array, std::span<const MovePtr> known = {});
+
+// One move with its references resolved among known only.
+MovePtr MoveFromJson(const engine::Json& object, std::span<const MovePtr> known = {});
+
+}  // namespace fightengine

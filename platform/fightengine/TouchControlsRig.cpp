@@ -1,0 +1,126 @@
+#include "platform/fightengine/TouchControlsRig.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/fightengine/FightEngine.h"
+
+namespace fightengine {
+
+namespace {
+
+constexpr float kStickThreshold = 0.5f;
+
+int AxisStep(float value) {
+    return value >= kStickThreshold ? 1 : value <= -kStickThreshold ? -1 : 0;
+}
+
+float ClampAxis(float value) {
+    return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+}
+
+engine::GameObject* FindBelow(const engine::GameObject& object, std::string_view name) {
+    for (const auto& child : object.children()) {
+        if (child->name() == name) return child.get();
+        if (engine::GameObject* found = FindBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void TouchButton::Press() {
+    if (!isActiveAndEnabled()) return;
+    held = true;
+    FightEngine::Instance().PendingSynchronisedActions().push_back(SynchronisedAction{number});
+}
+
+void TouchStick::SetAxis(float xValue, float yValue) {
+    x = ClampAxis(xValue);
+    y = ClampAxis(yValue);
+}
+
+TouchControlsRig& TouchControlsRig::Build(engine::GameObject& parent) {
+    engine::GameObject& root = parent.AddChild("TouchControls");
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject& button = root.AddChild(std::string(kButtonNames[i]));
+        button.AddComponent<TouchButton>(i + 1);
+        button.AddComponent<ButtonSpriteAnimator>();
+    }
+    root.AddChild(std::string(kStickName)).AddComponent<TouchStick>();
+    return root.AddComponent<TouchControlsRig>();
+}
+
+void TouchControlsRig::HideAllTouchControls() {
+    engine::Engine* running = engine::Engine::TryCurrent();
+    if (running == nullptr) return;
+    for (TouchControlsRig* rig : running->FindObjectsOfType<TouchControlsRig>()) rig->SetVisible(false);
+}
+
+engine::GameObject* TouchControlsRig::FindControl(std::string_view controlName) const {
+    return FindBelow(gameObject(), controlName);
+}
+
+TouchButton* TouchControlsRig::Button(int number) const {
+    if (number < 1 || number > 4) return nullptr;
+    engine::GameObject* control = FindControl(kButtonNames[number - 1]);
+    return control ? control->GetComponent<TouchButton>() : nullptr;
+}
+
+TouchStick* TouchControlsRig::Stick() const {
+    engine::GameObject* control = FindControl(kStickName);
+    return control ? control->GetComponent<TouchStick>() : nullptr;
+}
+
+InputState TouchControlsRig::Sample() const {
+    InputState input;
+    if (!isActiveAndEnabled()) return input;
+    if (const TouchStick* stick = Stick(); stick && stick->isActiveAndEnabled()) {
+        input.horizontal = AxisStep(stick->X());
+        input.vertical = AxisStep(stick->Y());
+    }
+    for (int number = 1; number <= 4; ++number)
+        if (const TouchButton* button = Button(number); button && button->IsHeld())
+            input.heldButtons |= InputState::Bit(number);
+    return input;
+}
+
+void TouchControlsRig::SetKey(Key key, bool isDown) {
+    switch (key) {
+        case Key::Left:
+            left = isDown;
+            break;
+        case Key::Right:
+            right = isDown;
+            break;
+        case Key::Up:
+            up = isDown;
+            break;
+        case Key::Down:
+            down = isDown;
+            break;
+        default: {
+            const int number = static_cast<int>(key) - static_cast<int>(Key::Button1) + 1;
+            if (TouchButton* button = Button(number)) {
+                if (isDown && !button->IsHeld())
+                    button->Press();
+                else if (!isDown)
+                    button->Release();
+            }
+            return;
+        }
+    }
+    ApplyArrows();
+}
+
+void TouchControlsRig::ApplyArrows() {
+    TouchStick* stick = Stick();
+    if (stick == nullptr) return;
+    // Opposite keys held together cancel out, as on a pad.
+    const float xAxis = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
+    const float yAxis = (up ? 1.0f : 0.0f) - (down ? 1.0f : 0.0f);
+    stick->SetAxis(xAxis, yAxis);
+}
+
+}  // namespace fightengine
