@@ -7,13 +7,17 @@ namespace app {
 const char* GameUsage() {
     return "usage: game [--headless] [--seconds N] [--data-dir DIR] [--language CODE] [--offline] [--seed "
            "N]\n"
+           "            [--script FILE] [--dump]\n"
            "  --headless       no window; the clock runs as fast as the machine goes\n"
            "  --seconds N      run N seconds of game time, then quit cleanly\n"
            "  --data-dir DIR   where the game keeps its files (default: $FENDREL_DATA_DIR,\n"
            "                   else $XDG_DATA_HOME/fendrel, else ~/.local/share/fendrel)\n"
            "  --language CODE  the device language to report (en, es, ...)\n"
            "  --offline        report no internet connection\n"
-           "  --seed N         seed the game's random generator\n";
+           "  --seed N         seed the game's random generator\n"
+           "  --script FILE    run the commands of FILE headless (see app/ScriptRunner.h); the exit\n"
+           "                   code is 0 when every line passed, 1 at the first that failed\n"
+           "  --dump           print what is on screen when the run ends\n";
 }
 
 ParsedOptions ParseGameOptions(const std::vector<std::string>& arguments) {
@@ -32,6 +36,12 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& arguments) {
             options.headless = true;
         } else if (argument == "--offline") {
             options.offline = true;
+        } else if (argument == "--dump") {
+            options.dump = true;
+        } else if (argument == "--script") {
+            const std::string* text = value("--script");
+            if (!text) return parsed;
+            options.script = *text;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--seconds") {

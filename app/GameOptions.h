@@ -16,6 +16,8 @@ struct GameOptions {
     std::string language;  // overrides the system language ("en", "es")
     bool offline = false;
     std::optional<std::uint32_t> seed;
+    std::filesystem::path script;  // run this script on the manual clock, then quit with its verdict
+    bool dump = false;             // print the screen dump when the run ends
     bool help = false;
 };
 

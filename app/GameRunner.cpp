@@ -1,11 +1,15 @@
 #include "app/GameRunner.h"
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
+#include "app/ScriptRunner.h"
 #include "content/Scenes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ui/UiDriver.h"
+#include "utility/Random.h"
 
 namespace app {
 
@@ -19,6 +23,28 @@ void ApplyFacts(engine::Engine& engine, const GameOptions& options) {
     if (options.offline) facts.internetReachability = engine::NetworkReachability::NotReachable;
 }
 
+void PrintDump(engine::Engine& engine) {
+    std::cout << engine::UiDriver(engine).Dump();
+    std::cout.flush();
+}
+
+// A script drives the manual clock itself, whatever the other flags say; its verdict is the
+// exit code (2 when the script cannot be read).
+int RunScript(engine::Engine& engine, const GameOptions& options, float frame) {
+    ScriptRunner runner(engine, std::cout, std::cerr);
+    std::string error;
+    int code = 2;
+    if (runner.LoadFile(options.script, error)) {
+        engine.Step(frame);  // the first scene loads at the end of this frame
+        code = runner.Run();
+    } else {
+        std::cerr << "game: " << error << "\n";
+    }
+    if (options.dump) PrintDump(engine);
+    engine.Shutdown();
+    return code;
+}
+
 }  // namespace
 
 int RunGame(const GameOptions& options) {
@@ -26,6 +52,7 @@ int RunGame(const GameOptions& options) {
     engineOptions.dataDirectory = options.dataDirectory;
     engine::Engine engine(engineOptions);
     ApplyFacts(engine, options);
+    if (options.seed) utility::Random::SeedShared(*options.seed);
     content::RegisterAll();
 
     engine.AddSceneLoadedListener([](engine::Scene& scene) {
@@ -36,6 +63,7 @@ int RunGame(const GameOptions& options) {
 
     const double limit = options.seconds.value_or(-1);
     const float frame = 1.0f / static_cast<float>(std::max(1, engine.application().targetFrameRate));
+    if (!options.script.empty()) return RunScript(engine, options, frame);
     if (options.headless) {
         // The manual clock, as fast as the machine goes.
         while (!engine.application().quitRequested &&
@@ -55,6 +83,7 @@ int RunGame(const GameOptions& options) {
             last = now;
         }
     }
+    if (options.dump) PrintDump(engine);
     engine.Shutdown();
     return 0;
 }

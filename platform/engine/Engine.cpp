@@ -6,6 +6,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SettingsStore.h"
+#include "platform/engine/SystemClock.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -72,6 +73,13 @@ SettingsStore& Engine::Settings() {
     }
     return *settings;
 }
+
+SystemClock& Engine::Clock() {
+    if (!systemClock) systemClock = std::make_unique<SystemClock>();
+    return *systemClock;
+}
+
+void Engine::SetClock(std::unique_ptr<SystemClock> clock) { systemClock = std::move(clock); }
 
 // ------------------------------------------------------------------------------------------
 // Frame loop
@@ -339,6 +347,7 @@ GameObject& Engine::CreateGameObject(std::string name, GameObject* parent) {
     created.liveSlot = static_cast<std::uint32_t>(liveObjects.size());
     liveObjects.push_back(&created);
     Attach(std::move(object), parent, parent ? nullptr : active.get());
+    created.AttachTransform(std::make_unique<Transform>());
     return created;
 }
 
@@ -497,7 +506,6 @@ void Engine::SetComponentEnabled(Component& component, bool value) {
 }
 
 void Engine::Reparent(GameObject& object, GameObject* newParent, bool worldPositionStays) {
-    (void)worldPositionStays;  // objects carry no transform of their own yet
     if (object.parentObject == newParent && (newParent || object.ownerScene)) return;
     if (newParent && newParent->IsChildOf(object)) {
         Log::Error("Cannot make '" + object.name() + "' a child of its own descendant '" + newParent->name() +
@@ -509,9 +517,11 @@ void Engine::Reparent(GameObject& object, GameObject* newParent, bool worldPosit
     std::vector<bool> before;
     for (auto& ref : affected) before.push_back(ref->owner->activeInTree);
     Scene* formerScene = object.scene();
+    const Transform::WorldPlacement placement = object.transform().CaptureWorld();
     std::unique_ptr<GameObject> held = Detach(object);
     if (!held) return;
     Attach(std::move(held), newParent, newParent ? nullptr : formerScene);
+    if (worldPositionStays) object.transform().RestoreWorld(placement);
     for (size_t i = 0; i < affected.size(); ++i) {
         Component* component = affected[i].Get();
         if (!component || component->destroyed) continue;
@@ -550,8 +560,17 @@ void Engine::Destroy(GameObject* object, float delaySeconds) {
     pendingDestroy.emplace_back(object);
 }
 
+namespace {
+// An object's transform lives and dies with the object.
+bool RefuseTransformDestruction(const Component& component) {
+    if (&component != &component.gameObject().transform()) return false;
+    Log::Error("Can't destroy the Transform of '" + component.name() + "'; destroy the game object instead.");
+    return true;
+}
+}  // namespace
+
 void Engine::Destroy(Component* component, float delaySeconds) {
-    if (!component || !component->IsAlive()) return;
+    if (!component || !component->IsAlive() || RefuseTransformDestruction(*component)) return;
     if (delaySeconds > 0) {
         timedDestroys.push_back({{}, Ref<Component>(component), timeState.time + delaySeconds});
         return;
@@ -564,7 +583,8 @@ void Engine::DestroyImmediate(GameObject* object) {
 }
 
 void Engine::DestroyImmediate(Component* component) {
-    if (component && component->IsAlive()) DestroyComponentNow(*component);
+    if (component && component->IsAlive() && !RefuseTransformDestruction(*component))
+        DestroyComponentNow(*component);
 }
 
 void Engine::RunTimedDestroys() {

@@ -17,6 +17,7 @@
 namespace engine {
 
 class SettingsStore;
+class SystemClock;
 
 struct EngineOptions {
     // Where the game keeps its files; empty means "resolve as the application does" (see
@@ -120,6 +121,9 @@ public:
     WorkerPool& Workers();
     SettingsStore& Settings();
     ApplicationFacts& application() { return facts; }
+    // Date and time now (see SystemClock.h).
+    SystemClock& Clock();
+    void SetClock(std::unique_ptr<SystemClock> clock);
 
     // --- Routines (Component forwards here) -------------------------------------------------
     Coroutine StartRoutine(Component& owner, Routine routine);
@@ -208,6 +212,7 @@ private:
     std::shared_ptr<MainThreadQueue> mainQueue;
     std::unique_ptr<WorkerPool> workers;
     std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<SystemClock> systemClock;
 
     friend struct RoutineAccess;
 };

@@ -92,6 +92,17 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Engine::Current().OnComponentAttached(attached);
 }
 
+void GameObject::AttachTransform(std::unique_ptr<Transform> fresh) {
+    Transform* old = objectTransform;
+    if (old) fresh->CopyLocalFrom(*old);
+    fresh->owner = this;
+    Transform& attached = *fresh;
+    components.insert(components.begin(), std::move(fresh));
+    objectTransform = &attached;
+    if (old) Engine::Current().DestroyImmediate(old);
+    Engine::Current().OnComponentAttached(attached);
+}
+
 void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     activeInTree = parentActive && activeFlag;
     for (auto& child : childObjects) child->RefreshActiveInHierarchy(activeInTree);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ui/Transform.h"
 
 namespace engine {
 
@@ -30,6 +31,9 @@ public:
     // Activating runs the pending creation steps and OnEnable below; deactivating runs OnDisable
     // and ends the routines of every component that leaves the active tree.
     void SetActive(bool value);
+
+    // Where the object sits; every object has one (a RectTransform on user-interface objects).
+    Transform& transform() const { return *objectTransform; }
 
     GameObject* parent() const { return parentObject; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return childObjects; }
@@ -59,7 +63,10 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& result = *component;
-        Attach(std::move(component));
+        if constexpr (std::is_base_of_v<Transform, T>)
+            AttachTransform(std::move(component));  // replaces the one the object has
+        else
+            Attach(std::move(component));
         return result;
     }
 
@@ -109,6 +116,9 @@ public:
 private:
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
+    // The object's transform goes first among its components; a new one takes the old one's
+    // local values and place.
+    void AttachTransform(std::unique_ptr<Transform> fresh);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInTree) return;
@@ -125,8 +135,9 @@ private:
     bool activeInTree = true;
     bool destroying = false;
     GameObject* parentObject = nullptr;
-    Scene* ownerScene = nullptr;  // set on roots only
-    std::uint32_t liveSlot = 0;   // position in the engine's list of objects
+    Transform* objectTransform = nullptr;  // owned among the components
+    Scene* ownerScene = nullptr;           // set on roots only
+    std::uint32_t liveSlot = 0;            // position in the engine's list of objects
     std::vector<std::unique_ptr<GameObject>> childObjects;
     std::vector<std::unique_ptr<Component>> components;
     friend class Engine;

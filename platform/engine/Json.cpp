@@ -89,7 +89,9 @@ void Decode(const Json& value, const FieldPath& path, std::int64_t& out) {
 void Decode(const Json& value, const FieldPath& path, float& out) {
     if (!value.is_number()) ThrowWrongType(path, "float", value);
     const double number = value.get<double>();
-    if (std::fabs(number) > std::numeric_limits<float>::max()) ThrowOutOfRange(path, "float", value);
+    // Up to half a step past the largest float still rounds to it; the shortest text of FLT_MAX is there.
+    constexpr double kFirstBeyondFloat = 0x1.ffffffp+127;
+    if (!(std::fabs(number) < kFirstBeyondFloat)) ThrowOutOfRange(path, "float", value);
     out = static_cast<float>(number);
 }
 
@@ -128,11 +130,13 @@ std::string DumpCompact(const Json& value) {
 
 Json FloatToJson(float value) {
     if (!std::isfinite(value)) return nullptr;
-    // The float's shortest text, read as a double: the double nlohmann prints is then that same short text.
+    // The float's shortest text, read as a double: the double nlohmann then prints is that short text.
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, value);
     double widened = 0.0;
     std::from_chars(text, written.ptr, widened);
+    // Rounding to the double and then to the float can miss it (7.038531e-26 does): write it exactly.
+    if (static_cast<float>(widened) != value) widened = value;
     return widened;
 }
 

@@ -90,8 +90,10 @@ std::optional<Json> ParseJson(std::string_view text) noexcept;
 // One line, no spaces, UTF-8 as is; invalid UTF-8 becomes U+FFFD instead of an exception.
 std::string DumpCompact(const Json& value);
 
-// A single-precision field as its shortest text (0.1f is written 0.1, not 0.10000000149011612),
-// which reads back as the same float. JSON has no NaN or infinity: those are written as null.
+// A single-precision field written so that it reads back as the same float, and short: 0.1f is
+// written 0.1, not 0.10000000149011612. (nlohmann's printer misses the shortest text for about one
+// float in 700, e.g. 1.0004189000000001; it still reads back as the same float.) JSON has no NaN
+// or infinity: those are written as null.
 Json FloatToJson(float value);
 
 }  // namespace engine

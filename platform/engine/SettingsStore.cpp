@@ -61,8 +61,8 @@ void SettingsStore::StatementFinalizer::operator()(sqlite3_stmt* statement) cons
     sqlite3_finalize(statement);
 }
 
-SettingsStore::SettingsStore(std::filesystem::path file) : file(std::move(file)) {
-    const std::string shown = "Settings file '" + this->file.string() + "'";
+SettingsStore::SettingsStore(std::filesystem::path path) : file(std::move(path)) {
+    const std::string shown = "Settings file '" + file.string() + "'";
     std::string error;
     const OpenResult result = Open(error);
     if (result == OpenResult::Opened) return;
@@ -72,9 +72,9 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file(std::move(file))
         return;
     }
 
-    // Keep the damaged file for a look later, and start over so the player's new settings still last.
-    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1,
-                      static_cast<int*>(nullptr));  // leave it as found
+    // Keep the damaged file for a look later, as it was found (closing must not fold its log into
+    // it), and start over so that the player's new settings still last.
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
     Close();
     std::string moveError;
     if (!MoveDamagedFileAside(moveError)) {
@@ -83,7 +83,7 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file(std::move(file))
         return;
     }
     lastError = shown + " is damaged (" + error + "); it was moved to '" +
-                WithSuffix(this->file, ".damaged").string() + "' and settings start empty.";
+                WithSuffix(file, ".damaged").string() + "' and settings start empty.";
     std::string freshError;
     if (Open(freshError) != OpenResult::Opened) {
         lastError += " A new file couldn't be made (" + freshError + "); settings are kept in memory only.";
@@ -126,7 +126,9 @@ SettingsStore::OpenResult SettingsStore::Open(std::string& error) {
     if (code != SQLITE_ROW) return fail(code);
     const std::string verdict = ReadBytes(check.get(), 0);
     if (verdict != "ok") {
-        error = verdict;
+        // The first finding says enough; a heading line ("*** in database main ***") may come before it.
+        const std::size_t start = verdict.starts_with("***") ? verdict.find('\n') + 1 : 0;
+        error = verdict.substr(start, verdict.find('\n', start) - start);
         return OpenResult::Damaged;
     }
     check.reset();
@@ -170,11 +172,14 @@ SettingsStore::OpenResult SettingsStore::Open(std::string& error) {
     }
     if (code != SQLITE_DONE) return fail(code);
 
-    if ((code = prepare("INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)", upsert)) !=
-            SQLITE_OK ||
-        (code = prepare("DELETE FROM settings WHERE key = ?1", remove)) != SQLITE_OK ||
-        (code = prepare("DELETE FROM settings", removeAll)) != SQLITE_OK)
-        return fail(code);
+    const std::pair<const char*, Statement*> writes[] = {
+        {"INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)", &upsert},
+        {"DELETE FROM settings WHERE key = ?1", &remove},
+        {"DELETE FROM settings", &removeAll}};
+    for (const auto& [sql, statement] : writes) {
+        code = prepare(sql, *statement);
+        if (code != SQLITE_OK) return fail(code);
+    }
     return OpenResult::Opened;
 }
 
@@ -265,9 +270,9 @@ void SettingsStore::Save() {
             "Settings file '" + file.string() + "' couldn't be saved: " + sqlite3_errmsg(database.get());
 }
 
-void SettingsStore::Write(const std::string& key, const Value& value) {
+void SettingsStore::Write(const std::string& key, Value value) {
     // Memory first: if the file refuses the write the game still sees the value this session.
-    const Value& stored = values.insert_or_assign(key, value).first->second;
+    const Value& stored = values.insert_or_assign(key, std::move(value)).first->second;
     if (!database) return;
     sqlite3_stmt* statement = upsert.get();
     int code = BindBytes(statement, 1, key);

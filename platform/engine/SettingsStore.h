@@ -60,7 +60,7 @@ private:
     OpenResult Open(std::string& error);
     void Close();
     bool MoveDamagedFileAside(std::string& error);
-    void Write(const std::string& key, const Value& value);
+    void Write(const std::string& key, Value value);
     // Runs a bound write and resets it; returns why it failed, empty when it was committed.
     std::string RunWrite(sqlite3_stmt* statement, int bindCode);
 

@@ -1,0 +1,10 @@
+#include "platform/engine/ui/Button.h"
+
+namespace engine {
+
+void Button::Click() {
+    onClick();
+    if (argument) onClickArgument(*argument);
+}
+
+}  // namespace engine

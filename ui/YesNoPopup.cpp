@@ -1,0 +1,44 @@
+#include "ui/YesNoPopup.h"
+
+#include "ui/LabelText.h"
+
+namespace ui {
+
+std::string YesNoPopup::TitleText() const {
+    return LabelText(title);
+}
+void YesNoPopup::SetTitleText(std::string value) {
+    SetLabelText(title, std::move(value));
+}
+std::string YesNoPopup::CaptionText() const {
+    return LabelText(caption);
+}
+void YesNoPopup::SetCaptionText(std::string value) {
+    SetLabelText(caption, std::move(value));
+}
+std::string YesNoPopup::PositiveButtonText() const {
+    return LabelText(acceptLabel);
+}
+void YesNoPopup::SetPositiveButtonText(std::string value) {
+    SetLabelText(acceptLabel, std::move(value));
+}
+std::string YesNoPopup::NegativeButtonText() const {
+    return LabelText(cancelLabel);
+}
+void YesNoPopup::SetNegativeButtonText(std::string value) {
+    SetLabelText(cancelLabel, std::move(value));
+}
+
+void YesNoPopup::AcceptButtonAction() {
+    OnPositiveResponse();
+    OnResponse(true);
+    Close();
+}
+
+void YesNoPopup::CancelButtonAction() {
+    OnNegativeResponse();
+    OnResponse(false);
+    Close();
+}
+
+}  // namespace ui
