@@ -1,0 +1,108 @@
+#include "core/GameManager.h"
+
+#include "core/services/TimeManager.h"
+#include "core/services/TimeManagerResult.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
+#include "utility/DateTimeExtensions.h"
+
+namespace core {
+
+namespace {
+GameManager::RecordSaver& Saver() {
+    static GameManager::RecordSaver saver;
+    return saver;
+}
+}  // namespace
+
+void GameManager::SetRecordSaver(RecordSaver saver) {
+    Saver() = std::move(saver);
+}
+
+void GameManager::SaveRecord(const core::PersistentData& record) {
+    if (Saver()) {
+        Saver()(record);
+    } else {
+        engine::Log::Warning("The player record cannot be saved: no storage is in place.");
+    }
+}
+
+core::PersistentData& GameManager::PersistentData() {
+    if (!persistentData) persistentData = std::make_unique<core::PersistentData>();
+    return *persistentData;
+}
+
+void GameManager::SetPersistentData(core::PersistentData record) {
+    // Assigned in place: a save that is waiting its turn refers to the live record.
+    if (persistentData) {
+        *persistentData = std::move(record);
+    } else {
+        persistentData = std::make_unique<core::PersistentData>(std::move(record));
+    }
+}
+
+core::TimeManager* GameManager::TimeManager() {
+    return Find(timeManager);
+}
+
+void GameManager::StartTimeTracking() {
+    if (timeTracking) return;  // one chronometer per run
+    timeTracking = StartCoroutine(Chronometer()).operator bool();
+}
+
+engine::Routine GameManager::Chronometer() {
+    int secondsToSave = 30;
+    for (;;) {
+        co_await engine::WaitForSeconds(1.0f);
+        core::PersistentData& record = PersistentData();
+        if (record.currentEnergy <= 9) record.EnergyTick();
+        if (--secondsToSave <= 0) {
+            secondsToSave = 30;
+            if (core::TimeManager* time = TimeManager()) {
+                engine::Ref<GameManager> self(this);
+                time->RequestTimeWithCallback([self](TimeManagerResult result) {
+                    if (GameManager* hub = self.Get()) hub->SaveWithTime(result);
+                });
+            } else {
+                engine::Log::Error("The hub has no TimeManager: the timed save is skipped.");
+            }
+        }
+    }
+}
+
+void GameManager::SaveWithTime(const TimeManagerResult& result) {
+    core::PersistentData& record = PersistentData();
+    record.timestampLast = utility::DateTimeExtensions::ToUnixMillisecs(result.AsDateTime());
+    SaveRecord(record);
+}
+
+void GameManager::DeleteData() {
+    engine::Settings::DeleteAll();
+}
+
+void GameManager::ExitApplication() {
+    engine::Application::Quit();
+}
+
+void GameManager::OnDestroyed() {
+    Singleton<GameManager>::OnDestroyed();
+}
+
+const char* PlayModeName(PlayMode mode) {
+    switch (mode) {
+        case PlayMode::Survival:
+            return "Survival";
+        case PlayMode::Versus:
+            return "Versus";
+        case PlayMode::Online:
+            return "Online";
+        case PlayMode::Story:
+            return "Story";
+        case PlayMode::Practice:
+            return "Practice";
+    }
+    return "Survival";
+}
+
+}  // namespace core

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "core/model/PersistentData.h"
+#include "platform/engine/Object.h"
+#include "ui/Singleton.h"
+
+namespace core {
+
+class TimeManager;
+class TimeManagerResult;
+
+// Play mode of the next or current fight.
+enum class PlayMode { Survival = 0, Versus = 1, Online = 2, Story = 3, Practice = 4 };
+
+// The screen the main menu opens on when it is next loaded.
+enum class GameScreen {
+    Splash = 0,
+    Main = 1,
+    CharacterSelection = 2,
+    TeamSelection = 3,
+    StoryChapterSelection = 4,
+    StoryProgress = 5,
+};
+
+// The persistent hub: the one player record of the run, the play mode, the menu's return
+// address, the game's managers (child components of the "GameManager" template) and the
+// chronometer that recharges energy and saves the record every 30 s.
+class GameManager final : public ui::Singleton<GameManager> {
+public:
+    static constexpr ui::TemplateAttribute Template{"GameManager", true};
+
+    // The hub saves through the framework's current storage adapter, which sits above the core:
+    // the framework's composition installs the saver. Without one the timed save only logs.
+    using RecordSaver = std::function<void(const core::PersistentData&)>;
+    static void SetRecordSaver(RecordSaver saver);
+    static void SaveRecord(const core::PersistentData& record);
+
+    // Counted up by the end-of-fight dialogs.
+    static inline int adCounter = 0;
+
+    // The record of the run; a default record is made on first read.
+    core::PersistentData& PersistentData();
+    // Replaces the record whole (the start-up load, the switch to the cloud, the developer reset).
+    void SetPersistentData(core::PersistentData record);
+    bool HasPersistentData() const { return persistentData != nullptr; }
+
+    core::TimeManager* TimeManager();
+
+    // Starts the one-second chronometer; the start-up sequence calls it once.
+    void StartTimeTracking();
+
+    // Deletes every persistent setting; the player record is not touched.
+    void DeleteData();
+    void ExitApplication();
+
+    GameScreen mainMenuInitialScreen = GameScreen::Splash;
+    PlayMode gameMode = PlayMode::Survival;
+    bool isNetworkHost = false;
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    // The first component of type T on the hub's object or its active children, cached.
+    template <class T>
+    T* Find(engine::Ref<T>& cache) {
+        if (T* cached = cache.Get()) return cached;
+        cache = gameObject().GetComponentInChildren<T>();
+        return cache.Get();
+    }
+    engine::Routine Chronometer();
+    void SaveWithTime(const TimeManagerResult& result);
+
+    std::unique_ptr<core::PersistentData> persistentData;
+    engine::Ref<core::TimeManager> timeManager;
+    bool timeTracking = false;
+};
+
+const char* PlayModeName(PlayMode mode);
+
+}  // namespace core

@@ -1,0 +1,355 @@
+#include "core/model/PersistentData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/model/IAchievementSink.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/SystemClock.h"
+#include "utility/DateTimeExtensions.h"
+#include "utility/MathUtil.h"
+
+namespace core {
+
+namespace {
+
+constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
+
+constexpr int kStartingHeroes[] = {1, 17, 19};
+constexpr std::int32_t kStartingGems = 50;
+constexpr std::int32_t kStartingEnergy = 10;
+constexpr std::int32_t kFullEnergy = 10;  // AccountForTime credits only up to here
+constexpr int kMaxOfflineSeconds = 6000;
+constexpr std::int64_t kTrainingMilliseconds = 2 * 60 * 60 * 1000;
+constexpr std::size_t kThirtiethHeroCount = 30;
+constexpr std::int32_t kPromotionThresholds[] = {500, 1500, 5000, 12500, 50000};
+
+// Stored records come from outside, so their counters can hold anything: the rules do their
+// arithmetic in 64 bits and bring the result back within the field instead of wrapping.
+std::int32_t ToInt32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, kInt32Min, kInt32Max));
+}
+
+std::int64_t AddSaturating(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? kInt64Max : kInt64Min;
+}
+
+std::int64_t SubtractSaturating(std::int64_t a, std::int64_t b) {
+    std::int64_t difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? kInt64Max : kInt64Min;
+}
+
+template <class T>
+bool Contains(const std::vector<T>& list, const T& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// A list of nested records: empty when missing or null; anything but an array of objects is a
+// wrong record.
+template <class Record>
+std::vector<Record> ReadRecordList(const engine::Json& json, const char* key) {
+    std::vector<Record> records;
+    const auto found = json.find(key);
+    if (found == json.end() || found->is_null()) return records;
+    if (!found->is_array())
+        throw engine::JsonDecodeError(std::string("Field '") + key + "' should be array, not " +
+                                      found->type_name());
+    records.reserve(found->size());
+    for (std::size_t i = 0; i < found->size(); ++i) {
+        const engine::Json& element = (*found)[i];
+        if (!element.is_object())
+            throw engine::JsonDecodeError(std::string("Field '") + key + "[" + std::to_string(i) +
+                                          "]' should be object, not " + element.type_name());
+        records.push_back(Record::FromJson(element));
+    }
+    return records;
+}
+
+}  // namespace
+
+PersistentData::PersistentData() : PersistentData(engine::UtcNow()) {}
+
+PersistentData::PersistentData(utility::DateTime creationTimeUtc)
+    : gems(kStartingGems),
+      currentEnergy(kStartingEnergy),
+      timestampLast(utility::DateTimeExtensions::ToUnixMillisecs(creationTimeUtc)) {
+    for (const int identifier : kStartingHeroes) unlockedCharacters.emplace_back(identifier);
+}
+
+// What a stored record starts from before its fields are read: every number 0 and every flag false.
+PersistentData::PersistentData(Blank)
+    : musicOn(false),
+      soundOn(false),
+      gems(0),
+      currentEnergy(0),
+      timestampOfLastDailyReward(0),
+      trainingCharacterIdentifier(0),
+      currentChapterIdentifier(0) {}
+
+float PersistentData::WorthValue() const {
+    return static_cast<float>(unlockedCharacters.size()) * 1000000.0f + static_cast<float>(gems);
+}
+
+// --- Economy --------------------------------------------------------------------------------
+
+void PersistentData::RechargeEnergy(int energy) {
+    const std::int64_t added = std::max(energy, 0);
+    currentEnergy = static_cast<std::int32_t>(std::clamp<std::int64_t>(currentEnergy + added, 0, MaxEnergy));
+}
+
+void PersistentData::SpendEnergy(int energy) {
+    const std::int64_t spent = std::max(energy, 0);
+    currentEnergy = static_cast<std::int32_t>(std::clamp<std::int64_t>(currentEnergy - spent, 0, MaxEnergy));
+}
+
+void PersistentData::EnergyTick() {
+    std::int64_t countdown = static_cast<std::int64_t>(secondsToRechargeEnergy) - 1;
+    if (countdown <= 0) {
+        // No clamp here: the chronometer only ticks while the energy is 9 or less.
+        currentEnergy = ToInt32(static_cast<std::int64_t>(currentEnergy) + 1);
+        countdown += SecondsPerEnergyUnit;
+    }
+    secondsToRechargeEnergy = ToInt32(countdown);
+}
+
+void PersistentData::AccountForTime(int seconds) {
+    int remaining = std::clamp(seconds, 0, kMaxOfflineSeconds);
+    while (remaining > SecondsPerEnergyUnit && currentEnergy < kFullEnergy) {
+        ++currentEnergy;
+        remaining -= SecondsPerEnergyUnit;
+    }
+    secondsToRechargeEnergy = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        static_cast<std::int64_t>(secondsToRechargeEnergy) - remaining, 0, SecondsPerEnergyUnit));
+}
+
+void PersistentData::AddGems(int amount) {
+    gems = ToInt32(static_cast<std::int64_t>(gems) + amount);
+}
+
+// --- Heroes ---------------------------------------------------------------------------------
+
+bool PersistentData::IsCharacterUnlocked(int identifier) const {
+    return GetCharacterData(identifier) != nullptr;
+}
+
+PersistentCharacterData* PersistentData::GetCharacterData(int identifier) {
+    const auto found = std::find_if(unlockedCharacters.begin(), unlockedCharacters.end(),
+                                    [identifier](const auto& hero) { return hero.identifier == identifier; });
+    return found == unlockedCharacters.end() ? nullptr : &*found;
+}
+
+const PersistentCharacterData* PersistentData::GetCharacterData(int identifier) const {
+    return const_cast<PersistentData*>(this)->GetCharacterData(identifier);
+}
+
+bool PersistentData::UnlockCharacter(int identifier, int stars) {
+    if (IsCharacterUnlocked(identifier)) return false;
+    unlockedCharacters.emplace_back(identifier, stars);
+    if (unlockedCharacters.size() == kThirtiethHeroCount) UnlockThirtiethHeroAchievement();
+    return true;
+}
+
+void PersistentData::UnlockThirtiethHeroAchievement() const {
+    std::string identifier = ThirtiethHeroAchievementDefault;
+    if (engine::Engine::TryCurrent() != nullptr)
+        identifier =
+            engine::Settings::GetString(ThirtiethHeroAchievementKey, ThirtiethHeroAchievementDefault);
+    if (IAchievementSink* sink = IAchievementSink::Current()) {
+        sink->UnlockAchievement(identifier);
+    } else {
+        engine::Log::Warning("[PersistentData] No achievements service to unlock " + identifier + ".");
+    }
+}
+
+void PersistentData::AddExperiencePoints(int characterIdentifier, int experiencePoints) {
+    PersistentCharacterData* hero = GetCharacterData(characterIdentifier);
+    if (hero == nullptr) return;
+    // No upper bound by the rules, but a 32-bit field: it stops at the maximum instead of wrapping.
+    hero->experiencePoints =
+        ToInt32(static_cast<std::int64_t>(hero->experiencePoints) + std::max(experiencePoints, 0));
+}
+
+std::int32_t PersistentData::ExperienceToNextLevel(int level) {
+    if (level < 0 || level >= static_cast<int>(std::size(kPromotionThresholds))) return kInt32Max;
+    return kPromotionThresholds[level];
+}
+
+std::vector<int> PersistentData::PromoteCharacters() {
+    std::vector<int> promoted;
+    for (PersistentCharacterData& hero : unlockedCharacters) {
+        // Checked by level, not only by threshold: saturated experience can reach the int32 maximum.
+        if (hero.level < 0 || hero.level >= static_cast<int>(std::size(kPromotionThresholds))) continue;
+        if (hero.experiencePoints < ExperienceToNextLevel(hero.level)) continue;
+        ++hero.level;
+        hero.experiencePoints = 0;
+        promoted.push_back(hero.identifier);
+    }
+    return promoted;
+}
+
+// --- Training -------------------------------------------------------------------------------
+
+void PersistentData::StartTraining(int characterIdentifier, utility::DateTime currentDateTime) {
+    if (trainingCharacterIdentifier >= 0) return;
+    trainingCharacterIdentifier = characterIdentifier;
+    timestampToCompleteTraining =
+        AddSaturating(utility::DateTimeExtensions::ToUnixMillisecs(currentDateTime), kTrainingMilliseconds);
+}
+
+utility::TimeSpan PersistentData::RemainingTrainingTime(utility::DateTime currentDateTime) const {
+    const std::int64_t now = utility::DateTimeExtensions::ToUnixMillisecs(currentDateTime);
+    const std::int64_t milliseconds = SubtractSaturating(timestampToCompleteTraining, now);
+    std::int64_t ticks = 0;
+    if (__builtin_mul_overflow(milliseconds, utility::TimeSpan::TicksPerMillisecond, &ticks))
+        ticks = milliseconds > 0 ? kInt64Max : kInt64Min;
+    return utility::TimeSpan(ticks);
+}
+
+void PersistentData::DecreaseTrainingTime(float minutes) {
+    const float milliseconds = minutes * 60000.0f;  // single precision, as the rule says
+    if (std::isnan(milliseconds)) return;
+    const double rounded = utility::MathUtil::RoundHalfToEven(static_cast<double>(milliseconds));
+    // 2^63 is exact as a double; anything at or past it (or an infinity) saturates.
+    constexpr double kLimit = 9223372036854775808.0;
+    std::int64_t amount = 0;
+    if (rounded >= kLimit) {
+        amount = kInt64Max;
+    } else if (rounded < -kLimit) {
+        amount = kInt64Min;
+    } else {
+        amount = static_cast<std::int64_t>(rounded);
+    }
+    timestampToCompleteTraining = SubtractSaturating(timestampToCompleteTraining, amount);
+}
+
+// --- Story ----------------------------------------------------------------------------------
+
+namespace {
+template <class List>
+auto FindChapter(List& progresses, int chapterIdentifier) {
+    return std::find_if(progresses.begin(), progresses.end(), [chapterIdentifier](const auto& progress) {
+        return progress.identifier == chapterIdentifier;
+    });
+}
+}  // namespace
+
+float PersistentData::ChapterCompletionRatio(int chapterIdentifier) const {
+    const auto found = FindChapter(chapterProgresses, chapterIdentifier);
+    return found == chapterProgresses.end() ? 0.0f : found->completionRatio;
+}
+
+bool PersistentData::IsChapterCompleted(int chapterIdentifier) const {
+    const auto found = FindChapter(chapterProgresses, chapterIdentifier);
+    return found != chapterProgresses.end() && found->isCompleted;
+}
+
+void PersistentData::ReportChapterCompletion(int chapterIdentifier, float chapterCompletionRatio) {
+    previousChapterIdentifier = currentChapterIdentifier;
+    currentChapterIdentifier = -1;
+    const auto found = FindChapter(chapterProgresses, chapterIdentifier);
+    if (found == chapterProgresses.end()) {
+        chapterProgresses.emplace_back(chapterIdentifier, true, chapterCompletionRatio);
+    } else {
+        found->isCompleted = true;
+        found->completionRatio = chapterCompletionRatio;
+    }
+}
+
+int PersistentData::CompletedChapterCount() const {
+    return static_cast<int>(std::count_if(chapterProgresses.begin(), chapterProgresses.end(),
+                                          [](const auto& progress) { return progress.isCompleted; }));
+}
+
+void PersistentData::AddTraversedStoryNode(int nodeIdentifier) {
+    if (!IsStoryNodeTraversed(nodeIdentifier)) currentChapterTraversedNodes.push_back(nodeIdentifier);
+}
+
+bool PersistentData::IsStoryNodeTraversed(int nodeIdentifier) const {
+    return Contains(currentChapterTraversedNodes, nodeIdentifier);
+}
+
+bool PersistentData::IsStoryRewardCollected(int rewardNodeIdentifier) const {
+    return Contains(collectedStoryRewards, rewardNodeIdentifier);
+}
+
+// --- Stored form ----------------------------------------------------------------------------
+
+engine::Json PersistentData::ToJson() const {
+    engine::Json heroes = engine::Json::array();
+    for (const auto& hero : unlockedCharacters) heroes.push_back(hero.ToJson());
+    engine::Json progresses = engine::Json::array();
+    for (const auto& progress : chapterProgresses) progresses.push_back(progress.ToJson());
+
+    engine::Json json = engine::Json::object();
+    json["testData"] = testData ? engine::Json(*testData) : engine::Json(nullptr);
+    json["language"] = language;
+    json["musicOn"] = musicOn;
+    json["soundOn"] = soundOn;
+    json["rateMeUsed"] = rateMeUsed;
+    json["gems"] = gems;
+    json["lifeCapsules"] = lifeCapsules;
+    json["plutoniumCapsules"] = plutoniumCapsules;
+    json["currentEnergy"] = currentEnergy;
+    json["secondsToRechargeEnergy"] = secondsToRechargeEnergy;
+    json["timestampLast"] = timestampLast;
+    json["timestampOfLastDailyReward"] = timestampOfLastDailyReward;
+    json["unlockedCharacters"] = std::move(heroes);
+    json["trainingCharacterIdentifier"] = trainingCharacterIdentifier;
+    json["timestampToCompleteTraining"] = timestampToCompleteTraining;
+    json["previousChapterIdentifier"] = previousChapterIdentifier;
+    json["currentChapterIdentifier"] = currentChapterIdentifier;
+    json["currentChapterTraversedNodes"] = currentChapterTraversedNodes;
+    json["currentChapterTeam"] = currentChapterTeam.ToJson();
+    json["chapterProgresses"] = std::move(progresses);
+    json["collectedStoryRewards"] = collectedStoryRewards;
+    json["prestige"] = prestige;
+    json["interstitialsOff"] = interstitialsOff;
+    return json;
+}
+
+PersistentData PersistentData::FromJson(const engine::Json& json) {
+    if (!json.is_object())
+        throw engine::JsonDecodeError(std::string("A player record should be an object, not ") +
+                                      json.type_name());
+    using engine::ReadField;
+    PersistentData data{Blank{}};
+    if (const auto found = json.find("testData"); found != json.end() && !found->is_null())
+        data.testData = ReadField<std::string>(json, "testData", {});
+    // A missing language keeps the default one: an empty code would leave every text untranslated.
+    data.language = ReadField<std::string>(json, "language", data.language);
+    data.musicOn = ReadField<bool>(json, "musicOn", false);
+    data.soundOn = ReadField<bool>(json, "soundOn", false);
+    data.rateMeUsed = ReadField<bool>(json, "rateMeUsed", false);
+    data.gems = ReadField<std::int32_t>(json, "gems", 0);
+    data.lifeCapsules = ReadField<std::int32_t>(json, "lifeCapsules", 0);
+    data.plutoniumCapsules = ReadField<std::int32_t>(json, "plutoniumCapsules", 0);
+    data.currentEnergy = ReadField<std::int32_t>(json, "currentEnergy", 0);
+    data.secondsToRechargeEnergy = ReadField<std::int32_t>(json, "secondsToRechargeEnergy", 0);
+    data.timestampLast = ReadField<std::int64_t>(json, "timestampLast", 0);
+    data.timestampOfLastDailyReward = ReadField<std::int64_t>(json, "timestampOfLastDailyReward", 0);
+    data.unlockedCharacters = ReadRecordList<PersistentCharacterData>(json, "unlockedCharacters");
+    data.trainingCharacterIdentifier = ReadField<std::int32_t>(json, "trainingCharacterIdentifier", 0);
+    data.timestampToCompleteTraining = ReadField<std::int64_t>(json, "timestampToCompleteTraining", 0);
+    data.previousChapterIdentifier = ReadField<std::int32_t>(json, "previousChapterIdentifier", 0);
+    data.currentChapterIdentifier = ReadField<std::int32_t>(json, "currentChapterIdentifier", 0);
+    data.currentChapterTraversedNodes =
+        ReadField<std::vector<std::int32_t>>(json, "currentChapterTraversedNodes", {});
+    data.currentChapterTeam =
+        PersistentStoryModeTeam::FromJson(engine::ReadObject(json, "currentChapterTeam"));
+    data.chapterProgresses = ReadRecordList<PersistentStoryChapterProgress>(json, "chapterProgresses");
+    data.collectedStoryRewards = ReadField<std::vector<std::int32_t>>(json, "collectedStoryRewards", {});
+    data.prestige = ReadField<std::int32_t>(json, "prestige", 0);
+    data.interstitialsOff = ReadField<bool>(json, "interstitialsOff", false);
+    return data;
+}
+
+}  // namespace core

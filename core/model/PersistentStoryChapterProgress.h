@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/Json.h"
+
+namespace core {
+
+// One chapter's result in the player record.
+class PersistentStoryChapterProgress {
+public:
+    PersistentStoryChapterProgress() = default;
+    PersistentStoryChapterProgress(std::int32_t identifier, bool isCompleted, float completionRatio)
+        : identifier(identifier), isCompleted(isCompleted), completionRatio(completionRatio) {}
+
+    engine::Json ToJson() const;
+    // Missing fields read as 0 or false; a field of the wrong type throws engine::JsonDecodeError.
+    static PersistentStoryChapterProgress FromJson(const engine::Json& json);
+
+    friend bool operator==(const PersistentStoryChapterProgress&,
+                           const PersistentStoryChapterProgress&) = default;
+
+    std::int32_t identifier = 0;
+    bool isCompleted = false;
+    float completionRatio = 0.0f;  // share of the chapter achieved, 0..1
+};
+
+}  // namespace core

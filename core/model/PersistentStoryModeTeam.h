@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/Json.h"
+
+namespace core {
+
+// The stored story team: member identifiers in team order and, parallel to them, each member's
+// health ratio (0..1).
+class PersistentStoryModeTeam {
+public:
+    engine::Json ToJson() const;
+    // Missing lists read as empty; a field of the wrong type throws engine::JsonDecodeError.
+    static PersistentStoryModeTeam FromJson(const engine::Json& json);
+
+    friend bool operator==(const PersistentStoryModeTeam&, const PersistentStoryModeTeam&) = default;
+
+    std::vector<std::int32_t> memberIdentifiers;
+    std::vector<float> memberHealthRatios;
+};
+
+}  // namespace core
