@@ -7,7 +7,7 @@ namespace app {
 const char* GameUsage() {
     return "usage: game [--headless] [--seconds N] [--data-dir DIR] [--language CODE] [--offline] [--seed "
            "N]\n"
-           "            [--script FILE] [--dump]\n"
+           "            [--script FILE] [--dump] [--print-save]\n"
            "  --headless       no window; the clock runs as fast as the machine goes\n"
            "  --seconds N      run N seconds of game time, then quit cleanly\n"
            "  --data-dir DIR   where the game keeps its files (default: $FENDREL_DATA_DIR,\n"
@@ -15,6 +15,7 @@ const char* GameUsage() {
            "  --language CODE  the device language to report (en, es, ...)\n"
            "  --offline        report no internet connection\n"
            "  --seed N         seed the game's random generator\n"
+           "  --print-save     print the data directory's saved record as JSON and exit\n"
            "  --script FILE    run the commands of FILE headless (see app/ScriptRunner.h); the exit\n"
            "                   code is 0 when every line passed, 1 at the first that failed\n"
            "  --dump           print what is on screen when the run ends\n";
@@ -34,6 +35,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& arguments) {
         };
         if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--print-save") {
+            options.printSave = true;
         } else if (argument == "--offline") {
             options.offline = true;
         } else if (argument == "--dump") {

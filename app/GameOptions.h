@@ -18,6 +18,7 @@ struct GameOptions {
     std::optional<std::uint32_t> seed;
     std::filesystem::path script;  // run this script on the manual clock, then quit with its verdict
     bool dump = false;             // print the screen dump when the run ends
+    bool printSave = false;        // decode the data directory's save, print its JSON and exit
     bool help = false;
 };
 

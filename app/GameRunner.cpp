@@ -1,11 +1,14 @@
 #include "app/GameRunner.h"
 
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <thread>
 
 #include "app/ScriptRunner.h"
 #include "content/Scenes.h"
+#include "content/catalog/CatalogContent.h"
+#include "framework/storage/backends/SaveInspector.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ui/UiDriver.h"
@@ -47,6 +50,17 @@ int RunScript(engine::Engine& engine, const GameOptions& options, float frame) {
 
 }  // namespace
 
+int PrintSave(const GameOptions& options) {
+    const auto directory = engine::Application::ResolveDataDirectory(options.dataDirectory);
+    const VorquelEntity::SaveInspector::Result result = VorquelEntity::SaveInspector::Inspect(directory);
+    if (!result.ok) {
+        std::fprintf(stderr, "game: %s\n", result.error.c_str());
+        return 1;
+    }
+    std::fprintf(stdout, "%s\n", result.json.c_str());
+    return 0;
+}
+
 int RunGame(const GameOptions& options) {
     engine::EngineOptions engineOptions;
     engineOptions.dataDirectory = options.dataDirectory;
@@ -59,6 +73,11 @@ int RunGame(const GameOptions& options) {
         engine::Log::Info("Scene loaded: " + scene.name() + " (build index " +
                           std::to_string(scene.buildIndex()) + ")");
     });
+    // A broken content file stops the game here, with the file and the entry in the log.
+    if (!content::CheckContent()) {
+        engine.Shutdown();
+        return 1;
+    }
     engine.LoadScene(0);
 
     const double limit = options.seconds.value_or(-1);

@@ -16,5 +16,6 @@ int main(int argc, char** argv) {
         std::fputs(app::GameUsage(), stdout);
         return 0;
     }
+    if (parsed.options.printSave) return app::PrintSave(parsed.options);
     return app::RunGame(parsed.options);
 }

@@ -6,4 +6,7 @@ namespace content {
 // Safe to call more than once.
 void RegisterAll();
 
+// Makes the hub's timed save go to the framework's current storage adapter.
+void InstallRecordSaver();
+
 }  // namespace content

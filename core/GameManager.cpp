@@ -1,5 +1,8 @@
 #include "core/GameManager.h"
 
+#include "core/catalog/CharacterManager.h"
+#include "core/catalog/DynamicAssetManager.h"
+#include "core/catalog/StageManager.h"
 #include "core/services/TimeManager.h"
 #include "core/services/TimeManagerResult.h"
 #include "platform/engine/Application.h"

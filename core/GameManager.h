@@ -11,6 +11,9 @@ namespace core {
 
 class TimeManager;
 class TimeManagerResult;
+class CharacterManager;
+class StageManager;
+class DynamicAssetManager;
 
 // Play mode of the next or current fight.
 enum class PlayMode { Survival = 0, Versus = 1, Online = 2, Story = 3, Practice = 4 };
@@ -48,6 +51,9 @@ public:
     bool HasPersistentData() const { return persistentData != nullptr; }
 
     core::TimeManager* TimeManager();
+    core::CharacterManager* CharacterManager();
+    core::StageManager* StageManager();
+    core::DynamicAssetManager* DynamicAssetManager();
 
     // Starts the one-second chronometer; the start-up sequence calls it once.
     void StartTimeTracking();
@@ -76,6 +82,9 @@ private:
 
     std::unique_ptr<core::PersistentData> persistentData;
     engine::Ref<core::TimeManager> timeManager;
+    engine::Ref<core::CharacterManager> characterManager;
+    engine::Ref<core::StageManager> stageManager;
+    engine::Ref<core::DynamicAssetManager> dynamicAssetManager;
     bool timeTracking = false;
 };
 

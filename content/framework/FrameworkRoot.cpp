@@ -1,0 +1,38 @@
+#include "content/framework/FrameworkRoot.h"
+
+#include "framework/services/AchievementsManager.h"
+#include "framework/services/GooglePlayIdentityAdapter.h"
+#include "framework/services/GooglePlayPlatformInitializer.h"
+#include "framework/services/IdentityManager.h"
+#include "framework/services/LeaderboardsManager.h"
+#include "framework/services/StorageManager.h"
+#include "framework/services/VorquelUnit.h"
+#include "framework/storage/backends/GooglePlayStorageAdapter.h"
+#include "framework/storage/backends/StandaloneEncryptedStorageAdapter.h"
+#include "platform/engine/Engine.h"
+
+namespace content {
+
+engine::GameObject& BuildFrameworkRoot(engine::GameObject* parent) {
+    return engine::Engine::Current().Instantiate(
+        [](engine::GameObject& root) {
+            root.AddComponent<VorquelEntity::VorquelUnit>();
+            root.AddComponent<VorquelEntity::GooglePlayPlatformInitializer>();
+
+            engine::GameObject& storage = root.AddChild("Storage");
+            storage.AddComponent<VorquelEntity::StorageManager>();
+            storage.AddComponent<VorquelEntity::StandaloneEncryptedStorageAdapter>();
+            storage.AddComponent<VorquelEntity::GooglePlayStorageAdapter>();
+
+            root.AddChild("Achievements").AddComponent<VorquelEntity::AchievementsManager>();
+
+            engine::GameObject& identity = root.AddChild("Identity");
+            identity.AddComponent<VorquelEntity::IdentityManager>();
+            identity.AddComponent<VorquelEntity::GooglePlayIdentityAdapter>();
+
+            root.AddChild("Leaderboards").AddComponent<VorquelEntity::LeaderboardsManager>();
+        },
+        "VorquelUnit", parent);
+}
+
+}  // namespace content

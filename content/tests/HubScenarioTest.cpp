@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "content/Scenes.h"
+#include "core/GameManager.h"
+#include "core/services/TimeManager.h"
+#include "framework/services/StorageManager.h"
+#include "framework/services/VorquelUnit.h"
+#include "framework/storage/backends/SaveInspector.h"
+#include "framework/storage/backends/StandaloneEncryptedStorageAdapter.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/SystemClock.h"
+#include "platform/engine/Time.h"
+#include "testsupport/TestEngine.h"
+#include "utility/DateTimeExtensions.h"
+
+namespace {
+
+int ClosedUdpPort() {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// Moves the device clock along with game time, as a real device's clock would.
+class ClockDriver : public engine::Component {
+public:
+    explicit ClockDriver(engine::ManualSystemClock& clock) : clock(clock) {}
+
+protected:
+    void Update() override { clock.Advance(utility::TimeSpan::FromSeconds(engine::Time::deltaTime())); }
+
+private:
+    engine::ManualSystemClock& clock;
+};
+
+// The persistent hub, the framework root and the local file on a fresh data directory: an hour
+// of play recharges the energy and the timed saves leave a newer record on disk.
+TEST(HubScenario, AnHourOfPlayIsSavedToTheLocalFile) {
+    core::GameManager::ResetForTests();
+    testsupport::TestEngine engine;
+    content::RegisterAll();
+    const utility::DateTime start(2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc);
+    auto manual = std::make_unique<engine::ManualSystemClock>(start);
+    engine::ManualSystemClock& clock = *manual;
+    engine::SetSystemClock(std::move(manual));
+    engine::Settings::SetString(core::TimeManager::TimeServerHostKey, "127.0.0.1");
+    engine::Settings::SetInt(core::TimeManager::TimeServerPortKey, ClosedUdpPort());
+
+    engine.LoadScene("Preloader");
+    engine.Step(0.1f);
+    VorquelEntity::StorageManager* storage = VorquelEntity::VorquelUnit::Storage();
+    ASSERT_NE(storage, nullptr);
+    storage->Initialize();
+    for (int i = 0; i < 20 && !storage->IsInitialized(); ++i) engine.Step(0.1f);
+    ASSERT_TRUE(storage->IsInitialized());
+    storage->SetCurrentAdapter<VorquelEntity::StandaloneEncryptedStorageAdapter>();
+
+    core::GameManager* hub = core::GameManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    hub->gameObject().AddComponent<ClockDriver>(clock);
+    core::PersistentData& record = hub->PersistentData();
+    record.currentEnergy = 0;
+    record.secondsToRechargeEnergy = 600;
+    const std::int64_t stampAtStart = record.timestampLast;
+    hub->StartTimeTracking();
+
+    // The time answers come back over a real socket: give each request a moment of real time.
+    for (int second = 0; second < 3000; ++second) {
+        engine.RunFor(1.0, 0.1f);
+        if (second % 30 == 29) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    for (int i = 0; i < 200 && hub->TimeManager()->PendingAnswerCount() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        engine.Step(0.25f);
+    }
+    engine.RunFor(1.0, 0.25f);
+
+    const auto stored = VorquelEntity::SaveInspector::Inspect(engine.DataDirectory());
+    ASSERT_TRUE(stored.ok) << stored.error;
+    const auto json = engine::ParseJson(stored.json);
+    ASSERT_TRUE(json.has_value());
+    // 3000 s at one unit per 600 s, counted down from 600: five units, the sixth 600 s away at most.
+    EXPECT_EQ((*json)["currentEnergy"].get<int>(), 5);
+    EXPECT_GE((*json)["secondsToRechargeEnergy"].get<int>(), 1);
+    EXPECT_LE((*json)["secondsToRechargeEnergy"].get<int>(), 600);
+    const std::int64_t stored_stamp = (*json)["timestampLast"].get<std::int64_t>();
+    EXPECT_GT(stored_stamp, stampAtStart);
+    EXPECT_GE(stored_stamp, utility::DateTimeExtensions::ToUnixMillisecs(start) + 2900 * 1000);
+    engine.Shutdown();
+    core::GameManager::ResetForTests();
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/catalog/GameCharacterAnimations.h"
+#include "core/catalog/GameCharacterInspectorList.h"
+#include "core/catalog/GameCharacterRegularMoveSet.h"
+#include "platform/engine/resources/Asset.h"
+
+namespace core {
+
+// The editor-made list of heroes, in catalogue order, with the clips and regular moves used for a
+// hero that has none of its own.
+class CharacterSet : public engine::Asset {
+public:
+    static constexpr std::string_view kAssetType = "CharacterSet";
+
+    std::shared_ptr<GameCharacterAnimations> defaultAnimations;
+    std::shared_ptr<GameCharacterRegularMoveSet> defaultRegularMoveSet;
+    GameCharacterInspectorList gameCharacters;
+
+    const std::shared_ptr<GameCharacterAnimations>& DefaultAnimations() const { return defaultAnimations; }
+    const std::shared_ptr<GameCharacterRegularMoveSet>& DefaultRegularMoveSet() const {
+        return defaultRegularMoveSet;
+    }
+    GameCharacterInspectorList& Characters() { return gameCharacters; }
+    const GameCharacterInspectorList& Characters() const { return gameCharacters; }
+    int Count() const { return gameCharacters.Count(); }
+
+    // A broken entry is reported with its position and, when readable, its identifier and name.
+    static std::shared_ptr<CharacterSet> Decode(const engine::Json& data, engine::AssetReader& reader);
+};
+
+}  // namespace core

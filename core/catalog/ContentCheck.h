@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace core {
+
+// Checks a packed content directory (its "resources" folder and its "bundles" of .vqb files)
+// before the game relies on it: the hero and stage sets read, identifiers are unique, heroes 1, 17
+// and 19 and at least 30 heroes exist (the new record unlocks the first three, an achievement
+// counts to the thirtieth), at least one stage exists, and every move, picture, clip, template and
+// bundle an entry names is there. Each problem is one line naming the file and the entry.
+class ContentCheck {
+public:
+    static constexpr const char* kCharacterSet = "Catalog/CharacterSet";
+    static constexpr const char* kStageSet = "Catalog/StageSet";
+    static constexpr const char* kMediaLibrary = "Catalog/MediaLibrary";
+    static constexpr int kMinimumHeroes = 30;
+
+    // Empty when the content is sound.
+    static std::vector<std::string> Run(const std::filesystem::path& contentDirectory);
+    // The problems as one message for the log or the terminal.
+    static std::string Describe(const std::vector<std::string>& problems);
+};
+
+}  // namespace core

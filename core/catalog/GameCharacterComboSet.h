@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/catalog/MoveInfoReorderableList.h"
+#include "platform/engine/resources/Asset.h"
+
+namespace core {
+
+// A hero's punching or kicking chain.
+class GameCharacterComboSet : public engine::Asset {
+public:
+    static constexpr std::string_view kAssetType = "GameCharacterComboSet";
+
+    MoveInfoReorderableList moveSequence;
+
+    // Fresh tagged copies chained in order: the first starts freely, each later one only right
+    // after the one before it, and each leads only to the next through its first link window.
+    std::vector<fightengine::MovePtr> ComboMoves() const;
+
+    // Tags current and links it between previous and next (none at either end); none stays none.
+    static fightengine::MovePtr TagAndCombineMove(const fightengine::MovePtr& previous,
+                                                  const fightengine::MovePtr& current,
+                                                  const fightengine::MovePtr& next);
+
+    static std::shared_ptr<GameCharacterComboSet> Decode(const engine::Json& data,
+                                                         engine::AssetReader& reader);
+};
+
+}  // namespace core

@@ -1,0 +1,69 @@
+#pragma once
+
+// What the catalogue suites share: a hub-like object with the asset loader, a resources folder and
+// a bundle folder served over HTTP on 127.0.0.1.
+
+#include <filesystem>
+#include <string>
+
+#include "core/catalog/CharacterDefinition.h"
+#include "core/catalog/DynamicAssetManager.h"
+#include "core/catalog/StageDefinition.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/resources/AssetBundleWriter.h"
+#include "platform/engine/resources/Resources.h"
+#include "platform/engine/tests/LocalHttpServer.h"
+#include "platform/engine/tests/ResourceTestAssets.h"
+#include "testsupport/TestEngine.h"
+#include "utility/EventRecorder.h"
+#include "utility/StringExtensions.h"
+
+namespace catalogtest {
+
+namespace fs = std::filesystem;
+
+inline engine::AssetDocument HeroDefinition(const std::string& name) {
+    return {"CharacterDefinition",
+            {{"characterTemplate", "Characters/" + name}, {"avatar", "Avatars/" + name}}};
+}
+
+inline engine::AssetDocument StageDefinitionDocument(const std::string& name, float left) {
+    return {"StageDefinition", {{"stageTemplate", "Stages/" + name}, {"leftBoundary", left}}};
+}
+
+inline void WriteBundle(const fs::path& file, const std::string& entry,
+                        const engine::AssetDocument& document) {
+    engine::AssetBundleWriter writer;
+    std::string error;
+    writer.Add(entry, document, error);
+    fs::create_directories(file.parent_path());
+    writer.WriteFile(file, error);
+}
+
+class CatalogFixture {
+public:
+    CatalogFixture()
+        : server(testsupport::LocalHttpServer::ServeDirectory(bundles.path())),
+          assets(engine.CreateGameObject("Hub").AddComponent<core::DynamicAssetManager>()),
+          successes(assets.OnAssetLoadSuccess),
+          errors(assets.OnAssetLoadError) {
+        engine::Resources::SetRoot(resources.path());
+        engine::Settings::SetString(core::DynamicAssetManager::kBundleBaseSetting, server.BaseUrl());
+    }
+    ~CatalogFixture() { engine::Resources::SetRoot({}); }
+
+    bool Pump(const std::function<bool()>& condition) { return testsupport::PumpUntil(engine, condition); }
+    fs::path CachedFileOf(const std::string& address) const {
+        return assets.CacheFolder() / utility::StringExtensions::SHA256AsString(address);
+    }
+
+    testsupport::TestEngine engine;
+    testsupport::TempDirectory resources{"fendrel-resources"};
+    testsupport::TempDirectory bundles{"fendrel-bundles"};
+    testsupport::LocalHttpServer server;
+    core::DynamicAssetManager& assets;
+    utility::EventRecorder<std::int32_t, engine::AssetPtr> successes;
+    utility::EventRecorder<std::int32_t, std::string> errors;
+};
+
+}  // namespace catalogtest

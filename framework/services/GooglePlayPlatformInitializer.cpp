@@ -1,0 +1,20 @@
+#include "framework/services/GooglePlayPlatformInitializer.h"
+
+#include "framework/services/StorageManager.h"
+#include "framework/services/VorquelUnit.h"
+#include "framework/storage/backends/GooglePlayStorageAdapter.h"
+#include "platform/services/games/GamesServices.h"
+
+namespace VorquelEntity {
+
+void GooglePlayPlatformInitializer::Initialize() {
+    services::ClientConfigurationBuilder builder;
+    const StorageManager* storage = VorquelUnit::Storage();
+    if (storage && storage->gameObject().GetComponentInChildren<GooglePlayStorageAdapter>())
+        builder.EnableSavedGames();
+    services::GamesServicesClient& client = services::GamesServices::Instance();
+    client.Configure(builder.Build());
+    client.Activate();
+}
+
+}  // namespace VorquelEntity

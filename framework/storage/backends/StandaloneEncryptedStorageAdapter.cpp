@@ -1,0 +1,98 @@
+#include "framework/storage/backends/StandaloneEncryptedStorageAdapter.h"
+
+#include <cstring>
+
+#include "framework/storage/backends/UnreadableData.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/services/games/DurableFile.h"
+#include "utility/Exceptions.h"
+
+namespace VorquelEntity {
+
+namespace {
+
+constexpr const char* kNoOwnGUI = "Operation is not valid due to the current state of the object.";
+
+std::vector<std::byte> AsBytes(const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::byte> out(bytes.size());
+    if (!bytes.empty()) std::memcpy(out.data(), bytes.data(), bytes.size());
+    return out;
+}
+
+}  // namespace
+
+std::filesystem::path StandaloneEncryptedStorageAdapter::FilePath() const {
+    return engine::Application::persistentDataPath() / fileName;
+}
+
+void StandaloneEncryptedStorageAdapter::ShiftBytes(std::span<std::uint8_t> bytes, int offset) {
+    const auto shift = static_cast<std::uint8_t>(offset & 0xFF);
+    for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(byte + shift);
+}
+
+bool StandaloneEncryptedStorageAdapter::ProtectUnreadable(const std::vector<std::uint8_t>& fileBytes,
+                                                          std::string& error) {
+    std::vector<std::uint8_t> scrambled = fileBytes;
+    ShiftBytes(scrambled, -FileOffset);
+    if (UnreadableData::Decodes(AsBytes(scrambled), DataType())) return true;
+    const auto copy = UnreadableData::KeepCopy(FilePath(), fileBytes, error);
+    if (!copy) return false;
+    engine::Log::Warning(TypeName() + ": the stored data in " + FilePath().string() +
+                         " does not decode; a copy is kept at " + copy->string() + ".");
+    return true;
+}
+
+void StandaloneEncryptedStorageAdapter::LoadData() {
+    const services::DurableFile::ReadResult read = services::DurableFile::ReadAll(FilePath());
+    if (!read.exists) return NotifyLoadEmpty();
+    if (!read.ok) return NotifyLoadFail(read.error);
+    std::string error;
+    if (ProtectUnreadable(read.bytes, error)) {
+        fileVerified = true;
+    } else {
+        engine::Log::Error(TypeName() + ": the stored data in " + FilePath().string() +
+                           " does not decode and no copy could be kept aside: " + error);
+    }
+    std::vector<std::uint8_t> scrambled = read.bytes;
+    ShiftBytes(scrambled, -FileOffset);
+    NotifyLoadSuccess(AsBytes(scrambled));
+}
+
+void StandaloneEncryptedStorageAdapter::SaveData(std::vector<std::byte> data) {
+    const std::filesystem::path file = FilePath();
+    if (!fileVerified) {
+        const services::DurableFile::ReadResult existing = services::DurableFile::ReadAll(file);
+        std::string error;
+        if (existing.ok && !ProtectUnreadable(existing.bytes, error))
+            return NotifySaveFail("The stored data does not decode and could not be kept aside: " + error);
+        if (existing.exists && !existing.ok) {
+            // Bytes we cannot even read are moved aside unread rather than written over.
+            const auto moved = UnreadableData::MoveAside(file, error);
+            if (!moved)
+                return NotifySaveFail("The stored data cannot be read (" + existing.error +
+                                      ") and could not be moved aside: " + error);
+            engine::Log::Warning(TypeName() + ": the stored data in " + file.string() + " cannot be read (" +
+                                 existing.error + "); it is kept at " + moved->string() + ".");
+        }
+    }
+    std::vector<std::uint8_t> bytes(data.size());
+    if (!data.empty()) std::memcpy(bytes.data(), data.data(), data.size());
+    ShiftBytes(bytes, FileOffset);
+    const std::string error = services::DurableFile::WriteAtomically(file, bytes);
+    if (!error.empty()) return NotifySaveFail(error);
+    fileVerified = true;
+    NotifySaveSuccess();
+}
+
+void StandaloneEncryptedStorageAdapter::LoadDataWithOwnGUI() {
+    NotifyLoadFail(kNoOwnGUI);  // so the adapter is not left loading forever
+    throw utility::InvalidOperationException(kNoOwnGUI);
+}
+
+void StandaloneEncryptedStorageAdapter::SaveDataWithOwnGUI(std::vector<std::byte>) {
+    NotifySaveFail(kNoOwnGUI);
+    throw utility::InvalidOperationException(kNoOwnGUI);
+}
+
+}  // namespace VorquelEntity

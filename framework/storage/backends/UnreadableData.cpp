@@ -1,0 +1,68 @@
+#include "framework/storage/backends/UnreadableData.h"
+
+#include <vector>
+
+#include "framework/storage/StorageAdapter.h"
+#include "platform/services/games/DurableFile.h"
+
+namespace VorquelEntity {
+
+namespace {
+// Beyond this many different unreadable copies the last one is replaced; by then someone is
+// looking at the folder anyway.
+constexpr int kMaxCopies = 9;
+}  // namespace
+
+bool UnreadableData::Decodes(std::span<const std::byte> scrambled, const StorageDataType* type) {
+    if (scrambled.empty()) return true;  // 0 bytes is a stored "no record"
+    if (type == nullptr) return false;
+    try {
+        StorageAdapter::DeserializeData(std::vector<std::byte>(scrambled.begin(), scrambled.end()), *type);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+namespace {
+std::filesystem::path CopyName(const std::filesystem::path& file, int n) {
+    std::filesystem::path copy = file;
+    copy += n == 1 ? ".unreadable" : ".unreadable-" + std::to_string(n);
+    return copy;
+}
+}  // namespace
+
+std::optional<std::filesystem::path> UnreadableData::MoveAside(const std::filesystem::path& file,
+                                                               std::string& error) {
+    std::filesystem::path target;
+    std::error_code code;
+    for (int n = 1; n <= kMaxCopies; ++n) {
+        target = CopyName(file, n);
+        if (!std::filesystem::exists(target, code)) break;
+    }
+    std::filesystem::rename(file, target, code);
+    if (code) {
+        error = code.message();
+        return std::nullopt;
+    }
+    return target;
+}
+
+std::optional<std::filesystem::path> UnreadableData::KeepCopy(const std::filesystem::path& file,
+                                                              std::span<const std::uint8_t> bytes,
+                                                              std::string& error) {
+    std::filesystem::path copy;
+    for (int n = 1; n <= kMaxCopies; ++n) {
+        copy = CopyName(file, n);
+        const services::DurableFile::ReadResult existing = services::DurableFile::ReadAll(copy);
+        if (!existing.exists) break;
+        if (existing.ok &&
+            std::equal(existing.bytes.begin(), existing.bytes.end(), bytes.begin(), bytes.end()))
+            return copy;
+    }
+    error = services::DurableFile::WriteAtomically(copy, bytes);
+    if (!error.empty()) return std::nullopt;
+    return copy;
+}
+
+}  // namespace VorquelEntity

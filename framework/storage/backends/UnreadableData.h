@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "framework/storage/StorageDataType.h"
+
+namespace VorquelEntity {
+
+// Stored bytes that do not decode are the player's progress in a form we cannot read today (a
+// device identifier that changed, a damaged disk). The back ends never write over them without a
+// copy kept aside first.
+class UnreadableData {
+public:
+    // Whether scrambled record bytes decode as a record of `type` (with this device's key stream).
+    static bool Decodes(std::span<const std::byte> scrambled, const StorageDataType* type);
+
+    // Keeps `bytes` as "<file>.unreadable" (or "<file>.unreadable-2" and on, when an earlier,
+    // different copy is there; an identical copy is reused). The path of the copy, or nullopt with
+    // `error` saying why.
+    static std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& file,
+                                                         std::span<const std::uint8_t> bytes,
+                                                         std::string& error);
+    // Moves a file that cannot even be read to the first free name of the same series, so its
+    // bytes survive unread. The new path, or nullopt with `error` saying why.
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
+                                                          std::string& error);
+};
+
+}  // namespace VorquelEntity

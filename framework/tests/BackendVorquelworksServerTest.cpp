@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/model/PersistentData.h"
+#include "framework/services/GooglePlayIdentityAdapter.h"
+#include "framework/services/IdentityManager.h"
+#include "framework/services/VorquelUnit.h"
+#include "framework/storage/StorageAdapter.h"
+#include "framework/storage/backends/FormDataCodec.h"
+#include "framework/storage/backends/VorquelworksServerStorageAdapter.h"
+#include "framework/tests/BackendHttpServer.h"
+#include "framework/tests/BackendTestSupport.h"
+#include "platform/engine/Settings.h"
+#include "platform/services/games/GamesServices.h"
+#include "testsupport/LogCapture.h"
+#include "testsupport/TestEngine.h"
+
+namespace VorquelEntity {
+namespace {
+
+using backendtest::StorageResults;
+using backendtest::TestHttpServer;
+using Result = StorageAdapterRequestResult;
+
+struct CodecCase {
+    const char* name;
+    std::vector<std::byte> bytes;
+};
+
+std::vector<std::byte> Bytes(std::initializer_list<int> values) {
+    std::vector<std::byte> bytes;
+    for (int value : values) bytes.push_back(static_cast<std::byte>(value));
+    return bytes;
+}
+
+std::vector<std::byte> EveryByteValue() {
+    std::vector<std::byte> bytes;
+    for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<std::byte>(i));
+    return bytes;
+}
+
+class BackendFormDataCodec : public ::testing::TestWithParam<CodecCase> {};
+
+TEST_P(BackendFormDataCodec, BytesComeBackUnchanged) {
+    const std::string text = FormDataCodec::Encode(GetParam().bytes);
+    EXPECT_EQ(text.size() % 4, 0u);
+    EXPECT_EQ(FormDataCodec::Decode(text), GetParam().bytes);
+    EXPECT_EQ(FormDataCodec::Decode(text + "\r\n"), GetParam().bytes)
+        << "a line end after the text is allowed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BackendFormDataCodec,
+                         ::testing::Values(CodecCase{"Empty", {}}, CodecCase{"One", Bytes({0xFF})},
+                                           CodecCase{"Two", Bytes({0, 0xFE})},
+                                           CodecCase{"Three", Bytes({1, 2, 3})},
+                                           CodecCase{"Four", Bytes({0x80, 0, 0x7F, 0xC3})},
+                                           CodecCase{"EveryByte", EveryByteValue()}),
+                         [](const ::testing::TestParamInfo<CodecCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(BackendFormDataCodecText, RefusesTextThatIsNotBase64) {
+    for (const char* text : {"abc", "ab=c", "a$bc", "====", "YQ=x"})
+        EXPECT_FALSE(FormDataCodec::Decode(text).has_value()) << text;
+}
+
+core::PersistentData MakeRecord(int gems) {
+    core::PersistentData record(utility::DateTime(2024, 1, 1, utility::DateTimeKind::Utc));
+    record.gems = gems;
+    return record;
+}
+
+class BackendVorquelworksServer : public ::testing::Test {
+protected:
+    BackendVorquelworksServer() {
+        engine.application().deviceUniqueIdentifier = "device-w";
+        engine::GameObject& root = engine.CreateGameObject("VorquelUnit");
+        root.AddComponent<VorquelUnit>();
+        engine::GameObject& identityObject = root.AddChild("Identity");
+        identityObject.AddComponent<IdentityManager>();
+        identity = &identityObject.AddComponent<GooglePlayIdentityAdapter>();
+        VorquelUnit::Identity()->Initialize();
+        engine.Step(0.01f);
+        adapter = &root.AddChild("Storage").AddComponent<VorquelworksServerStorageAdapter>();
+        adapter->loadingUrl = server.Url("/load");
+        adapter->savingUrl = server.Url("/save");
+        adapter->Initialize();
+    }
+
+    void LogIn() {
+        services::GamesServices::Instance().SetSignedIn(true);
+        identity->LogIn();
+        engine.Step(0.01f);
+        ASSERT_FALSE(identity->UserIdentifier().empty());
+    }
+
+    // Runs frames without moving game time until the condition holds (the server works in real
+    // time, so no time-out can fire while waiting); false after a few seconds of waiting.
+    bool FramesUntil(const std::function<bool()>& condition) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > giveUp) return false;
+            engine.Step(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    TestHttpServer server;  // outlives the engine, whose workers may still be talking to it
+    testsupport::TestEngine engine;
+    testsupport::LogCapture log{true};
+    GooglePlayIdentityAdapter* identity = nullptr;
+    VorquelworksServerStorageAdapter* adapter = nullptr;
+    core::PersistentData record = MakeRecord(321);
+};
+
+TEST_F(BackendVorquelworksServer, ASavedRecordLoadsBackThroughTheFormAndItsBytesTravelAsBase64) {
+    LogIn();
+    StorageResults saves(adapter->OnSave);
+    StorageResults loads(adapter->OnLoad);
+    adapter->Save(record);
+    ASSERT_TRUE(FramesUntil([&] { return !saves.Empty(); }));
+    EXPECT_EQ(saves.Last().result, Result::Success);
+
+    const std::vector<TestHttpServer::Request> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_EQ(requests[0].fields.size(), 3u);
+    EXPECT_EQ(requests[0].fields[0], std::make_pair(std::string("UserId"), identity->UserIdentifier()));
+    EXPECT_EQ(requests[0].fields[1],
+              std::make_pair(std::string("GameBundle"),
+                             std::string(VorquelworksServerStorageAdapter::ApplicationIdentifier)));
+    EXPECT_EQ(requests[0].fields[2].first, "Data");
+    EXPECT_EQ(FormDataCodec::Decode(requests[0].fields[2].second),
+              StorageAdapter::SerializeData(record.ToJson()));
+
+    adapter->Load<core::PersistentData>();
+    ASSERT_TRUE(FramesUntil([&] { return !loads.Empty(); }));
+    EXPECT_EQ(loads.Last().result, Result::Success);
+    EXPECT_EQ(loads.Last().record, record);
+    EXPECT_EQ(server.Requests().back().fields.size(), 2u) << "a load posts only the basic form";
+}
+
+TEST_F(BackendVorquelworksServer, AnEmptyAnswerIsAnEmptyLoad) {
+    LogIn();
+    StorageResults loads(adapter->OnLoad);
+    adapter->Load<core::PersistentData>();
+    ASSERT_TRUE(FramesUntil([&] { return !loads.Empty(); }));
+    EXPECT_EQ(loads.Last().result, Result::Empty);
+}
+
+TEST_F(BackendVorquelworksServer, TheBundleFieldComesFromTheSettingsWhenACustomOneIsUsed) {
+    engine::Settings::SetInt(VorquelworksServerStorageAdapter::UseCustomBundleIdentifierSettingKey, 1);
+    engine::Settings::SetString(VorquelworksServerStorageAdapter::CustomBundleIdentifierSettingKey,
+                                "com.example.other");
+    adapter->Initialize();
+    LogIn();
+    StorageResults saves(adapter->OnSave);
+    adapter->Save(record);
+    ASSERT_TRUE(FramesUntil([&] { return !saves.Empty(); }));
+    EXPECT_EQ(server.Requests().at(0).fields.at(1).second, "com.example.other");
+    EXPECT_FALSE(server.StoredData(identity->UserIdentifier(), "com.example.other").empty());
+}
+
+struct BadAnswer {
+    const char* name;
+    TestHttpServer::Mode mode;
+    bool load;
+    std::string message;
+};
+
+class BackendVorquelworksServerBadAnswers : public BackendVorquelworksServer,
+                                            public ::testing::WithParamInterface<BadAnswer> {};
+
+TEST_P(BackendVorquelworksServerBadAnswers, FailTheRequestWithTheReason) {
+    const BadAnswer& c = GetParam();
+    LogIn();
+    server.SetMode(c.mode);
+    StorageResults results(c.load ? adapter->OnLoad : adapter->OnSave);
+    if (c.load)
+        adapter->Load<core::PersistentData>();
+    else
+        adapter->Save(record);
+    ASSERT_TRUE(FramesUntil([&] { return !results.Empty(); }));
+    EXPECT_EQ(results.Last().result, Result::Fail);
+    EXPECT_EQ(results.Last().message, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BackendVorquelworksServerBadAnswers,
+    ::testing::Values(BadAnswer{"SaveStatus500", TestHttpServer::Mode::Status500, false, "HTTP status 500"},
+                      BadAnswer{"LoadStatus500", TestHttpServer::Mode::Status500, true, "HTTP status 500"},
+                      BadAnswer{"LoadTooLarge", TestHttpServer::Mode::Huge, true,
+                                "The answer is larger than 1048576 bytes."},
+                      BadAnswer{"LoadNotBase64", TestHttpServer::Mode::NotBase64, true,
+                                "The server's answer is not a stored record."}),
+    [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
+
+TEST_F(BackendVorquelworksServer, ANoServerFailsWithTheTransportsWords) {
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(probe);  // nothing listens there now
+    adapter->savingUrl = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/save";
+    LogIn();
+    StorageResults saves(adapter->OnSave);
+    adapter->Save(record);
+    ASSERT_TRUE(FramesUntil([&] { return !saves.Empty(); }));
+    EXPECT_EQ(saves.Last().result, Result::Fail);
+    EXPECT_NE(saves.Last().message.find("127.0.0.1"), std::string::npos) << saves.Last().message;
+}
+
+TEST_F(BackendVorquelworksServer, AnAnswerPastTheTimeOutIsDropped) {
+    LogIn();
+    server.SetMode(TestHttpServer::Mode::Hold);
+    StorageResults saves(adapter->OnSave);
+    adapter->Save(record);
+    ASSERT_TRUE(FramesUntil([&] { return server.Requests().size() == 1; }));
+    engine.RunFor(2.4, 0.1f);
+    EXPECT_TRUE(saves.Empty());
+    engine.RunFor(0.2, 0.1f);
+    ASSERT_EQ(saves.Count(), 1u);
+    EXPECT_EQ(saves.Last().message, "Save timeout.");
+
+    server.Release();
+    ASSERT_TRUE(FramesUntil([&] { return server.Answered() == 1; }));
+    engine.RunFrames(5, 0.0f);
+    EXPECT_EQ(saves.Count(), 1u) << "the late answer is not a second result";
+}
+
+TEST_F(BackendVorquelworksServer, AServerThatNeverAnswersEndsTheRequestByItsTimeOut) {
+    LogIn();
+    server.SetMode(TestHttpServer::Mode::Silent);
+    StorageResults loads(adapter->OnLoad);
+    adapter->Load<core::PersistentData>();
+    ASSERT_TRUE(FramesUntil([&] { return server.Requests().size() == 1; }));
+    engine.RunFor(2.6, 0.1f);
+    ASSERT_EQ(loads.Count(), 1u);
+    EXPECT_EQ(loads.Last().message, "Load timeout.");
+}
+
+TEST_F(BackendVorquelworksServer, WithoutAUserIdentifierNothingIsPostedAndTheRequestTimesOut) {
+    StorageResults saves(adapter->OnSave);
+    adapter->Save(record);
+    engine.RunFor(2.6, 0.1f);
+    ASSERT_EQ(saves.Count(), 1u);
+    EXPECT_EQ(saves.Last().message, "Save timeout.");
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "no games-services identifier"));
+}
+
+}  // namespace
+}  // namespace VorquelEntity

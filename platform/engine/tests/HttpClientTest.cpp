@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "platform/engine/net/HttpClient.h"
+#include "platform/engine/tests/LocalHttpServer.h"
+#include "platform/engine/tests/ResourceTestAssets.h"
+#include "testsupport/TestEngine.h"
+
+namespace {
+
+using engine::HttpClient;
+using engine::HttpOptions;
+using testsupport::LocalHttpServer;
+
+LocalHttpServer::Handler Fixed(int status, std::string body) {
+    return [status, body](const LocalHttpServer::Request&) { return LocalHttpServer::Reply{status, body}; };
+}
+
+TEST(HttpClient, AGetGivesTheBodyAndTheStatus) {
+    LocalHttpServer server(Fixed(200, "hello"));
+    const engine::HttpResponse response = HttpClient::Get(server.BaseUrl() + "greeting");
+    EXPECT_TRUE(response.ok) << response.error;
+    EXPECT_EQ(response.statusCode, 200);
+    EXPECT_EQ(response.body, "hello");
+    ASSERT_EQ(server.RequestCount(), 1);
+    EXPECT_EQ(server.Requests()[0].path, "/greeting");
+}
+
+TEST(HttpClient, AStatusOutside2xxIsAFailure) {
+    for (const int status : {404, 500, 304}) {
+        LocalHttpServer server(Fixed(status, "page"));
+        const engine::HttpResponse response = HttpClient::Get(server.BaseUrl() + "x");
+        EXPECT_FALSE(response.ok) << status;
+        EXPECT_EQ(response.statusCode, status);
+        EXPECT_EQ(response.error, "HTTP status " + std::to_string(status));
+    }
+}
+
+TEST(HttpClient, AStalledServerTimesOut) {
+    LocalHttpServer server([](const LocalHttpServer::Request&) {
+        return LocalHttpServer::Reply{200, "", true};
+    });
+    HttpOptions options;
+    options.timeoutSeconds = 0.2;
+    const auto started = std::chrono::steady_clock::now();
+    const engine::HttpResponse response = HttpClient::Get(server.BaseUrl() + "slow", options);
+    EXPECT_FALSE(response.ok);
+    EXPECT_TRUE(response.timedOut) << response.error;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+TEST(HttpClient, AnAnswerOverTheBoundIsRefused) {
+    LocalHttpServer server(Fixed(200, std::string(5000, 'x')));
+    HttpOptions options;
+    options.maxResponseBytes = 1000;
+    const engine::HttpResponse response = HttpClient::Get(server.BaseUrl() + "big", options);
+    EXPECT_FALSE(response.ok);
+    EXPECT_TRUE(response.body.empty());
+    EXPECT_EQ(response.error, "The answer is larger than 1000 bytes.");
+}
+
+TEST(HttpClient, AFormPostSendsTheFieldsEncoded) {
+    LocalHttpServer server(Fixed(200, "stored"));
+    const engine::HttpResponse response =
+        HttpClient::PostForm(server.BaseUrl() + "save", {{"UserId", "a b&c"}, {"Data", "x=1/ñ"}});
+    EXPECT_TRUE(response.ok) << response.error;
+    ASSERT_EQ(server.RequestCount(), 1);
+    EXPECT_EQ(server.Requests()[0].method, "POST");
+    EXPECT_EQ(server.Requests()[0].body, "UserId=a%20b%26c&Data=x%3D1%2F%C3%B1");
+}
+
+TEST(HttpClient, FileAddressesReadLocalFilesAndOtherProtocolsAreRefused) {
+    testsupport::TempDirectory folder;
+    testsupport::WriteText(folder.path() / "b.txt", "bytes");
+    const engine::HttpResponse file = HttpClient::Get("file://" + (folder.path() / "b.txt").string());
+    EXPECT_TRUE(file.ok) << file.error;
+    EXPECT_EQ(file.body, "bytes");
+    const engine::HttpResponse missing = HttpClient::Get("file://" + (folder.path() / "none").string());
+    EXPECT_FALSE(missing.ok);
+    EXPECT_FALSE(missing.error.empty());
+    for (const char* address : {"ftp://127.0.0.1/x", "dict://127.0.0.1/x", "gopher://127.0.0.1/"}) {
+        const engine::HttpResponse refused = HttpClient::Get(address);
+        EXPECT_FALSE(refused.ok) << address;
+        EXPECT_FALSE(refused.error.empty()) << address;
+    }
+}
+
+TEST(HttpClient, AnAsyncGetCompletesOnTheMainThreadAndDroppingItCancels) {
+    testsupport::TestEngine engine;
+    LocalHttpServer server(Fixed(200, "late"));
+    const auto operation = HttpClient::GetAsync(server.BaseUrl() + "a");
+    ASSERT_NE(operation, nullptr);
+    engine.Workers().WaitIdle();
+    EXPECT_FALSE(operation->isDone());
+    engine.Step(0.016f);
+    ASSERT_TRUE(operation->isDone());
+    EXPECT_EQ(operation->response().body, "late");
+
+    LocalHttpServer stalled([](const LocalHttpServer::Request&) {
+        return LocalHttpServer::Reply{200, "", true};
+    });
+    HttpOptions options;
+    options.timeoutSeconds = 60;
+    auto slow = HttpClient::GetAsync(stalled.BaseUrl() + "slow", options);
+    ASSERT_TRUE(testsupport::PumpUntil(engine, [&] { return stalled.RequestCount() == 1; }));
+    const auto started = std::chrono::steady_clock::now();
+    slow.reset();
+    engine.Workers().WaitIdle();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5))
+        << "cancelling frees the worker";
+}
+
+}  // namespace

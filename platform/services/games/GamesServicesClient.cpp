@@ -1,0 +1,427 @@
+#include "platform/services/games/GamesServicesClient.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/SystemClock.h"
+#include "utility/Exceptions.h"
+
+namespace services {
+
+namespace {
+
+template <class F>
+void RequireCallback(const F& callback) {
+    if (!callback) throw utility::ArgumentNullException("callback");
+}
+
+PickerStatus PickerStatusOf(SavedGameStatus status) {
+    switch (status) {
+        case SavedGameStatus::Timeout:
+            return PickerStatus::Timeout;
+        case SavedGameStatus::NotSignedIn:
+            return PickerStatus::NotSignedIn;
+        default:
+            return PickerStatus::InternalError;
+    }
+}
+
+utility::DateTime UtcNowOrMin() {
+    return engine::Engine::TryCurrent() ? engine::UtcNow() : utility::DateTime::MinValue();
+}
+
+// FNV-1a: a stable hash, so one device always makes the same account.
+std::uint64_t StableHash(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+}  // namespace
+
+GamesServicesClient::Options GamesServicesClient::OptionsForCurrentEngine() {
+    engine::Engine& current = engine::Engine::Current();
+    Options result;
+    result.dataDirectory = engine::Application::persistentDataPath();
+    const std::string setting = engine::Settings::GetString(CloudDirectorySettingKey, "");
+    if (!setting.empty()) {
+        const std::filesystem::path configured(setting);
+        result.cloudDirectory = configured.is_absolute() ? configured : result.dataDirectory / configured;
+    }
+    result.deviceIdentifier = engine::Application::deviceUniqueIdentifier();
+    result.mainQueue = current.MainQueue();
+    result.isOnline = [] {
+        return engine::Engine::TryCurrent() &&
+               engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+    };
+    return result;
+}
+
+GamesServicesClient::GamesServicesClient(Options givenOptions)
+    : options(std::move(givenOptions)),
+      store(options.cloudDirectory.empty() ? options.dataDirectory / "cloud" : options.cloudDirectory) {
+    if (!options.mainQueue)
+        engine::Log::Error("GamesServices: no main-thread queue; no call will ever answer.");
+}
+
+GamesServicesClient::~GamesServicesClient() = default;
+
+// --- Configuration --------------------------------------------------------------------------
+
+void GamesServicesClient::Configure(const ClientConfiguration& given) {
+    controls.Record(GamesCall::Configure, given.ToString());
+    configuration = given;
+    ++configurationCount;
+}
+
+void GamesServicesClient::Activate() {
+    controls.Record(GamesCall::Activate);
+    active = true;
+}
+
+// --- Sign-in --------------------------------------------------------------------------------
+
+bool GamesServicesClient::IsSignedIn() {
+    controls.Record(GamesCall::IsSignedIn);
+    return signedIn;
+}
+
+void GamesServicesClient::SignIn(SignInCallback callback) {
+    RequireCallback(callback);
+    controls.Record(GamesCall::SignIn);
+    Answer(controls.TakeBehaviour(GamesCall::SignIn),
+           [this, callback = std::move(callback)](std::optional<SavedGameStatus> forced) {
+               callback(forced ? false : SignInNow());
+           });
+}
+
+bool GamesServicesClient::SignInNow() {
+    if (signedIn) return true;
+    if (!Online()) return false;
+    account = store.ReadAccount();
+    if (!account) {
+        account = MakeAccount();
+        const std::string error = store.WriteAccount(*account);
+        if (!error.empty())
+            engine::Log::Warning("GamesServices: the account could not be stored in " +
+                                 store.Directory().string() + ": " + error);
+    }
+    signedIn = true;
+    return true;
+}
+
+CloudStore::Account GamesServicesClient::MakeAccount() const {
+    const std::uint64_t hash = StableHash("account:" + options.deviceIdentifier);
+    const std::string digits = std::to_string(hash % 10'000'000'000'000'000'000ull);
+    return {"g" + std::string(19 - std::min<std::size_t>(19, digits.size()), '0') + digits,
+            "Player " + digits.substr(digits.size() >= 4 ? digits.size() - 4 : 0)};
+}
+
+void GamesServicesClient::SignOut() {
+    controls.Record(GamesCall::SignOut);
+    signedIn = false;
+    openSavedGames.clear();
+}
+
+void GamesServicesClient::SetSignedIn(bool value) {
+    openSavedGames.clear();
+    signedIn = false;
+    if (!value) return;
+    account = store.ReadAccount();
+    if (!account) {
+        account = MakeAccount();
+        store.WriteAccount(*account);
+    }
+    signedIn = true;
+}
+
+std::string GamesServicesClient::UserIdentifier() const {
+    return signedIn && account ? account->userId : "";
+}
+
+std::string GamesServicesClient::UserDisplayName() const {
+    return signedIn && account ? account->displayName : "";
+}
+
+// --- Saved games ----------------------------------------------------------------------------
+
+std::optional<SavedGameStatus> GamesServicesClient::SavedGamesUnavailable() const {
+    if (!configuration.savedGamesEnabled) {
+        engine::Log::Error("GamesServices: saved games are not enabled in the client configuration.");
+        return SavedGameStatus::InternalError;
+    }
+    if (!signedIn) return SavedGameStatus::NotSignedIn;
+    return std::nullopt;
+}
+
+void GamesServicesClient::OpenWithAutomaticConflictResolution(const std::string& name, DataSource source,
+                                                              ConflictStrategy strategy,
+                                                              OpenCallback callback) {
+    RequireCallback(callback);
+    controls.Record(GamesCall::Open,
+                    name + " " + DataSourceName(source) + " " + ConflictStrategyName(strategy));
+    Answer(controls.TakeBehaviour(GamesCall::Open),
+           [this, name, source, strategy,
+            callback = std::move(callback)](std::optional<SavedGameStatus> forced) {
+               SavedGameMetadata opened;
+               opened.fileName = name;
+               const SavedGameStatus status = forced ? *forced : OpenNow(name, source, strategy, opened);
+               callback(status, opened);
+           });
+}
+
+SavedGameStatus GamesServicesClient::OpenNow(const std::string& name, DataSource source,
+                                             ConflictStrategy strategy, SavedGameMetadata& opened) {
+    if (const auto unavailable = SavedGamesUnavailable()) return *unavailable;
+    if (!CloudStore::IsValidName(name)) return SavedGameStatus::BadInput;
+    if (source == DataSource::NetworkOnly && !Online()) return SavedGameStatus::NetworkError;
+    CloudStore::ReadResult current = store.Read(name);
+    if (current.exists && !current.ok) {
+        engine::Log::Error("GamesServices: the saved game " + name + " in " + store.Directory().string() +
+                           " cannot be read: " + current.error);
+        return SavedGameStatus::InternalError;
+    }
+    ResolveConflict(name, strategy, current);
+    OpenSavedGame open{name, 0, {}};
+    if (current.exists) {
+        opened = current.savedGame.metadata;
+        open.version = opened.version;
+        open.data = std::move(current.savedGame.data);
+    }
+    opened.fileName = name;
+    opened.openHandle = nextHandle++;
+    openSavedGames[opened.openHandle] = std::move(open);
+    return SavedGameStatus::Success;
+}
+
+void GamesServicesClient::ResolveConflict(const std::string& name, ConflictStrategy strategy,
+                                          CloudStore::ReadResult& current) {
+    CloudStore::ReadResult conflict = store.ReadConflict(name);
+    if (!conflict.exists) return;
+    const bool conflictWins =
+        conflict.ok && (!current.exists || (strategy == ConflictStrategy::MostRecentlySaved &&
+                                            conflict.savedGame.metadata.lastModifiedTimestamp >
+                                                current.savedGame.metadata.lastModifiedTimestamp));
+    if (conflictWins) {
+        CloudStore::SavedGame winner = std::move(conflict.savedGame);
+        winner.metadata.fileName = name;
+        winner.metadata.version = (current.exists ? current.savedGame.metadata.version : 0) + 1;
+        const std::string error = store.Write(winner);
+        if (!error.empty()) {
+            engine::Log::Error("GamesServices: the conflict in saved game " + name +
+                               " could not be resolved: " + error);
+            return;  // both versions stay for the next open
+        }
+        current.exists = current.ok = true;
+        current.savedGame = std::move(winner);
+    }
+    store.RemoveConflict(name);
+    engine::Log::Info(std::string("GamesServices: a conflict in saved game ") + name + " was resolved (" +
+                      ConflictStrategyName(strategy) + "), keeping version " +
+                      std::to_string(current.savedGame.metadata.version) + ".");
+}
+
+void GamesServicesClient::ReadBinaryData(const SavedGameMetadata& metadata, ReadCallback callback) {
+    RequireCallback(callback);
+    controls.Record(GamesCall::Read, metadata.fileName);
+    Answer(controls.TakeBehaviour(GamesCall::Read),
+           [this, handle = metadata.openHandle,
+            callback = std::move(callback)](std::optional<SavedGameStatus> forced) {
+               static const std::vector<std::uint8_t> none;
+               if (forced) return callback(*forced, none);
+               if (const auto unavailable = SavedGamesUnavailable()) return callback(*unavailable, none);
+               const auto open = openSavedGames.find(handle);
+               if (open == openSavedGames.end()) return callback(SavedGameStatus::BadInput, none);
+               const std::vector<std::uint8_t> data = open->second.data;  // the callback may close it
+               callback(SavedGameStatus::Success, data);
+           });
+}
+
+void GamesServicesClient::CommitUpdate(const SavedGameMetadata& metadata,
+                                       const SavedGameMetadataUpdate& update, std::vector<std::uint8_t> data,
+                                       CommitCallback callback) {
+    RequireCallback(callback);
+    controls.Record(GamesCall::Commit, metadata.fileName + " " + std::to_string(data.size()) + " bytes" +
+                                           (update.IsEmpty() ? "" : " with metadata"));
+    Answer(controls.TakeBehaviour(GamesCall::Commit),
+           [this, metadata, update, data = std::move(data),
+            callback = std::move(callback)](std::optional<SavedGameStatus> forced) mutable {
+               SavedGameMetadata committed = metadata;
+               committed.openHandle = 0;
+               const SavedGameStatus status =
+                   forced ? *forced : CommitNow(metadata, update, std::move(data), committed);
+               callback(status, committed);
+           });
+}
+
+SavedGameStatus GamesServicesClient::CommitNow(const SavedGameMetadata& metadata,
+                                               const SavedGameMetadataUpdate& update,
+                                               std::vector<std::uint8_t> data, SavedGameMetadata& committed) {
+    if (const auto unavailable = SavedGamesUnavailable()) return *unavailable;
+    const auto open = openSavedGames.find(metadata.openHandle);
+    if (open == openSavedGames.end()) return SavedGameStatus::BadInput;
+    if (!Online()) return SavedGameStatus::NetworkError;
+    const OpenSavedGame opened = std::move(open->second);
+    openSavedGames.erase(open);
+
+    const CloudStore::ReadResult current = store.Read(opened.name);
+    CloudStore::SavedGame next;
+    next.metadata = current.ok ? current.savedGame.metadata : metadata;
+    next.metadata.fileName = opened.name;
+    next.metadata.openHandle = 0;
+    if (update.description) next.metadata.description = *update.description;
+    if (update.totalTimePlayed) next.metadata.totalTimePlayed = *update.totalTimePlayed;
+    next.metadata.lastModifiedTimestamp = UtcNowOrMin();
+    next.device = options.deviceIdentifier;
+    next.data = std::move(data);
+
+    const bool stale = current.ok && current.savedGame.metadata.version != opened.version;
+    std::string error;
+    if (stale) {
+        next.metadata.version = opened.version + 1;
+        error = store.WriteConflict(next);
+    } else {
+        next.metadata.version = (current.ok ? current.savedGame.metadata.version : opened.version) + 1;
+        error = store.Write(next);
+    }
+    if (!error.empty()) {
+        engine::Log::Error("GamesServices: the saved game " + opened.name + " could not be stored in " +
+                           store.Directory().string() + ": " + error);
+        return SavedGameStatus::InternalError;
+    }
+    committed = next.metadata;
+    return SavedGameStatus::Success;
+}
+
+void GamesServicesClient::FetchAllSavedGames(DataSource source, FetchCallback callback) {
+    RequireCallback(callback);
+    controls.Record(GamesCall::FetchAll, DataSourceName(source));
+    Answer(controls.TakeBehaviour(GamesCall::FetchAll),
+           [this, source, callback = std::move(callback)](std::optional<SavedGameStatus> forced) {
+               const std::vector<SavedGameMetadata> none;
+               if (forced) return callback(*forced, none);
+               if (const auto unavailable = SavedGamesUnavailable()) return callback(*unavailable, none);
+               if (source == DataSource::NetworkOnly && !Online())
+                   return callback(SavedGameStatus::NetworkError, none);
+               callback(SavedGameStatus::Success, store.List());
+           });
+}
+
+void GamesServicesClient::ShowSelectSavedGameUI(const std::string& title, std::uint32_t maximumToShow,
+                                                bool showCreateSaveUI, bool showDeleteSaveUI,
+                                                PickerCallback callback) {
+    RequireCallback(callback);
+    controls.Record(GamesCall::ShowPicker, title + " max=" + std::to_string(maximumToShow) +
+                                               " create=" + (showCreateSaveUI ? "true" : "false") +
+                                               " delete=" + (showDeleteSaveUI ? "true" : "false"));
+    Answer(controls.TakeBehaviour(GamesCall::ShowPicker),
+           [this, maximumToShow, showCreateSaveUI,
+            callback = std::move(callback)](std::optional<SavedGameStatus> forced) {
+               const SavedGameMetadata none;
+               if (forced) return callback(PickerStatusOf(*forced), none);
+               if (const auto unavailable = SavedGamesUnavailable())
+                   return callback(PickerStatusOf(*unavailable), none);
+               std::vector<SavedGameMetadata> shown = store.List();
+               std::stable_sort(shown.begin(), shown.end(),
+                                [](const SavedGameMetadata& a, const SavedGameMetadata& b) {
+                                    return a.lastModifiedTimestamp > b.lastModifiedTimestamp;
+                                });
+               if (shown.size() > maximumToShow) shown.resize(maximumToShow);
+               std::vector<std::string> names;
+               for (const SavedGameMetadata& entry : shown) names.push_back(entry.fileName);
+               controls.SetLastPickerEntries(std::move(names));
+
+               const PickerAnswer answer = controls.pickerAnswer();
+               if (answer.status != PickerStatus::SavedGameChosen) return callback(answer.status, none);
+               if (answer.fileName.empty())
+                   return showCreateSaveUI ? callback(PickerStatus::SavedGameChosen, none)
+                                           : callback(PickerStatus::ClosedByUser, none);
+               const auto chosen = std::find_if(
+                   shown.begin(), shown.end(),
+                   [&](const SavedGameMetadata& entry) { return entry.fileName == answer.fileName; });
+               if (chosen == shown.end()) {
+                   engine::Log::Warning("GamesServices: the picker does not show " + answer.fileName +
+                                        "; it is closed.");
+                   return callback(PickerStatus::ClosedByUser, none);
+               }
+               callback(PickerStatus::SavedGameChosen, *chosen);
+           });
+}
+
+// --- Answers --------------------------------------------------------------------------------
+
+void GamesServicesClient::Answer(const CallBehaviour& behaviour,
+                                 std::function<void(std::optional<SavedGameStatus> forced)> deliver) {
+    if (behaviour.kind == CallBehaviour::Kind::Never) return;
+    std::optional<SavedGameStatus> forced;
+    if (behaviour.kind == CallBehaviour::Kind::Fail) forced = behaviour.failStatus;
+    Schedule(behaviour.delaySeconds, [deliver = std::move(deliver), forced] { deliver(forced); });
+}
+
+void GamesServicesClient::Schedule(float delaySeconds, std::function<void()> deliver) {
+    pending.push_back({Now() + std::max(0.0f, delaySeconds), nextSequence++, std::move(deliver)});
+    EnsurePump();
+}
+
+void GamesServicesClient::EnsurePump() {
+    if (pumpPosted || !options.mainQueue) return;
+    pumpPosted = true;
+    // Posted work runs at the next drain of the frame loop, never inside the caller's frame step.
+    options.mainQueue->Post([this, weak = std::weak_ptr<bool>(alive)] {
+        if (!weak.expired()) Pump();
+    });
+}
+
+void GamesServicesClient::Pump() {
+    pumpPosted = false;
+    const double now = Now();
+    std::vector<PendingAnswer> due = std::exchange(dueScratch, {});
+    due.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (pending[i].due <= now)
+            due.push_back(std::move(pending[i]));
+        else if (kept != i)
+            pending[kept++] = std::move(pending[i]);
+        else
+            ++kept;
+    }
+    pending.resize(kept);
+    std::sort(due.begin(), due.end(), [](const PendingAnswer& a, const PendingAnswer& b) {
+        return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
+    });
+    const std::weak_ptr<bool> weak = alive;
+    for (PendingAnswer& answer : due) {
+        try {
+            answer.deliver();
+        } catch (const std::exception& error) {
+            engine::Log::Exception(error);  // one failing callback does not swallow the others
+        } catch (...) {
+            engine::Log::Exception("Exception: unknown error");
+        }
+        if (weak.expired()) return;  // a callback let go of this client
+    }
+    due.clear();
+    dueScratch = std::move(due);
+    if (!pending.empty()) EnsurePump();
+}
+
+double GamesServicesClient::Now() const {
+    if (options.now) return options.now();
+    const engine::Engine* current = engine::Engine::TryCurrent();
+    return current ? current->time().realtimeSinceStartup : 0.0;
+}
+
+bool GamesServicesClient::Online() const {
+    return !options.isOnline || options.isOnline();
+}
+
+}  // namespace services
