@@ -1,8 +1,4 @@
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <thread>
 
@@ -17,22 +13,12 @@
 #include "platform/engine/Settings.h"
 #include "platform/engine/SystemClock.h"
 #include "platform/engine/Time.h"
+#include "testsupport/Network.h"
 #include "testsupport/TestEngine.h"
 #include "utility/DateTimeExtensions.h"
 
 namespace {
 
-int ClosedUdpPort() {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 // Moves the device clock along with game time, as a real device's clock would.
 class ClockDriver : public engine::Component {
@@ -57,7 +43,7 @@ TEST(HubScenario, AnHourOfPlayIsSavedToTheLocalFile) {
     engine::ManualSystemClock& clock = *manual;
     engine::SetSystemClock(std::move(manual));
     engine::Settings::SetString(core::TimeManager::TimeServerHostKey, "127.0.0.1");
-    engine::Settings::SetInt(core::TimeManager::TimeServerPortKey, ClosedUdpPort());
+    engine::Settings::SetInt(core::TimeManager::TimeServerPortKey, testsupport::ClosedUdpPort());
 
     engine.LoadScene("Preloader");
     engine.Step(0.1f);

@@ -1,8 +1,4 @@
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <thread>
 
@@ -11,6 +7,7 @@
 #include "platform/engine/Settings.h"
 #include "platform/engine/SystemClock.h"
 #include "testsupport/LogCapture.h"
+#include "testsupport/Network.h"
 #include "testsupport/TestEngine.h"
 #include "utility/DateTimeExtensions.h"
 
@@ -18,19 +15,6 @@ using core::GameManager;
 
 namespace {
 
-// A UDP port on 127.0.0.1 that nothing listens on: time requests fail at once and fall back to
-// the device clock.
-int ClosedUdpPort() {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 class Hub : public ::testing::Test {
 protected:
@@ -43,7 +27,7 @@ protected:
         engine::SetSystemClock(
             std::make_unique<engine::ManualSystemClock>(utility::DateTime(2026, 12, 26, 9, 0, 0)));
         engine::Settings::SetString(core::TimeManager::TimeServerHostKey, "127.0.0.1");
-        engine::Settings::SetInt(core::TimeManager::TimeServerPortKey, ClosedUdpPort());
+        engine::Settings::SetInt(core::TimeManager::TimeServerPortKey, testsupport::ClosedUdpPort());
         GameManager::SetRecordSaver([this](const core::PersistentData& record) { saved.push_back(record); });
     }
     void TearDown() override {
