@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 
 #include "core/tests/CatalogTestSupport.h"
@@ -37,8 +39,12 @@ TEST_F(CatalogDynamicAssetManager, IdentifiersAreTakenInCallOrderAndEachRequestG
     EXPECT_EQ(second, first + 1);
     EXPECT_EQ(core::DynamicAssetManager::NextAssetId(), second + 1);
     ASSERT_TRUE(Pump([&] { return successes.Count() == 2; }));
-    EXPECT_EQ(std::get<0>(successes.Records()[0]), first);
-    EXPECT_EQ(std::get<0>(successes.Records()[1]), second);
+    // The two loads run side by side on the workers, so they may finish in either order; each
+    // answer names its own request.
+    const int answeredFirst = std::get<0>(successes.Records()[0]);
+    const int answeredSecond = std::get<0>(successes.Records()[1]);
+    EXPECT_EQ(std::min(answeredFirst, answeredSecond), first);
+    EXPECT_EQ(std::max(answeredFirst, answeredSecond), second);
     EXPECT_NE(std::get<1>(successes.Records()[0]), std::get<1>(successes.Records()[1]));
     EXPECT_TRUE(log.Contains(
         engine::LogType::Log,
