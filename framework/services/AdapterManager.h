@@ -101,7 +101,7 @@ private:
         OnInitialize.Raise();
     }
 
-    std::vector<engine::Ref<TAdapter>> adapters;  // the spec's storageAdapters, achievementAdapters, ...
+    std::vector<engine::Ref<TAdapter>> adapters;  // storageAdapters, achievementAdapters, ... by service
     engine::Ref<TAdapter> current;                // currentStorageAdapter, currentAdapter, ...
     bool isInitialized = false;
     engine::Coroutine initialisation;
