@@ -1,10 +1,13 @@
 #include "content/framework/FrameworkRoot.h"
 
 #include "framework/services/AchievementsManager.h"
+#include "framework/services/GooglePlayAchievementsAdapter.h"
 #include "framework/services/GooglePlayIdentityAdapter.h"
+#include "framework/services/GooglePlayLeaderboardsAdapter.h"
 #include "framework/services/GooglePlayPlatformInitializer.h"
 #include "framework/services/IdentityManager.h"
 #include "framework/services/LeaderboardsManager.h"
+#include "framework/services/StandaloneIdentityAdapter.h"
 #include "framework/services/StorageManager.h"
 #include "framework/services/VorquelUnit.h"
 #include "framework/storage/backends/GooglePlayStorageAdapter.h"
@@ -24,13 +27,18 @@ engine::GameObject& BuildFrameworkRoot(engine::GameObject* parent) {
             storage.AddComponent<VorquelEntity::StandaloneEncryptedStorageAdapter>();
             storage.AddComponent<VorquelEntity::GooglePlayStorageAdapter>();
 
-            root.AddChild("Achievements").AddComponent<VorquelEntity::AchievementsManager>();
+            engine::GameObject& achievements = root.AddChild("Achievements");
+            achievements.AddComponent<VorquelEntity::AchievementsManager>();
+            achievements.AddComponent<VorquelEntity::GooglePlayAchievementsAdapter>();
 
             engine::GameObject& identity = root.AddChild("Identity");
             identity.AddComponent<VorquelEntity::IdentityManager>();
             identity.AddComponent<VorquelEntity::GooglePlayIdentityAdapter>();
+            identity.AddComponent<VorquelEntity::StandaloneIdentityAdapter>();
 
-            root.AddChild("Leaderboards").AddComponent<VorquelEntity::LeaderboardsManager>();
+            engine::GameObject& leaderboards = root.AddChild("Leaderboards");
+            leaderboards.AddComponent<VorquelEntity::LeaderboardsManager>();
+            leaderboards.AddComponent<VorquelEntity::GooglePlayLeaderboardsAdapter>();
         },
         "VorquelUnit", parent);
 }

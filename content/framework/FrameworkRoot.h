@@ -9,9 +9,9 @@ namespace content {
 // Builds the framework root of the first scene, with the services under it:
 //   VorquelUnit    VorquelUnit, GooglePlayPlatformInitializer
 //     Storage      StorageManager, StandaloneEncryptedStorageAdapter, GooglePlayStorageAdapter
-//     Achievements AchievementsManager
-//     Identity     IdentityManager, GooglePlayIdentityAdapter
-//     Leaderboards LeaderboardsManager
+//     Achievements AchievementsManager, GooglePlayAchievementsAdapter
+//     Identity     IdentityManager, GooglePlayIdentityAdapter, StandaloneIdentityAdapter
+//     Leaderboards LeaderboardsManager, GooglePlayLeaderboardsAdapter
 // The tree is built whole before any creation step runs, so the root's initializers already find
 // the storage manager and its cloud adapter.
 engine::GameObject& BuildFrameworkRoot(engine::GameObject* parent = nullptr);

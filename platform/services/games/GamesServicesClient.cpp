@@ -67,7 +67,8 @@ GamesServicesClient::Options GamesServicesClient::OptionsForCurrentEngine() {
 
 GamesServicesClient::GamesServicesClient(Options givenOptions)
     : options(std::move(givenOptions)),
-      store(options.cloudDirectory.empty() ? options.dataDirectory / "cloud" : options.cloudDirectory) {
+      store(options.cloudDirectory.empty() ? options.dataDirectory / "cloud" : options.cloudDirectory),
+      progress(store.Directory()) {
     if (!options.mainQueue)
         engine::Log::Error("GamesServices: no main-thread queue; no call will ever answer.");
 }
@@ -422,6 +423,216 @@ double GamesServicesClient::Now() const {
 
 bool GamesServicesClient::Online() const {
     return !options.isOnline || options.isOnline();
+}
+
+// --- Achievements ---------------------------------------------------------------------------
+
+std::optional<SavedGameStatus> GamesServicesClient::ProgressUnavailable(const std::string& identifier) const {
+    if (!signedIn) return SavedGameStatus::NotSignedIn;
+    if (!CloudStore::IsValidName(identifier)) return SavedGameStatus::BadInput;
+    if (!Online()) return SavedGameStatus::NetworkError;
+    return std::nullopt;
+}
+
+std::vector<AchievementState> GamesServicesClient::ReadAchievementsOrFresh() const {
+    std::string error;
+    if (auto achievements = progress.ReadAchievements(error)) return std::move(*achievements);
+    // The damaged file is kept aside by the next write; the player goes on from a fresh list.
+    engine::Log::Error("GamesServices: the achievements in " + store.Directory().string() +
+                       " do not read and start afresh: " + error);
+    return {};
+}
+
+void GamesServicesClient::UnlockAchievement(const std::string& identifier, AchievementCallback callback) {
+    RequireCallback(callback);
+    controls.Record(GamesCall::UnlockAchievement, identifier);
+    Answer(controls.TakeBehaviour(GamesCall::UnlockAchievement),
+           [this, identifier, callback = std::move(callback)](std::optional<SavedGameStatus> forced) {
+               callback(!forced && UpdateAchievementNow(identifier, true, 0));
+           });
+}
+
+void GamesServicesClient::SetStepsAtLeast(const std::string& identifier, std::int32_t steps,
+                                          AchievementCallback callback) {
+    RequireCallback(callback);
+    controls.Record(GamesCall::SetAchievementSteps, identifier + " " + std::to_string(steps));
+    Answer(controls.TakeBehaviour(GamesCall::SetAchievementSteps),
+           [this, identifier, steps, callback = std::move(callback)](std::optional<SavedGameStatus> forced) {
+               callback(!forced && steps >= 0 && UpdateAchievementNow(identifier, false, steps));
+           });
+}
+
+bool GamesServicesClient::UpdateAchievementNow(const std::string& identifier, bool unlock,
+                                               std::int32_t steps) {
+    if (ProgressUnavailable(identifier)) return false;
+    std::vector<AchievementState> achievements = ReadAchievementsOrFresh();
+    auto found = std::find_if(achievements.begin(), achievements.end(),
+                              [&](const AchievementState& state) { return state.identifier == identifier; });
+    if (found == achievements.end()) {
+        achievements.push_back({identifier, false, 0, 0});
+        found = achievements.end() - 1;
+    }
+    const bool changes = unlock ? !found->unlocked : steps > found->currentSteps;
+    if (!changes) return true;  // already there: the services answer success and store nothing
+    if (unlock)
+        found->unlocked = true;
+    else
+        found->currentSteps = steps;
+    found->lastUpdatedTicks = UtcNowOrMin().Ticks();
+    const std::string error = progress.WriteAchievements(achievements);
+    if (!error.empty()) {
+        engine::Log::Error("GamesServices: the achievement " + identifier + " could not be stored in " +
+                           store.Directory().string() + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+void GamesServicesClient::ShowAchievementsUI() {
+    if (!signedIn) {
+        controls.Record(GamesCall::ShowAchievements, "signed out");
+        engine::Log::Warning("GamesServices: the achievements screen needs a signed-in player.");
+        return;
+    }
+    const std::vector<AchievementState> achievements = ReadAchievementsOrFresh();
+    const auto unlocked = std::count_if(achievements.begin(), achievements.end(),
+                                        [](const AchievementState& state) { return state.unlocked; });
+    controls.Record(GamesCall::ShowAchievements, std::to_string(unlocked) + " unlocked");
+}
+
+std::vector<AchievementState> GamesServicesClient::Achievements() const {
+    return signedIn ? ReadAchievementsOrFresh() : std::vector<AchievementState>{};
+}
+
+// --- Leaderboards ---------------------------------------------------------------------------
+
+GamesProgressStore::Boards GamesServicesClient::ReadBoardsOrFresh() const {
+    std::string error;
+    if (auto boards = progress.ReadBoards(error)) return std::move(*boards);
+    engine::Log::Error("GamesServices: the leaderboards in " + store.Directory().string() +
+                       " do not read and start afresh: " + error);
+    return {};
+}
+
+void GamesServicesClient::ReportScore(std::int64_t score, const std::string& leaderboardId,
+                                      ReportScoreCallback callback) {
+    RequireCallback(callback);
+    controls.Record(GamesCall::ReportScore, leaderboardId + " " + std::to_string(score));
+    Answer(
+        controls.TakeBehaviour(GamesCall::ReportScore),
+        [this, score, leaderboardId, callback = std::move(callback)](std::optional<SavedGameStatus> forced) {
+            callback(!forced && ReportScoreNow(leaderboardId, score));
+        });
+}
+
+bool GamesServicesClient::ReportScoreNow(const std::string& leaderboardId, std::int64_t score) {
+    if (ProgressUnavailable(leaderboardId) || !account) return false;
+    GamesProgressStore::Boards boards = ReadBoardsOrFresh();
+    std::vector<GamesProgressStore::StoredScore>& scores = boards[leaderboardId];
+    auto own = std::find_if(scores.begin(), scores.end(), [&](const GamesProgressStore::StoredScore& entry) {
+        return entry.userId == account->userId;
+    });
+    if (own != scores.end() && own->value >= score) return true;  // not a new best: kept as it was
+    if (own == scores.end())
+        scores.push_back({account->userId, account->displayName, score});
+    else
+        own->value = score;
+    const std::string error = progress.WriteBoards(boards);
+    if (!error.empty()) {
+        engine::Log::Error("GamesServices: the score on " + leaderboardId + " could not be stored in " +
+                           store.Directory().string() + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+void GamesServicesClient::LoadScores(const std::string& leaderboardId, LeaderboardStart start, int rowCount,
+                                     LeaderboardCollection collection, LeaderboardTimeSpan span,
+                                     LoadScoresCallback callback) {
+    RequireCallback(callback);
+    controls.Record(GamesCall::LoadScores,
+                    leaderboardId + " " + LeaderboardStartName(start) + " " + std::to_string(rowCount) + " " +
+                        LeaderboardCollectionName(collection) + " " + LeaderboardTimeSpanName(span));
+    Answer(controls.TakeBehaviour(GamesCall::LoadScores),
+           [this, leaderboardId, start, rowCount, collection,
+            callback = std::move(callback)](std::optional<SavedGameStatus> forced) {
+               if (forced) {
+                   LeaderboardScoreData failed;
+                   failed.status = *forced;
+                   failed.leaderboardId = leaderboardId;
+                   return callback(failed);
+               }
+               callback(LoadScoresNow(leaderboardId, start, rowCount, collection));
+           });
+}
+
+LeaderboardScoreData GamesServicesClient::LoadScoresNow(const std::string& leaderboardId,
+                                                        LeaderboardStart start, int rowCount,
+                                                        LeaderboardCollection collection) {
+    constexpr int kMaxRows = 25;
+    LeaderboardScoreData data;
+    data.leaderboardId = leaderboardId;
+    if (const auto unavailable = ProgressUnavailable(leaderboardId)) {
+        data.status = *unavailable;
+        return data;
+    }
+    if (rowCount < 1 || rowCount > kMaxRows || !account) {
+        data.status = SavedGameStatus::BadInput;
+        return data;
+    }
+    GamesProgressStore::Boards boards = ReadBoardsOrFresh();
+    std::vector<GamesProgressStore::StoredScore> scores = std::move(boards[leaderboardId]);
+    if (collection == LeaderboardCollection::Social)
+        std::erase_if(scores, [&](const auto& entry) { return entry.userId != account->userId; });
+    // Best first; equal values keep a stable order by player so the rows never shuffle.
+    std::sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) {
+        return a.value != b.value ? a.value > b.value : a.userId < b.userId;
+    });
+    std::vector<LeaderboardEntry> ranked;
+    ranked.reserve(scores.size());
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        const std::int64_t rank = i > 0 && scores[i].value == scores[i - 1].value
+                                      ? ranked.back().rank
+                                      : static_cast<std::int64_t>(i) + 1;
+        ranked.push_back({leaderboardId, rank, scores[i].userId, scores[i].displayName, scores[i].value});
+    }
+    const auto own = std::find_if(ranked.begin(), ranked.end(), [&](const LeaderboardEntry& entry) {
+        return entry.userId == account->userId;
+    });
+    if (own != ranked.end()) data.playerScore = *own;
+
+    std::size_t first = 0;
+    if (start == LeaderboardStart::PlayerCentered && own != ranked.end()) {
+        const auto at = static_cast<std::size_t>(own - ranked.begin());
+        first =
+            at >= static_cast<std::size_t>(rowCount / 2) ? at - static_cast<std::size_t>(rowCount / 2) : 0;
+        if (ranked.size() >= static_cast<std::size_t>(rowCount))
+            first = std::min(first, ranked.size() - static_cast<std::size_t>(rowCount));
+    }
+    const std::size_t last = std::min(ranked.size(), first + static_cast<std::size_t>(rowCount));
+    data.scores.assign(ranked.begin() + static_cast<std::ptrdiff_t>(first),
+                       ranked.begin() + static_cast<std::ptrdiff_t>(last));
+    data.status = SavedGameStatus::Success;
+    return data;
+}
+
+void GamesServicesClient::ShowLeaderboardUI(const std::string& leaderboardId) {
+    if (!signedIn) {
+        controls.Record(GamesCall::ShowLeaderboard, leaderboardId + " signed out");
+        engine::Log::Warning("GamesServices: the leaderboard screen needs a signed-in player.");
+        return;
+    }
+    controls.Record(GamesCall::ShowLeaderboard, leaderboardId);
+}
+
+void GamesServicesClient::SeedLeaderboardScore(const std::string& leaderboardId, const std::string& userId,
+                                               const std::string& displayName, std::int64_t value) {
+    GamesProgressStore::Boards boards = ReadBoardsOrFresh();
+    std::vector<GamesProgressStore::StoredScore>& scores = boards[leaderboardId];
+    std::erase_if(scores, [&](const auto& entry) { return entry.userId == userId; });
+    scores.push_back({userId, displayName, value});
+    const std::string error = progress.WriteBoards(boards);
+    if (!error.empty()) engine::Log::Error("GamesServices: the seeded score could not be stored: " + error);
 }
 
 }  // namespace services

@@ -11,6 +11,8 @@
 
 #include "platform/services/games/ClientConfiguration.h"
 #include "platform/services/games/CloudStore.h"
+#include "platform/services/games/GamesProgress.h"
+#include "platform/services/games/GamesProgressStore.h"
 #include "platform/services/games/GamesServicesControls.h"
 #include "platform/services/games/SavedGameMetadata.h"
 #include "platform/services/games/SavedGameStatus.h"
@@ -22,11 +24,10 @@ class MainThreadQueue;
 namespace services {
 
 // Our stand-in for the games-services client: configuration, sign-in and the player's identifier,
-// and saved games kept in a cloud directory (see CloudStore). Every answer comes through its
+// saved games kept in a cloud directory (see CloudStore), and the player's achievements and
+// leaderboard scores kept beside them (see GamesProgressStore). Every answer comes through its
 // callback on the main thread, a frame or more after the call and never inside it; the controls
 // make calls fail, answer late or never answer, and keep an ordered log of calls.
-//
-// Achievements and leaderboards join this client later; their calls will sit beside these.
 //
 // Main thread only. A client that is destroyed drops its unanswered callbacks.
 class GamesServicesClient {
@@ -53,6 +54,9 @@ public:
     using CommitCallback = std::function<void(SavedGameStatus, const SavedGameMetadata&)>;
     using FetchCallback = std::function<void(SavedGameStatus, const std::vector<SavedGameMetadata>&)>;
     using PickerCallback = std::function<void(PickerStatus, const SavedGameMetadata&)>;
+    using AchievementCallback = std::function<void(bool success)>;
+    using ReportScoreCallback = std::function<void(bool success)>;
+    using LoadScoresCallback = std::function<void(const LeaderboardScoreData&)>;
 
     explicit GamesServicesClient(Options options);
     ~GamesServicesClient();
@@ -95,7 +99,34 @@ public:
     void ShowSelectSavedGameUI(const std::string& title, std::uint32_t maximumToShow, bool showCreateSaveUI,
                                bool showDeleteSaveUI, PickerCallback callback);
 
+    // --- Achievements -----------------------------------------------------------------------
+    // Achievement and leaderboard calls need the player signed in and a network; identifiers are
+    // names as CloudStore::IsValidName takes them. Any such identifier is an achievement or a
+    // leaderboard: the stand-in has no list of the game's own.
+    void UnlockAchievement(const std::string& identifier, AchievementCallback callback);
+    // Raises an incremental achievement's steps to `steps` when they are lower; never lowers them.
+    // Negative steps are refused.
+    void SetStepsAtLeast(const std::string& identifier, std::int32_t steps, AchievementCallback callback);
+    // The achievements screen; headless, it is the call log's entry with what it showed. Nothing
+    // is shown while signed out.
+    void ShowAchievementsUI();
+    // The signed-in player's achievements as stored; empty while signed out.
+    std::vector<AchievementState> Achievements() const;
+
+    // --- Leaderboards -----------------------------------------------------------------------
+    // Keeps the player's best (highest) score on the board.
+    void ReportScore(std::int64_t score, const std::string& leaderboardId, ReportScoreCallback callback);
+    // Up to `rowCount` rows (1 to 25), ranked by value with equal values sharing a rank, from the top
+    // or centred on the player. Only all-time scores are kept, so every time span reads those, and
+    // the social collection holds the player alone.
+    void LoadScores(const std::string& leaderboardId, LeaderboardStart start, int rowCount,
+                    LeaderboardCollection collection, LeaderboardTimeSpan span, LoadScoresCallback callback);
+    void ShowLeaderboardUI(const std::string& leaderboardId);
+
     // --- Tests ------------------------------------------------------------------------------
+    // Puts another player's score on a board (or replaces it), as if reported from their device.
+    void SeedLeaderboardScore(const std::string& leaderboardId, const std::string& userId,
+                              const std::string& displayName, std::int64_t value);
     GamesServicesControls& Controls() { return controls; }
     const GamesServicesControls& Controls() const { return controls; }
     const std::filesystem::path& CloudDirectory() const { return store.Directory(); }
@@ -136,9 +167,18 @@ private:
                               std::vector<std::uint8_t> data, SavedGameMetadata& committed);
     void ResolveConflict(const std::string& name, ConflictStrategy strategy, CloudStore::ReadResult& current);
     CloudStore::Account MakeAccount() const;
+    // The status every achievement and leaderboard call starts from: signed in, online, a valid name.
+    std::optional<SavedGameStatus> ProgressUnavailable(const std::string& identifier) const;
+    bool UpdateAchievementNow(const std::string& identifier, bool unlock, std::int32_t steps);
+    bool ReportScoreNow(const std::string& leaderboardId, std::int64_t score);
+    LeaderboardScoreData LoadScoresNow(const std::string& leaderboardId, LeaderboardStart start, int rowCount,
+                                       LeaderboardCollection collection);
+    std::vector<AchievementState> ReadAchievementsOrFresh() const;
+    GamesProgressStore::Boards ReadBoardsOrFresh() const;
 
     Options options;
     CloudStore store;
+    GamesProgressStore progress;
     GamesServicesControls controls;
     ClientConfiguration configuration;
     int configurationCount = 0;

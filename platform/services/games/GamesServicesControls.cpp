@@ -26,6 +26,18 @@ const char* GamesCallName(GamesCall call) {
             return "FetchAll";
         case GamesCall::ShowPicker:
             return "ShowPicker";
+        case GamesCall::UnlockAchievement:
+            return "UnlockAchievement";
+        case GamesCall::SetAchievementSteps:
+            return "SetAchievementSteps";
+        case GamesCall::ShowAchievements:
+            return "ShowAchievements";
+        case GamesCall::ReportScore:
+            return "ReportScore";
+        case GamesCall::LoadScores:
+            return "LoadScores";
+        case GamesCall::ShowLeaderboard:
+            return "ShowLeaderboard";
     }
     return "Unknown";
 }

@@ -21,13 +21,20 @@ enum class GamesCall : int {
     Commit,
     FetchAll,
     ShowPicker,
+    UnlockAchievement,
+    SetAchievementSteps,
+    ShowAchievements,
+    ReportScore,
+    LoadScores,
+    ShowLeaderboard,
 };
-inline constexpr std::size_t kGamesCallCount = 10;
+inline constexpr std::size_t kGamesCallCount = 16;
 
 const char* GamesCallName(GamesCall call);
 
 // How the stand-in answers calls of one kind. Behaviours only touch calls that answer through a
-// callback; a call that fails or never answers changes nothing in the cloud.
+// callback (the achievements and leaderboard screens have none); a call that fails or never
+// answers changes nothing in the cloud.
 struct CallBehaviour {
     enum class Kind { Answer, Fail, Never };
 
