@@ -8,6 +8,7 @@
 #include "app/ScriptRunner.h"
 #include "content/Scenes.h"
 #include "content/catalog/CatalogContent.h"
+#include "content/story/StoryContent.h"
 #include "framework/storage/backends/SaveInspector.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -64,6 +65,7 @@ int PrintSave(const GameOptions& options) {
 int RunGame(const GameOptions& options) {
     engine::EngineOptions engineOptions;
     engineOptions.dataDirectory = options.dataDirectory;
+    engineOptions.paceAsyncWork = true;
     engine::Engine engine(engineOptions);
     ApplyFacts(engine, options);
     if (options.seed) utility::Random::SeedShared(*options.seed);
@@ -74,7 +76,7 @@ int RunGame(const GameOptions& options) {
                           std::to_string(scene.buildIndex()) + ")");
     });
     // A broken content file stops the game here, with the file and the entry in the log.
-    if (!content::CheckContent()) {
+    if (!content::CheckContent() || !content::CheckStoryContent()) {
         engine.Shutdown();
         return 1;
     }

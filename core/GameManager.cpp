@@ -3,6 +3,10 @@
 #include "core/catalog/CharacterManager.h"
 #include "core/catalog/DynamicAssetManager.h"
 #include "core/catalog/StageManager.h"
+#include "core/fight/BattleStatsManager.h"
+#include "core/fight/FightManager.h"
+#include "core/modes/StoryModeManager.h"
+#include "core/modes/SurvivalModeManager.h"
 #include "core/services/TimeManager.h"
 #include "core/services/TimeManagerResult.h"
 #include "platform/engine/Application.h"
@@ -47,6 +51,34 @@ void GameManager::SetPersistentData(core::PersistentData record) {
 
 core::TimeManager* GameManager::TimeManager() {
     return Find(timeManager);
+}
+
+core::CharacterManager* GameManager::CharacterManager() {
+    return Find(characterManager);
+}
+
+core::StageManager* GameManager::StageManager() {
+    return Find(stageManager);
+}
+
+core::DynamicAssetManager* GameManager::DynamicAssetManager() {
+    return Find(dynamicAssetManager);
+}
+
+core::FightManager* GameManager::FightManager() {
+    return Find(fightManager);
+}
+
+core::BattleStatsManager* GameManager::BattleStatsManager() {
+    return Find(battleStatsManager);
+}
+
+core::StoryModeManager* GameManager::StoryModeManager() {
+    return Find(storyModeManager);
+}
+
+core::SurvivalModeManager* GameManager::SurvivalModeManager() {
+    return Find(survivalModeManager);
 }
 
 void GameManager::StartTimeTracking() {

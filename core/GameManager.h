@@ -9,6 +9,10 @@
 
 namespace core {
 
+class BattleStatsManager;
+class FightManager;
+class StoryModeManager;
+class SurvivalModeManager;
 class TimeManager;
 class TimeManagerResult;
 class CharacterManager;
@@ -54,6 +58,10 @@ public:
     core::CharacterManager* CharacterManager();
     core::StageManager* StageManager();
     core::DynamicAssetManager* DynamicAssetManager();
+    core::FightManager* FightManager();
+    core::BattleStatsManager* BattleStatsManager();
+    core::StoryModeManager* StoryModeManager();
+    core::SurvivalModeManager* SurvivalModeManager();
 
     // Starts the one-second chronometer; the start-up sequence calls it once.
     void StartTimeTracking();
@@ -85,6 +93,10 @@ private:
     engine::Ref<core::CharacterManager> characterManager;
     engine::Ref<core::StageManager> stageManager;
     engine::Ref<core::DynamicAssetManager> dynamicAssetManager;
+    engine::Ref<core::FightManager> fightManager;
+    engine::Ref<core::BattleStatsManager> battleStatsManager;
+    engine::Ref<core::StoryModeManager> storyModeManager;
+    engine::Ref<core::SurvivalModeManager> survivalModeManager;
     bool timeTracking = false;
 };
 

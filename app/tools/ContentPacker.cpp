@@ -110,6 +110,11 @@ int main(int argc, char** argv) {
         const bool ok = CopyResources(data / "resources", out / "resources") &&
                         PackBundles(data / "bundles", out / "bundles");
         if (!ok) return 1;
+        // The story's chapter documents travel as they stand; the game checks them at start.
+        if (fs::is_directory(data / "story")) {
+            fs::remove_all(out / "story");
+            fs::copy(data / "story", out / "story", fs::copy_options::recursive);
+        }
         std::ofstream(out / "packed.stamp") << "packed\n";
     } catch (const std::exception& error) {
         std::fprintf(stderr, "content_packer: %s\n", error.what());

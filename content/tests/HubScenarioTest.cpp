@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+
 #include <chrono>
 #include <thread>
 
 #include "content/Scenes.h"
+#include "content/framework/FrameworkRoot.h"
 #include "core/GameManager.h"
 #include "core/services/TimeManager.h"
 #include "framework/services/StorageManager.h"
@@ -18,7 +20,6 @@
 #include "utility/DateTimeExtensions.h"
 
 namespace {
-
 
 // Moves the device clock along with game time, as a real device's clock would.
 class ClockDriver : public engine::Component {
@@ -45,7 +46,9 @@ TEST(HubScenario, AnHourOfPlayIsSavedToTheLocalFile) {
     engine::Settings::SetString(core::TimeManager::TimeServerHostKey, "127.0.0.1");
     engine::Settings::SetInt(core::TimeManager::TimeServerPortKey, testsupport::ClosedUdpPort());
 
-    engine.LoadScene("Preloader");
+    // Only the framework root: the start-up sequence of the first scene is tested on its own.
+    engine::SceneRegistry::Register("HubScenario", 90, [](engine::Scene&) { content::BuildFrameworkRoot(); });
+    engine.LoadScene("HubScenario");
     engine.Step(0.1f);
     VorquelEntity::StorageManager* storage = VorquelEntity::VorquelUnit::Storage();
     ASSERT_NE(storage, nullptr);

@@ -89,26 +89,29 @@ void TimeManager::RequestTime() {
 void TimeManager::RequestTimeWithCallback(Callback callback) {
     std::weak_ptr<ResultQueue> queue = resultQueue;
     std::weak_ptr<engine::MainThreadQueue> mainThread = engine::Engine::Current().MainQueue();
+    auto inFlight = std::make_shared<engine::PendingWork>(engine::Engine::Current().BeginPendingWork());
     // Runs on the network thread: it only appends to the queue, and its log line travels to the
     // main thread like everything else the game logs.
-    client->Request(
-        timeServerHost, timeServerPort,
-        [queue, mainThread, callback = std::move(callback)](const services::SntpOutcome& outcome) mutable {
-            const std::shared_ptr<ResultQueue> target = queue.lock();
-            if (!target) return;  // nobody is left to hand the answer to
-            if (outcome.Succeeded()) {
-                target->Append(Entry(NetworkResult(outcome.transmitTime), std::move(callback)));
-                return;
-            }
-            if (outcome.failure == services::SntpFailure::Socket) {
-                WriteConsoleLine("Socket Error: " + outcome.error);
-            } else if (const auto posting = mainThread.lock()) {
-                posting->Post([message = "Could not get NTP time. " + outcome.error] {
-                    engine::Log::Warning(message);
-                });
-            }
-            target->Append(Entry(std::nullopt, std::move(callback)));
-        });
+    client->Request(timeServerHost, timeServerPort,
+                    [queue, mainThread, inFlight,
+                     callback = std::move(callback)](const services::SntpOutcome& outcome) mutable {
+                        const std::shared_ptr<ResultQueue> target = queue.lock();
+                        if (!target) return;  // nobody is left to hand the answer to
+                        if (outcome.Succeeded()) {
+                            target->Append(Entry(NetworkResult(outcome.transmitTime), std::move(callback)));
+                            inFlight->End();
+                            return;
+                        }
+                        if (outcome.failure == services::SntpFailure::Socket) {
+                            WriteConsoleLine("Socket Error: " + outcome.error);
+                        } else if (const auto posting = mainThread.lock()) {
+                            posting->Post([message = "Could not get NTP time. " + outcome.error] {
+                                engine::Log::Warning(message);
+                            });
+                        }
+                        target->Append(Entry(std::nullopt, std::move(callback)));
+                        inFlight->End();
+                    });
 }
 
 TimeManagerResult TimeManager::LocalTime() const {

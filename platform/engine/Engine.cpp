@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SettingsStore.h"
@@ -66,6 +68,13 @@ WorkerPool& Engine::Workers() {
     return *workers;
 }
 
+int Engine::PendingAsyncOperations() const {
+    int pending = asyncCounter->load(std::memory_order_relaxed);
+    if (workers) pending += workers->PendingCount();
+    if (!mainQueue->Empty()) ++pending;
+    return pending;
+}
+
 SettingsStore& Engine::Settings() {
     if (!settings) {
         settings = std::make_unique<SettingsStore>(facts.dataPath / "settings.sqlite");
@@ -79,7 +88,9 @@ SystemClock& Engine::Clock() {
     return *systemClock;
 }
 
-void Engine::SetClock(std::unique_ptr<SystemClock> clock) { systemClock = std::move(clock); }
+void Engine::SetClock(std::unique_ptr<SystemClock> clock) {
+    systemClock = std::move(clock);
+}
 
 // ------------------------------------------------------------------------------------------
 // Frame loop
@@ -87,6 +98,7 @@ void Engine::SetClock(std::unique_ptr<SystemClock> clock) { systemClock = std::m
 void Engine::Step(float dt) {
     if (shutDown) return;
     if (dt < 0) dt = 0;
+    if (options.paceAsyncWork) WaitForAsyncWork();
     TimeState& t = timeState;
     ++t.frameCount;
     t.unscaledDeltaTime = dt;
@@ -116,6 +128,13 @@ void Engine::Step(float dt) {
     if (hasSceneRequest) PerformSceneLoad();
     CompactLists();
     phase = Phase::Idle;
+}
+
+void Engine::WaitForAsyncWork() {
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::duration<double>(options.asyncWaitPerFrame);
+    while (mainQueue->Empty() && PendingAsyncOperations() > 0 && Clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
 }
 
 void Engine::RunFor(double seconds, float dt) {

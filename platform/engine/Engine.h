@@ -10,6 +10,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/PendingWork.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/WorkerPool.h"
@@ -25,6 +26,11 @@ struct EngineOptions {
     std::filesystem::path dataDirectory;
     int workerThreads = 4;
     float fixedDeltaTime = 1.0f / 60.0f;
+    // The headless runner's clock runs as fast as the machine goes: with this set, a frame waits
+    // up to asyncWaitPerFrame of real time while work outside the loop (a download, a socket) is
+    // in flight, so that work finishes in a plausible number of frames.
+    bool paceAsyncWork = false;
+    double asyncWaitPerFrame = 0.002;
 };
 
 // The frame loop's clocks. Game time is scaled; unscaled and real time are not.
@@ -119,6 +125,10 @@ public:
     // --- Services ---------------------------------------------------------------------------
     const std::shared_ptr<MainThreadQueue>& MainQueue() const { return mainQueue; }
     WorkerPool& Workers();
+    // Work in flight outside the frame loop: marked operations, worker tasks and completions not
+    // yet run by the loop.
+    PendingWork BeginPendingWork() { return PendingWork(asyncCounter); }
+    int PendingAsyncOperations() const;
     SettingsStore& Settings();
     ApplicationFacts& application() { return facts; }
     // Date and time now (see SystemClock.h).
@@ -142,6 +152,7 @@ public:
 private:
     enum class Phase { Idle, Start, Fixed, Update, Routines, LateUpdate, EndOfFrame, Cleanup };
 
+    void WaitForAsyncWork();
     void RunStarts();
     void RunFixedSteps();
     void RunUpdates();
@@ -210,6 +221,7 @@ private:
     std::vector<std::function<void(Scene&)>> sceneLoadedListeners;
 
     std::shared_ptr<MainThreadQueue> mainQueue;
+    std::shared_ptr<std::atomic<int>> asyncCounter = std::make_shared<std::atomic<int>>(0);
     std::unique_ptr<WorkerPool> workers;
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<SystemClock> systemClock;

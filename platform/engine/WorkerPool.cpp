@@ -33,6 +33,11 @@ void WorkerPool::WaitIdle() {
     idle.wait(lock, [this] { return tasks.empty() && busy == 0; });
 }
 
+int WorkerPool::PendingCount() {
+    std::lock_guard lock(mutex);
+    return static_cast<int>(tasks.size()) + busy;
+}
+
 void WorkerPool::WorkerLoop() {
     for (;;) {
         std::function<void()> work;

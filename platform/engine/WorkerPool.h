@@ -21,6 +21,8 @@ public:
     void Submit(std::function<void()> work);
     // Blocks until every submitted task has finished (tests).
     void WaitIdle();
+    // Tasks queued or running.
+    int PendingCount();
 
 private:
     void WorkerLoop();

@@ -1,0 +1,39 @@
+#include "content/fight/FightScene.h"
+
+#include "fight/launch/CustomCharacterSelectionScreen.h"
+#include "fight/launch/CustomMainMenuScreen.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/fightengine/FightEngine.h"
+#include "platform/fightengine/FightRoot.h"
+#include "platform/fightengine/TouchControlsRig.h"
+
+namespace content {
+namespace {
+
+void BuildFightScene() {
+    // The slots belong to the engine's configuration, which outlives the scene; filling them
+    // again on every load keeps them ours even after a tool has swapped one.
+    fightengine::ScreenSlots& screens = fightengine::FightEngine::Instance().config.screens;
+    screens.mainMenuScreen.Use<fight::CustomMainMenuScreen>();
+    screens.characterSelectionScreen.Use<fight::CustomCharacterSelectionScreen>();
+
+    engine::Engine& engine = engine::Engine::Current();
+    engine::GameObject& canvas = engine.CreateGameObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    fightengine::TouchControlsRig& controls = fightengine::TouchControlsRig::Build(canvas);
+
+    engine::GameObject& fightObject = engine.CreateGameObject("FightEngine");
+    fightObject.AddComponent<fightengine::FightRoot>().SetTouchControls(&controls);
+}
+
+}  // namespace
+
+void RegisterFightScene() {
+    engine::SceneRegistry::Register(FightSceneName, FightSceneBuildIndex,
+                                    [](engine::Scene&) { BuildFightScene(); });
+}
+
+}  // namespace content

@@ -1,0 +1,67 @@
+#include "content/story/StoryContent.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/modes/StoryChapterTemplate.h"
+#include "core/modes/StoryContentCheck.h"
+#include "core/modes/StoryModeManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/resources/Resources.h"
+
+namespace content {
+
+namespace {
+
+std::vector<std::string>& Names() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+// The packed chapters; a development build whose packing does not carry them yet reads them
+// where this build's sources keep them.
+std::filesystem::path StoryFolder() {
+    const std::filesystem::path packed = core::StoryChapterFolder::DefaultFolder();
+    std::error_code code;
+    if (std::filesystem::is_directory(packed, code)) return packed;
+    const std::filesystem::path sources =
+        std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "story";
+    return std::filesystem::is_directory(sources, code) ? sources : packed;
+}
+
+}  // namespace
+
+const std::vector<std::string>& RegisterStoryChapterTemplates() {
+    std::vector<std::string>& names = Names();
+    for (const std::string& name : names) engine::TemplateRegistry::Remove(name);
+    names.clear();
+    const core::StoryChapterFolder folder = core::StoryChapterFolder::Load(StoryFolder());
+    for (const std::string& problem : folder.problems) engine::Log::Error("[StoryContent] " + problem);
+    for (const std::shared_ptr<core::StoryChapterTemplate>& chapter : folder.chapters) {
+        names.push_back(chapter->TemplateName());
+        engine::TemplateRegistry::Register(chapter->TemplateName(),
+                                           [chapter](engine::GameObject& root) { chapter->Build(root); });
+    }
+    return names;
+}
+
+const std::vector<std::string>& StoryChapterTemplateNames() {
+    return Names();
+}
+
+void AddStoryModeManager(engine::GameObject& hub) {
+    auto& story = hub.AddChild("StoryModeManager").AddComponent<core::StoryModeManager>();
+    for (const std::string& name : Names()) story.AddStoryChapterTemplate(name);
+}
+
+bool CheckStoryContent() {
+    const std::filesystem::path contentDirectory = engine::Resources::Root().parent_path();
+    const std::vector<std::string> problems = core::StoryContentCheck::Run(StoryFolder(), contentDirectory);
+    if (problems.empty()) return true;
+    engine::Log::Error(core::StoryContentCheck::Describe(problems));
+    return false;
+}
+
+}  // namespace content

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "content/Scenes.h"
+#include "core/GameManager.h"
+#include "core/catalog/DynamicAssetManager.h"
+#include "core/services/Localization.h"
+#include "core/services/TimeManager.h"
+#include "core/services/TimeManagerResult.h"
+#include "core/startup/Preloader.h"
+#include "framework/storage/backends/SaveInspector.h"
+#include "framework/storage/backends/StandaloneEncryptedStorageAdapter.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/SystemClock.h"
+#include "platform/engine/tests/LocalHttpServer.h"
+#include "platform/engine/ui/Text.h"
+#include "testsupport/LogCapture.h"
+#include "testsupport/Network.h"
+#include "testsupport/TestEngine.h"
+#include "ui/MessageBoxPopup.h"
+#include "ui/PopupManager.h"
+#include "utility/DateTimeExtensions.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void ResetSingletons() {
+    core::GameManager::ResetForTests();
+    ui::PopupManager::ResetForTests();
+    core::Localization::ResetForTests();
+}
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The whole game on a fresh data directory, started from its first scene on the manual clock.
+class StartupScenario : public ::testing::Test {
+protected:
+    StartupScenario() {
+        ResetSingletons();
+        content::RegisterAll();
+        engine::SetSystemClock(std::make_unique<engine::ManualSystemClock>(start));
+        // The time server is unreachable: the device clock answers at once.
+        engine::Settings::SetString(core::TimeManager::TimeServerHostKey, "127.0.0.1");
+        engine::Settings::SetInt(core::TimeManager::TimeServerPortKey, testsupport::ClosedUdpPort());
+    }
+    ~StartupScenario() override {
+        if (HasFailure())
+            for (const auto& [type, message] : log.Messages())
+                std::cerr << engine::LogTypeName(type) << ": " << message << "\n";
+        engine.Shutdown();
+        ResetSingletons();
+    }
+
+    void StartFirstScene() {
+        engine.LoadScene(0);
+        engine.Step(kFrame);
+    }
+    // Bundle files are read on worker threads: give them real time between frames.
+    bool RunUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            engine.Step(kFrame);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+    // Game time with the time service's socket answers let in between frames.
+    void RunWithWorkers(double seconds) {
+        for (double t = 0; t < seconds; t += kFrame) {
+            engine.Step(kFrame);
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    }
+    bool RunUntilLogoScene() {
+        return RunUntil([&] { return engine.activeScene().buildIndex() == 1; });
+    }
+    fs::path SaveFile() const {
+        return engine.DataDirectory() / VorquelEntity::StandaloneEncryptedStorageAdapter::DefaultFileName;
+    }
+
+    static constexpr float kFrame = 1.0f / 30.0f;
+    const utility::DateTime start{2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc};
+    testsupport::TestEngine engine;
+    testsupport::LogCapture log{true};
+};
+
+struct DeviceCase {
+    engine::SystemLanguage device;
+    const char* language;
+};
+
+class StartupFirstStart : public StartupScenario, public ::testing::WithParamInterface<DeviceCase> {};
+
+TEST_P(StartupFirstStart, DownloadsMakesARecordInTheDeviceLanguageAndMovesOn) {
+    engine.application().systemLanguage = GetParam().device;
+    StartFirstScene();
+    ASSERT_EQ(engine.activeScene().name(), "Preloader");
+    ASSERT_TRUE(RunUntilLogoScene()) << "start-up never reached build index 1";
+    EXPECT_EQ(engine.activeScene().name(), content::LogoSceneName);
+
+    EXPECT_TRUE(log.Contains("No saved game data found."));
+    EXPECT_FALSE(log.Contains("[BundleDownloader]"));
+    core::GameManager* hub = core::GameManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->PersistentData().language, GetParam().language);
+    EXPECT_EQ(core::Localization::CurrentLanguage(), GetParam().language);
+    EXPECT_FALSE(content::AreSavesHeldBack());
+
+    // The chronometer's first save, 30 s on, writes the new record.
+    RunWithWorkers(31.0);
+    const auto stored = VorquelEntity::SaveInspector::Inspect(engine.DataDirectory());
+    ASSERT_TRUE(stored.ok) << stored.error;
+    const auto json = engine::ParseJson(stored.json);
+    ASSERT_TRUE(json.has_value());
+    EXPECT_EQ((*json)["language"].get<std::string>(), GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, StartupFirstStart,
+                         ::testing::Values(DeviceCase{engine::SystemLanguage::Spanish, "es"},
+                                           DeviceCase{engine::SystemLanguage::English, "en"},
+                                           DeviceCase{engine::SystemLanguage::French, "en"}));
+
+TEST_F(StartupScenario, AFailedDownloadOffersARetryAndTheNextPassGoesOn) {
+    testsupport::LocalHttpServer unavailable([&](const testsupport::LocalHttpServer::Request&) {
+        return testsupport::LocalHttpServer::Reply{503, "", false};
+    });
+    engine::Settings::SetString(core::DynamicAssetManager::kBundleBaseSetting, unavailable.BaseUrl());
+    StartFirstScene();
+
+    ui::MessageBoxPopup* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        ui::PopupManager* popups = ui::PopupManager::Instance();
+        popup = popups ? popups->GetPopup<ui::MessageBoxPopup>() : nullptr;
+        return popup != nullptr;
+    }));
+    EXPECT_EQ(popup->TitleText(), core::Preloader::RetryTitle);
+    EXPECT_EQ(popup->CaptionText(), core::Preloader::RetryCaption);
+    EXPECT_EQ(popup->ButtonText(), core::Preloader::RetryButton);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "[BundleDownloader] A definition could not be loaded: "))
+        << "the reason of the failure is logged";
+
+    // The dialog stays until it is answered; the game waits in the first scene.
+    engine.RunFor(5.0, kFrame);
+    EXPECT_EQ(engine.activeScene().buildIndex(), 0);
+    const engine::GameObject* labelObject = engine.Find("Canvas/LoadingText");
+    ASSERT_NE(labelObject, nullptr);
+    EXPECT_EQ(labelObject->GetComponent<engine::Text>()->text(), "Loading 0%...");
+
+    engine::Settings::SetString(core::DynamicAssetManager::kBundleBaseSetting,
+                                core::DynamicAssetManager::DefaultBundleBaseUri());
+    ASSERT_NE(popup->acceptButton.Get(), nullptr);
+    popup->acceptButton.Get()->Click();
+    ASSERT_TRUE(RunUntilLogoScene());
+    EXPECT_EQ(engine.activeScene().name(), content::LogoSceneName);
+}
+
+TEST_F(StartupScenario, ADamagedSaveIsKeptAsideAndNeverOverwritten) {
+    const std::string damaged = "\x01\x02not a record at all\xff";
+    {
+        std::ofstream out(SaveFile(), std::ios::binary);
+        out << damaged;
+    }
+    StartFirstScene();
+    ASSERT_TRUE(RunUntilLogoScene());
+    EXPECT_TRUE(log.Contains("Could not load the saved game data: "));
+    EXPECT_TRUE(content::AreSavesHeldBack());
+
+    // Two timed saves: each is held back and tries the load again, which fails again.
+    RunWithWorkers(65.0);
+    EXPECT_EQ(ReadBytes(SaveFile()), damaged);
+    EXPECT_TRUE(log.Contains("the save is held back"));
+    EXPECT_TRUE(content::AreSavesHeldBack());
+}
+
+TEST_F(StartupScenario, AnEmptySaveFileCountsAsNoRecordAndSavesGoOn) {
+    { std::ofstream out(SaveFile(), std::ios::binary); }
+    StartFirstScene();
+    ASSERT_TRUE(RunUntilLogoScene());
+    EXPECT_FALSE(log.Contains("Saved game data was loaded successfully."));
+    EXPECT_FALSE(content::AreSavesHeldBack());
+    RunWithWorkers(31.0);
+    EXPECT_TRUE(VorquelEntity::SaveInspector::Inspect(engine.DataDirectory()).ok);
+}
+
+TEST_F(StartupScenario, ARecordSavedInAnEarlierRunIsLoadedWithItsLanguage) {
+    engine.application().systemLanguage = engine::SystemLanguage::Spanish;
+    StartFirstScene();
+    ASSERT_TRUE(RunUntilLogoScene());
+    core::GameManager::Instance()->PersistentData().language = "en";
+    core::GameManager::Instance()->PersistentData().gems = 1234;
+    RunWithWorkers(31.0);
+    ASSERT_TRUE(VorquelEntity::SaveInspector::Inspect(engine.DataDirectory()).ok);
+
+    // The next run on the same data directory (the scramble is bound to this installation).
+    engine.Shutdown();
+    ResetSingletons();
+    engine::EngineOptions options;
+    options.dataDirectory = engine.DataDirectory();
+    engine::Engine next(options);
+    content::RegisterAll();
+    engine::SetSystemClock(std::make_unique<engine::ManualSystemClock>(start));
+    engine::Settings::SetString(core::TimeManager::TimeServerHostKey, "127.0.0.1");
+    engine::Settings::SetInt(core::TimeManager::TimeServerPortKey, testsupport::ClosedUdpPort());
+    next.application().systemLanguage = engine::SystemLanguage::Spanish;
+    next.LoadScene(0);
+    ASSERT_TRUE(testsupport::PumpUntil(
+        next, [&] { return next.activeScene().buildIndex() == 1; }, 20.0));
+    EXPECT_TRUE(log.Contains("Saved game data was loaded successfully."));
+    EXPECT_EQ(core::Localization::CurrentLanguage(), "en") << "the record's language wins over the device's";
+    EXPECT_EQ(core::GameManager::Instance()->PersistentData().gems, 1234);
+    next.Shutdown();
+}
+
+struct CreditCase {
+    const char* name;
+    std::int64_t secondsAway;
+    int energyBefore;
+    int energyAfter;
+};
+
+class StartupOfflineCredit : public StartupScenario, public ::testing::WithParamInterface<CreditCase> {};
+
+TEST_P(StartupOfflineCredit, CreditsTheTimeAwayWithinTheRecordsLimits) {
+    core::GameManager* hub = core::GameManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    core::PersistentData& record = hub->PersistentData();
+    record.currentEnergy = GetParam().energyBefore;
+    record.secondsToRechargeEnergy = 600;
+    record.timestampLast = utility::DateTimeExtensions::ToUnixMillisecs(start);
+    const double ntpSeconds =
+        static_cast<double>(record.timestampLast / 1000 + 2208988800LL + GetParam().secondsAway);
+    core::Preloader::CreditOfflineTime(core::TimeManagerResult(true, ntpSeconds));
+    EXPECT_EQ(record.currentEnergy, GetParam().energyAfter);
+    EXPECT_EQ(record.timestampLast, utility::DateTimeExtensions::ToUnixMillisecs(start))
+        << "the stamp is kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeAway, StartupOfflineCredit,
+                         ::testing::Values(CreditCase{"SevenHours", 7 * 3600, 0, 9},
+                                           CreditCase{"SevenHoursNearlyFull", 7 * 3600, 8, 10},
+                                           CreditCase{"ClockBehind", -3600, 2, 2},
+                                           CreditCase{"FarFuture", 400LL * 24 * 3600 * 365, 0, 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+namespace core {
+
+class StoryChapter;
+
+// A node of a chapter's map. It becomes reachable once one of its predecessors is traversed; a
+// node without predecessors is reachable from the start.
+class StoryNode : public engine::Component {
+public:
+    std::int32_t Identifier() const { return identifier; }
+    // Empty entries (a predecessor destroyed apart from its chapter) are skipped by the rules.
+    const std::vector<engine::Ref<StoryNode>>& PreviousNodes() const { return previousNodes; }
+    // The chapter the node belongs to (the StoryChapter above it), or nullptr.
+    StoryChapter* Chapter() const;
+
+    std::int32_t identifier = 0;  // unique in the chapter; stored in the record
+    std::vector<engine::Ref<StoryNode>> previousNodes;
+};
+
+}  // namespace core

@@ -1,0 +1,175 @@
+#pragma once
+
+// A hub for the fight and mode suites: the game's hub with its real catalogues and asset loader,
+// whose bundle downloads go to a server on 127.0.0.1 that never answers. Nothing loads by itself,
+// so a test decides when (and whether) each load is answered, by raising the loader's own answer
+// for the request the catalogue made.
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "core/catalog/CharacterManager.h"
+#include "core/catalog/DynamicAssetManager.h"
+#include "core/catalog/StageManager.h"
+#include "core/fight/BattleStatsManager.h"
+#include "core/fight/FightManager.h"
+#include "core/modes/StoryModeManager.h"
+#include "core/modes/SurvivalModeManager.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/resources/Resources.h"
+#include "platform/engine/tests/LocalHttpServer.h"
+#include "testsupport/LogCapture.h"
+#include "testsupport/TestEngine.h"
+
+namespace fighttest {
+
+// The content the build packed: <build>/content.
+inline std::filesystem::path PackedContent() {
+    if (const char* build = std::getenv("VQ_BUILD_DIR")) return std::filesystem::path(build) / "content";
+    return engine::Resources::DefaultContentDirectory();
+}
+
+// The story's chapter documents: packed beside the resources when the build packs them, else
+// where the sources keep them.
+inline std::filesystem::path StoryFolder() {
+    const std::filesystem::path packed = PackedContent() / "story";
+    if (std::filesystem::is_directory(packed)) return packed;
+    if (const char* content = std::getenv("VQ_CONTENT_DIR"))
+        return std::filesystem::path(content) / "data" / "story";
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "data" /
+           "story";
+}
+
+inline core::GameCharacter Hero(int identifier) {
+    core::GameCharacter hero;
+    hero.SetIdentifier(identifier);
+    hero.SetName("Hero " + std::to_string(identifier));
+    engine::Sprite portrait;
+    portrait.name = "Portraits/Hero" + std::to_string(identifier);
+    hero.SetPortrait(portrait);
+    core::CharacterResourcePath path;
+    path.androidResourcePath = core::ResourcePath(core::ResourceLocation::AssetBundle,
+                                                  "hero-" + std::to_string(identifier) + ".vqb", "Hero");
+    hero.SetDefinitionPath(path);
+    return hero;
+}
+
+inline core::GameStage Stage(int identifier) {
+    core::GameStage stage;
+    stage.SetIdentifier(identifier);
+    stage.SetName("Stage " + std::to_string(identifier));
+    core::StageResourcePath path;
+    path.androidResourcePath = core::ResourcePath(core::ResourceLocation::AssetBundle,
+                                                  "stage-" + std::to_string(identifier) + ".vqb", "Stage");
+    stage.SetDefinitionPath(path);
+    return stage;
+}
+
+class TestHub {
+public:
+    explicit TestHub(std::vector<int> heroes = {1, 2, 3, 4, 5, 17, 19},
+                     std::vector<int> stageIds = {1, 2, 3}) {
+        core::GameManager::ResetForTests();
+        engine::Settings::SetString(core::DynamicAssetManager::kBundleBaseSetting, server.BaseUrl());
+        hubObject = &engine.CreateGameObject("GameManager");
+        hub = &hubObject->AddComponent<core::GameManager>();
+        assets = &hubObject->AddComponent<core::DynamicAssetManager>();
+        characters = &hubObject->AddComponent<core::CharacterManager>();
+        stages = &hubObject->AddComponent<core::StageManager>();
+        auto heroSet = std::make_shared<core::CharacterSet>();
+        for (const int identifier : heroes) heroSet->gameCharacters.Add(Hero(identifier));
+        characters->SetCharacterSet(heroSet);
+        characters->SetAssetManager(assets);
+        auto stageSet = std::make_shared<core::StageSet>();
+        for (const int identifier : stageIds) stageSet->gameStages.Add(Stage(identifier));
+        stages->SetStageSet(stageSet);
+        stages->SetAssetManager(assets);
+        fight = &hubObject->AddChild("FightManager").AddComponent<core::FightManager>();
+        stats = &hubObject->AddChild("BattleStatsManager").AddComponent<core::BattleStatsManager>();
+        story = &hubObject->AddChild("StoryModeManager").AddComponent<core::StoryModeManager>();
+        survival = &hubObject->AddChild("SurvivalModeManager").AddComponent<core::SurvivalModeManager>();
+    }
+    ~TestHub() { core::FightManager::SetInsufficientEnergyDialog(nullptr); }
+    TestHub(const TestHub&) = delete;
+    TestHub& operator=(const TestHub&) = delete;
+
+    core::PersistentData& Record() { return hub->PersistentData(); }
+
+    // As if the start-up download had loaded it.
+    void MarkHeroLoaded(int identifier) {
+        characters->GetCharacter(identifier)
+            .SetCharacterDefinition(std::make_shared<core::CharacterDefinition>());
+    }
+    void MarkAllHeroesLoaded() {
+        for (const int identifier : characters->GetAllIdentifiers()) MarkHeroLoaded(identifier);
+    }
+    std::shared_ptr<core::StageDefinition> MarkStageLoaded(int identifier) {
+        auto definition = std::make_shared<core::StageDefinition>();
+        stages->GetGameStage(identifier)->SetStageDefinition(definition);
+        return definition;
+    }
+    void MarkEverythingLoaded() {
+        MarkAllHeroesLoaded();
+        for (const int identifier : stages->StageIdentifiers()) MarkStageLoaded(identifier);
+    }
+
+    // The request identifiers of the unanswered loads of a hero or a stage, oldest first.
+    std::vector<int> HeroRequests(int hero) const {
+        std::vector<int> requests;
+        for (const auto& pair : characters->pendingRequests)
+            if (pair.Item1() == hero) requests.push_back(pair.Item2());
+        return requests;
+    }
+    std::vector<int> StageRequests(int stage) const {
+        std::vector<int> requests;
+        for (const auto& pair : stages->stageRequests)
+            if (pair.Item1() == stage) requests.push_back(pair.Item2());
+        return requests;
+    }
+    int HeroRequest(int hero) const {
+        const std::vector<int> requests = HeroRequests(hero);
+        return requests.empty() ? -1 : requests.back();
+    }
+    int StageRequest(int stage) const {
+        const std::vector<int> requests = StageRequests(stage);
+        return requests.empty() ? -1 : requests.back();
+    }
+
+    // The loader's answers, as a finished download would raise them.
+    void Answer(int request) {
+        assets->OnAssetLoadSuccess.Raise(request, std::make_shared<core::CharacterDefinition>());
+    }
+    std::shared_ptr<core::StageDefinition> AnswerStage(int request) {
+        auto definition = std::make_shared<core::StageDefinition>();
+        assets->OnAssetLoadSuccess.Raise(request, definition);
+        return definition;
+    }
+    void Fail(int request, const std::string& message) { assets->OnAssetLoadError.Raise(request, message); }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine.Step(1.0f / 60.0f);
+    }
+
+    testsupport::LogCapture log{true};
+    testsupport::TestEngine engine;
+    // Declared after the engine, so it goes first and its held connections end the downloads.
+    testsupport::LocalHttpServer server{[](const testsupport::LocalHttpServer::Request&) {
+        return testsupport::LocalHttpServer::Reply{200, {}, true};
+    }};
+    engine::GameObject* hubObject = nullptr;
+    core::GameManager* hub = nullptr;
+    core::DynamicAssetManager* assets = nullptr;
+    core::CharacterManager* characters = nullptr;
+    core::StageManager* stages = nullptr;
+    core::FightManager* fight = nullptr;
+    core::BattleStatsManager* stats = nullptr;
+    core::StoryModeManager* story = nullptr;
+    core::SurvivalModeManager* survival = nullptr;
+};
+
+}  // namespace fighttest

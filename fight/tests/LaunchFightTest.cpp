@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "fight/tests/LaunchTestSupport.h"
+
+namespace {
+
+using core::PlayMode;
+using fight::CustomMainMenuScreen;
+using fightengine::GameMode;
+using launchtest::LaunchScene;
+using launchtest::MoveNames;
+
+struct HealthCase {
+    int own;
+    int opponent;
+    int life;
+};
+
+class LaunchLifeTable : public ::testing::TestWithParam<HealthCase> {};
+
+TEST_P(LaunchLifeTable, GivesTheEntryOfTheClampedLevelDifference) {
+    const HealthCase& c = GetParam();
+    EXPECT_EQ(CustomMainMenuScreen::GetHealth(c.own, c.opponent), c.life)
+        << c.own << " against " << c.opponent;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryDifference, LaunchLifeTable,
+    ::testing::Values(HealthCase{5, 0, 1920}, HealthCase{4, 0, 1600}, HealthCase{3, 0, 1280},
+                      HealthCase{2, 0, 992}, HealthCase{1, 0, 896}, HealthCase{3, 3, 800},
+                      HealthCase{0, 1, 760}, HealthCase{0, 2, 720}, HealthCase{0, 3, 680},
+                      HealthCase{0, 4, 640}, HealthCase{0, 5, 600},
+                      // Beyond the table's ends the ends hold, even for levels nowhere near the game's.
+                      HealthCase{0, 9, 600}, HealthCase{12, 0, 1920}, HealthCase{INT_MIN, INT_MAX, 600},
+                      HealthCase{INT_MAX, INT_MIN, 1920}));
+
+struct ModeCase {
+    PlayMode mode;
+    int rounds;
+    GameMode engineMode;
+    bool foeIsComputer;
+    float life;
+    bool started;
+};
+
+class LaunchPerMode : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(LaunchPerMode, ConfiguresRoundsModeControlAndLife) {
+    const ModeCase& c = GetParam();
+    LaunchScene scene;
+    core::GameCharacter player = launchtest::FullHero(1, "Aren");
+    core::GameCharacter foe = launchtest::FullHero(2, "Brisa");
+    scene.Prepare(player, foe);
+    scene.SetLevels(3, 3);
+    scene.SetChapter(2);
+
+    fightengine::FightRoot& fightRoot = scene.StartScene(c.mode);
+
+    const fightengine::GlobalConfig& config = LaunchScene::Config();
+    EXPECT_EQ(config.roundOptions.totalRounds, c.rounds);
+    EXPECT_EQ(config.gameMode, c.engineMode);
+    EXPECT_FALSE(fightRoot.IsCPU(1));
+    EXPECT_EQ(fightRoot.IsCPU(2), c.foeIsComputer);
+    EXPECT_EQ(config.characters[0].lifePoints, c.life);
+    EXPECT_EQ(config.characters[1].lifePoints, c.life);
+    EXPECT_EQ(fightRoot.IsGameRunning(), c.started);
+    if (c.started) {
+        ASSERT_NE(fightRoot.GetPlayer2(), nullptr);
+        EXPECT_EQ(fightRoot.GetPlayer1()->lifePoints, c.life);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPlayMode, LaunchPerMode,
+    ::testing::Values(ModeCase{PlayMode::Survival, 1, GameMode::VersusMode, true, 800.0f, true},
+                      ModeCase{PlayMode::Versus, 3, GameMode::VersusMode, true, 800.0f, true},
+                      ModeCase{PlayMode::Story, 1, GameMode::VersusMode, true, 800.0f, true},
+                      ModeCase{PlayMode::Practice, 3, GameMode::TrainingRoom, false, 800.0f, true},
+                      // LAN play is not in this build: everything is written, nothing is hosted.
+                      ModeCase{PlayMode::Online, 3, GameMode::NetworkGame, false, 1000.0f, false}));
+
+TEST(LaunchFight, StartsOnlyOnTheSecondFrameAfterTheScreenShows) {
+    LaunchScene scene;
+    core::GameCharacter player = launchtest::FullHero(1, "Aren");
+    core::GameCharacter foe = launchtest::FullHero(2, "Brisa");
+    scene.Prepare(player, foe);
+    scene.hub->gameMode = PlayMode::Versus;
+    fightengine::FightRoot& fightRoot =
+        scene.engine.CreateGameObject("FightEngine").AddComponent<fightengine::FightRoot>();
+
+    scene.Frames(1);  // the scene starts: the main menu shows and the launch waits a frame
+    EXPECT_EQ(LaunchScene::Config().characters[0].characterName, "");
+    scene.Frames(1);  // configured, waiting once more
+    EXPECT_EQ(LaunchScene::Config().characters[0].characterName, "Aren");
+    EXPECT_FALSE(fightRoot.IsGameRunning());
+    scene.Frames(1);
+    EXPECT_TRUE(fightRoot.IsGameRunning());
+}
+
+struct LevelCase {
+    PlayMode mode;
+    int playerLevel;
+    int foeLevel;
+    float playerLife;
+    float foeLife;
+};
+
+class LaunchLife : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(LaunchLife, FollowsTheLevelsAndCutsOnlyTheFirstChaptersFoe) {
+    const LevelCase& c = GetParam();
+    LaunchScene scene;
+    core::GameCharacter player = launchtest::FullHero(1, "Aren");
+    core::GameCharacter foe = launchtest::FullHero(2, "Brisa");
+    scene.Prepare(player, foe);
+    scene.SetLevels(c.playerLevel, c.foeLevel);
+    scene.SetChapter(1);
+
+    scene.StartScene(c.mode);
+
+    EXPECT_EQ(LaunchScene::Config().characters[0].lifePoints, c.playerLife);
+    EXPECT_EQ(LaunchScene::Config().characters[1].lifePoints, c.foeLife);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelsAndChapters, LaunchLife,
+    ::testing::Values(LevelCase{PlayMode::Versus, 5, 0, 1920.0f, 600.0f},
+                      LevelCase{PlayMode::Versus, 0, 5, 600.0f, 1920.0f},
+                      LevelCase{PlayMode::Online, 5, 0, 1000.0f, 1000.0f},
+                      // Chapter 1: four fifths of the foe's life, truncated; the player keeps all.
+                      LevelCase{PlayMode::Story, 2, 2, 800.0f, 640.0f},
+                      LevelCase{PlayMode::Story, 0, 2, 720.0f, 793.0f},
+                      // Outside story the current chapter does not matter.
+                      LevelCase{PlayMode::Survival, 2, 2, 800.0f, 800.0f}));
+
+TEST(LaunchFight, LaterStoryChaptersAreNotCut) {
+    LaunchScene scene;
+    core::GameCharacter player = launchtest::FullHero(1, "Aren");
+    core::GameCharacter foe = launchtest::FullHero(2, "Brisa");
+    scene.Prepare(player, foe);
+    scene.SetLevels(0, 2);
+    scene.SetChapter(3);
+
+    scene.StartScene(PlayMode::Story);
+
+    EXPECT_EQ(LaunchScene::Config().characters[1].lifePoints, 992.0f);
+}
+
+TEST(LaunchFight, WritesTheStageAndTheSceneLight) {
+    LaunchScene scene;
+    core::GameCharacter player = launchtest::FullHero(1, "Aren");
+    core::GameCharacter foe = launchtest::FullHero(2, "Brisa");
+    scene.Prepare(player, foe);
+    LaunchScene::Config().stages[0].stageName = "Left over";
+
+    fightengine::FightRoot& fightRoot = scene.StartScene(PlayMode::Versus);
+
+    const fightengine::StageSlot& slot = LaunchScene::Config().stages[0];
+    EXPECT_EQ(slot.stageName, "");
+    EXPECT_EQ(slot.stageTemplate, "Stages/Harbour");
+    EXPECT_EQ(slot.screenshot, "HarbourShot");
+    EXPECT_EQ(slot.music, "HarbourTheme");
+    EXPECT_EQ(slot.leftBoundary, -21.5f);
+    EXPECT_EQ(slot.rightBoundary, 19.0f);
+    EXPECT_EQ(slot.groundFriction, 64.0f);
+    EXPECT_EQ(fightRoot.GetMatch().Stage().leftBoundary, -21.5f);
+
+    const fight::SceneLighting& lighting = fight::SceneLighting::Current();
+    EXPECT_EQ(lighting.skybox, engine::Material("HarbourSky"));
+    EXPECT_EQ(lighting.ambientSkyColor, engine::Color(0.25f, 0.5f, 0.75f, 1.0f));
+    EXPECT_EQ(lighting.EnvironmentUpdates(), 1);
+}
+
+TEST(LaunchFight, PracticeRelaunchesTheSameFightWithOneCopyOfEachMove) {
+    LaunchScene scene;
+    core::GameCharacter player = launchtest::FullHero(1, "Aren");
+    core::GameCharacter foe = launchtest::FullHero(2, "Brisa");
+    scene.Prepare(player, foe);
+    fightengine::FightRoot& fightRoot = scene.StartScene(PlayMode::Practice);
+    ASSERT_TRUE(fightRoot.IsGameRunning());
+    const std::vector<std::string> firstLaunch =
+        MoveNames(LaunchScene::Config().characters[0].moves[0].attackMoves);
+
+    // A finished training game brings the main menu back, which launches again.
+    LaunchScene::Config().characters[0].lifePoints = 1.0f;
+    fightRoot.ShowScreen(fightengine::ScreenKind::MainMenu);
+    scene.Frames(3);
+    EXPECT_EQ(LaunchScene::Config().characters[0].lifePoints, 800.0f);
+
+    EXPECT_TRUE(fightRoot.IsGameRunning());
+    EXPECT_EQ(MoveNames(LaunchScene::Config().characters[0].moves[0].attackMoves), firstLaunch);
+    EXPECT_EQ(firstLaunch.size(), 8u);
+    EXPECT_FALSE(fightRoot.IsCPU(2));
+}
+
+TEST(LaunchFight, WithoutAPreparedFightLogsAndStartsNothing) {
+    LaunchScene scene;
+    scene.hub->gameMode = PlayMode::Versus;
+
+    fightengine::FightRoot& fightRoot = scene.StartScene(PlayMode::Versus);
+
+    EXPECT_FALSE(fightRoot.IsGameRunning());
+    EXPECT_TRUE(scene.log.Contains(engine::LogType::Error, "no fight has been prepared"));
+}
+
+TEST(LaunchFight, CharacterSelectionStartsTwoHumansWithTheSlotsAsTheyStand) {
+    LaunchScene scene;
+    fightengine::GlobalConfig& config = LaunchScene::Config();
+    config.characters[0].characterName = "Left";
+    config.characters[1].characterName = "Right";
+    config.characters[1].lifePoints = 432.0f;
+    config.roundOptions.totalRounds = 5;
+    config.gameMode = GameMode::NetworkGame;
+    fightengine::FightRoot& fightRoot =
+        scene.engine.CreateGameObject("FightEngine").AddComponent<fightengine::FightRoot>();
+    scene.Frames(1);
+    fightRoot.SetCPU(1, true);
+    fightRoot.SetCPU(2, true);
+
+    fightRoot.ShowScreen(fightengine::ScreenKind::CharacterSelection);
+    EXPECT_FALSE(fightRoot.IsGameRunning());
+    scene.Frames(1);
+
+    ASSERT_TRUE(fightRoot.IsGameRunning());
+    EXPECT_FALSE(fightRoot.IsCPU(1));
+    EXPECT_FALSE(fightRoot.IsCPU(2));
+    EXPECT_EQ(fightRoot.GetPlayer2()->lifePoints, 432.0f);
+    EXPECT_EQ(config.characters[0].characterName, "Left");
+    EXPECT_EQ(config.roundOptions.totalRounds, 5);
+    EXPECT_EQ(config.gameMode, GameMode::NetworkGame);
+}
+
+}  // namespace
