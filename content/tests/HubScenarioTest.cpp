@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "content/Scenes.h"
 #include "content/framework/FrameworkRoot.h"
 #include "core/GameManager.h"
@@ -37,7 +34,12 @@ private:
 // of play recharges the energy and the timed saves leave a newer record on disk.
 TEST(HubScenario, AnHourOfPlayIsSavedToTheLocalFile) {
     core::GameManager::ResetForTests();
-    testsupport::TestEngine engine;
+    // The time answers come back over a real socket: the engine gives work in flight a moment of
+    // real time between frames, as the game's headless runner does.
+    engine::EngineOptions options;
+    options.paceAsyncWork = true;
+    options.asyncWaitPerFrame = 0.05;
+    testsupport::TestEngine engine(options);
     content::RegisterAll();
     const utility::DateTime start(2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc);
     auto manual = std::make_unique<engine::ManualSystemClock>(start);
@@ -66,16 +68,8 @@ TEST(HubScenario, AnHourOfPlayIsSavedToTheLocalFile) {
     const std::int64_t stampAtStart = record.timestampLast;
     hub->StartTimeTracking();
 
-    // The time answers come back over a real socket: give each request a moment of real time.
-    for (int second = 0; second < 3000; ++second) {
-        engine.RunFor(1.0, 0.1f);
-        if (second % 30 == 29) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    for (int i = 0; i < 200 && hub->TimeManager()->PendingAnswerCount() > 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        engine.Step(0.25f);
-    }
-    engine.RunFor(1.0, 0.25f);
+    engine.RunFor(3000.0, 0.1f);
+    engine.RunFor(1.0, 0.25f);  // the last answer's hand-over
 
     const auto stored = VorquelEntity::SaveInspector::Inspect(engine.DataDirectory());
     ASSERT_TRUE(stored.ok) << stored.error;

@@ -94,7 +94,15 @@ protected:
 
     static constexpr float kFrame = 1.0f / 30.0f;
     const utility::DateTime start{2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc};
-    testsupport::TestEngine engine;
+    // Work in flight (bundle reads, the time service's socket) gets up to 50 ms of real time per
+    // frame, as the game's own headless runner gives it, so a loaded machine cannot race past it.
+    static engine::EngineOptions PacedOptions() {
+        engine::EngineOptions options;
+        options.paceAsyncWork = true;
+        options.asyncWaitPerFrame = 0.05;
+        return options;
+    }
+    testsupport::TestEngine engine{PacedOptions()};
     testsupport::LogCapture log{true};
 };
 
