@@ -53,45 +53,41 @@ StartupTimes StartOnce(const std::filesystem::path& dataDirectory) {
     return times;
 }
 
-void Report(benchmark::State& state, double total, double loading, int frames, int runs) {
+// Runs one start per iteration on the directory `directoryFor` gives and reports the means.
+template <class DirectoryFor>
+void MeasureStarts(benchmark::State& state, DirectoryFor directoryFor) {
+    engine::Log::SetEchoToStderr(false);
+    double total = 0, loading = 0;
+    int frames = 0, runs = 0;
+    for (auto _ : state) {
+        const StartupTimes times =
+            directoryFor([](const std::filesystem::path& directory) { return StartOnce(directory); });
+        if (!times.reached) state.SkipWithError("the start-up did not reach build index 1");
+        total += times.total;
+        loading += times.loading;
+        frames += times.frames;
+        ++runs;
+    }
     state.counters["total_ms"] = 1000.0 * total / runs;
     state.counters["loading_ms"] = 1000.0 * loading / runs;
     state.counters["own_work_ms"] = 1000.0 * (total - loading) / runs;
     state.counters["frames"] = static_cast<double>(frames) / runs;
 }
 
+// A fresh installation each time: nothing cached, no save.
 void BM_StartupColdCache(benchmark::State& state) {
-    engine::Log::SetEchoToStderr(false);
-    double total = 0, loading = 0;
-    int frames = 0, runs = 0;
-    for (auto _ : state) {
+    MeasureStarts(state, [](auto start) {
         testsupport::TempDirectory data("fendrel-bench-cold");
-        const StartupTimes times = StartOnce(data.path());
-        if (!times.reached) state.SkipWithError("the start-up did not reach build index 1");
-        total += times.total;
-        loading += times.loading;
-        frames += times.frames;
-        ++runs;
-    }
-    Report(state, total, loading, frames, runs);
+        return start(data.path());
+    });
 }
 BENCHMARK(BM_StartupColdCache)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The same installation again and again: the cache is filled and a save is there.
 void BM_StartupWarmCache(benchmark::State& state) {
-    engine::Log::SetEchoToStderr(false);
     testsupport::TempDirectory data("fendrel-bench-warm");
-    StartOnce(data.path());  // fills the cache and leaves a save behind
-    double total = 0, loading = 0;
-    int frames = 0, runs = 0;
-    for (auto _ : state) {
-        const StartupTimes times = StartOnce(data.path());
-        if (!times.reached) state.SkipWithError("the start-up did not reach build index 1");
-        total += times.total;
-        loading += times.loading;
-        frames += times.frames;
-        ++runs;
-    }
-    Report(state, total, loading, frames, runs);
+    StartOnce(data.path());
+    MeasureStarts(state, [&data](auto start) { return start(data.path()); });
 }
 BENCHMARK(BM_StartupWarmCache)->Unit(benchmark::kMillisecond)->Iterations(10);
 
