@@ -473,8 +473,8 @@ void CollectComponents(GameObject& object, std::vector<Ref<Component>>& out) {
 }
 }  // namespace
 
-void Engine::SetObjectActive(GameObject& object, bool value) {
-    if (object.activeFlag == value || object.destroying) return;
+template <class Change>
+void Engine::ChangeActivation(GameObject& object, Change&& change) {
     // Note who is active before and after, then run the hooks on a stable list: a hook may
     // change the tree.
     std::vector<Ref<Component>> affected;
@@ -482,18 +482,14 @@ void Engine::SetObjectActive(GameObject& object, bool value) {
     std::vector<bool> before;
     before.reserve(affected.size());
     for (auto& ref : affected) before.push_back(ref->owner->activeInTree);
-    object.activeFlag = value;
-    object.RefreshActiveInHierarchy(object.parentObject ? object.parentObject->activeInTree : true);
-    if (constructionDepth > 0) {
-        // Creation steps wait for the end of the construction; nothing has awoken yet here
-        // except components of earlier trees, which get their enable hooks as usual.
-    }
+    if (!change()) return;
     for (size_t i = 0; i < affected.size(); ++i) {
         Component* component = affected[i].Get();
         if (!component || component->destroyed) continue;
         const bool nowActive = component->owner->activeInTree;
         if (nowActive == before[i]) continue;
         if (nowActive) {
+            // Creation steps wait for the end of a construction; they run then.
             if (!component->awoken) {
                 if (constructionDepth == 0) AwakeAndEnable(*component);
             } else if (component->enabledFlag && !component->enableNotified) {
@@ -508,6 +504,15 @@ void Engine::SetObjectActive(GameObject& object, bool value) {
             if (Component* still = affected[i].Get()) StopRoutinesOf(*still);
         }
     }
+}
+
+void Engine::SetObjectActive(GameObject& object, bool value) {
+    if (object.activeFlag == value || object.destroying) return;
+    ChangeActivation(object, [&] {
+        object.activeFlag = value;
+        object.RefreshActiveInHierarchy(object.parentObject ? object.parentObject->activeInTree : true);
+        return true;
+    });
 }
 
 void Engine::SetComponentEnabled(Component& component, bool value) {
@@ -531,36 +536,15 @@ void Engine::Reparent(GameObject& object, GameObject* newParent, bool worldPosit
                    "'.");
         return;
     }
-    std::vector<Ref<Component>> affected;
-    CollectComponents(object, affected);
-    std::vector<bool> before;
-    for (auto& ref : affected) before.push_back(ref->owner->activeInTree);
-    Scene* formerScene = object.scene();
-    const Transform::WorldPlacement placement = object.transform().CaptureWorld();
-    std::unique_ptr<GameObject> held = Detach(object);
-    if (!held) return;
-    Attach(std::move(held), newParent, newParent ? nullptr : formerScene);
-    if (worldPositionStays) object.transform().RestoreWorld(placement);
-    for (size_t i = 0; i < affected.size(); ++i) {
-        Component* component = affected[i].Get();
-        if (!component || component->destroyed) continue;
-        const bool nowActive = component->owner->activeInTree;
-        if (nowActive == before[i]) continue;
-        if (nowActive) {
-            if (!component->awoken) {
-                if (constructionDepth == 0) AwakeAndEnable(*component);
-            } else if (component->enabledFlag && !component->enableNotified) {
-                component->enableNotified = true;
-                Guarded([&] { component->OnEnable(); });
-            }
-        } else {
-            if (component->enableNotified) {
-                component->enableNotified = false;
-                Guarded([&] { component->OnDisable(); });
-            }
-            if (Component* still = affected[i].Get()) StopRoutinesOf(*still);
-        }
-    }
+    ChangeActivation(object, [&] {
+        Scene* formerScene = object.scene();
+        const Transform::WorldPlacement placement = object.transform().CaptureWorld();
+        std::unique_ptr<GameObject> held = Detach(object);
+        if (!held) return false;
+        Attach(std::move(held), newParent, newParent ? nullptr : formerScene);
+        if (worldPositionStays) object.transform().RestoreWorld(placement);
+        return true;
+    });
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) {

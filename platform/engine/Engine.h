@@ -166,6 +166,8 @@ private:
     void CompactLists();
 
     void AwakeAndEnable(Component& component);
+    template <class Change>
+    void ChangeActivation(GameObject& object, Change&& change);
     void AwakePending();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
