@@ -9,7 +9,7 @@
 #include "content/Scenes.h"
 #include "content/catalog/CatalogContent.h"
 #include "content/story/StoryContent.h"
-#include "framework/storage/backends/SaveInspector.h"
+#include "framework/storage/backends/SaveReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ui/UiDriver.h"
@@ -53,7 +53,7 @@ int RunScript(engine::Engine& engine, const GameOptions& options, float frame) {
 
 int PrintSave(const GameOptions& options) {
     const auto directory = engine::Application::ResolveDataDirectory(options.dataDirectory);
-    const VorquelEntity::SaveInspector::Result result = VorquelEntity::SaveInspector::Inspect(directory);
+    const VorquelEntity::SaveReader::Result result = VorquelEntity::SaveReader::Read(directory);
     if (!result.ok) {
         std::fprintf(stderr, "game: %s\n", result.error.c_str());
         return 1;

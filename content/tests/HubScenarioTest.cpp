@@ -6,7 +6,7 @@
 #include "core/services/TimeManager.h"
 #include "framework/services/StorageManager.h"
 #include "framework/services/VorquelUnit.h"
-#include "framework/storage/backends/SaveInspector.h"
+#include "framework/storage/backends/SaveReader.h"
 #include "framework/storage/backends/StandaloneEncryptedStorageAdapter.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Settings.h"
@@ -71,7 +71,7 @@ TEST(HubScenario, AnHourOfPlayIsSavedToTheLocalFile) {
     engine.RunFor(3000.0, 0.1f);
     engine.RunFor(1.0, 0.25f);  // the last answer's hand-over
 
-    const auto stored = VorquelEntity::SaveInspector::Inspect(engine.DataDirectory());
+    const auto stored = VorquelEntity::SaveReader::Read(engine.DataDirectory());
     ASSERT_TRUE(stored.ok) << stored.error;
     const auto json = engine::ParseJson(stored.json);
     ASSERT_TRUE(json.has_value());

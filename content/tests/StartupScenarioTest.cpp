@@ -16,7 +16,7 @@
 #include "core/services/TimeManager.h"
 #include "core/services/TimeManagerResult.h"
 #include "core/startup/Preloader.h"
-#include "framework/storage/backends/SaveInspector.h"
+#include "framework/storage/backends/SaveReader.h"
 #include "framework/storage/backends/StandaloneEncryptedStorageAdapter.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Settings.h"
@@ -130,7 +130,7 @@ TEST_P(StartupFirstStart, DownloadsMakesARecordInTheDeviceLanguageAndMovesOn) {
 
     // The chronometer's first save, 30 s on, writes the new record.
     RunWithWorkers(31.0);
-    const auto stored = VorquelEntity::SaveInspector::Inspect(engine.DataDirectory());
+    const auto stored = VorquelEntity::SaveReader::Read(engine.DataDirectory());
     ASSERT_TRUE(stored.ok) << stored.error;
     const auto json = engine::ParseJson(stored.json);
     ASSERT_TRUE(json.has_value());
@@ -201,7 +201,7 @@ TEST_F(StartupScenario, AnEmptySaveFileCountsAsNoRecordAndSavesGoOn) {
     EXPECT_FALSE(log.Contains("Saved game data was loaded successfully."));
     EXPECT_FALSE(content::AreSavesHeldBack());
     RunWithWorkers(31.0);
-    EXPECT_TRUE(VorquelEntity::SaveInspector::Inspect(engine.DataDirectory()).ok);
+    EXPECT_TRUE(VorquelEntity::SaveReader::Read(engine.DataDirectory()).ok);
 }
 
 TEST_F(StartupScenario, ARecordSavedInAnEarlierRunIsLoadedWithItsLanguage) {
@@ -211,7 +211,7 @@ TEST_F(StartupScenario, ARecordSavedInAnEarlierRunIsLoadedWithItsLanguage) {
     core::GameManager::Instance()->PersistentData().language = "en";
     core::GameManager::Instance()->PersistentData().gems = 1234;
     RunWithWorkers(31.0);
-    ASSERT_TRUE(VorquelEntity::SaveInspector::Inspect(engine.DataDirectory()).ok);
+    ASSERT_TRUE(VorquelEntity::SaveReader::Read(engine.DataDirectory()).ok);
 
     // The next run on the same data directory (the scramble is bound to this installation).
     engine.Shutdown();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/model/PersistentData.h"
-#include "framework/storage/backends/SaveInspector.h"
+#include "framework/storage/backends/SaveReader.h"
 #include "framework/storage/backends/StandaloneEncryptedStorageAdapter.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Json.h"
@@ -16,7 +16,7 @@
 namespace VorquelEntity {
 namespace {
 
-class BackendSaveInspector : public ::testing::Test {
+class BackendSaveReader : public ::testing::Test {
 protected:
     // Saves a record the way the game does, in this test's data directory.
     void SaveRecord() {
@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(engine.DataDirectory() / "EncryptedData"));
         ASSERT_TRUE(std::filesystem::exists(engine.DataDirectory() / "device-id"));
     }
-    bool ErrorMentions(const SaveInspector::Result& result, const std::string& text) {
+    bool ErrorMentions(const SaveReader::Result& result, const std::string& text) {
         return !result.ok && result.error.find(text) != std::string::npos;
     }
 
@@ -36,38 +36,37 @@ protected:
     core::PersistentData record{utility::DateTime(2024, 3, 1, utility::DateTimeKind::Utc)};
 };
 
-TEST_F(BackendSaveInspector, PrintsTheRecordTheLocalAdapterSaved) {
+TEST_F(BackendSaveReader, PrintsTheRecordTheLocalAdapterSaved) {
     SaveRecord();
-    const SaveInspector::Result result = SaveInspector::Inspect(engine.DataDirectory());
+    const SaveReader::Result result = SaveReader::Read(engine.DataDirectory());
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.json, engine::DumpCompact(record.ToJson()));
 
-    const SaveInspector::Result indented = SaveInspector::Inspect(engine.DataDirectory(), 2);
+    const SaveReader::Result indented = SaveReader::Read(engine.DataDirectory(), 2);
     ASSERT_TRUE(indented.ok);
     EXPECT_NE(indented.json.find('\n'), std::string::npos);
     EXPECT_EQ(engine::ParseJson(indented.json), engine::ParseJson(result.json));
 }
 
-TEST_F(BackendSaveInspector, SaysClearlyWhyThereIsNothingToPrint) {
-    EXPECT_TRUE(ErrorMentions(SaveInspector::Inspect(engine.DataDirectory(), "any"), "There is no save in"));
+TEST_F(BackendSaveReader, SaysClearlyWhyThereIsNothingToPrint) {
+    EXPECT_TRUE(ErrorMentions(SaveReader::Read(engine.DataDirectory(), "any"), "There is no save in"));
 
     ASSERT_EQ(services::DurableFile::WriteAtomically(engine.DataDirectory() / "EncryptedData", {}), "");
-    EXPECT_TRUE(ErrorMentions(SaveInspector::Inspect(engine.DataDirectory(), "any"), "holds no record"));
+    EXPECT_TRUE(ErrorMentions(SaveReader::Read(engine.DataDirectory(), "any"), "holds no record"));
 
     SaveRecord();
-    EXPECT_TRUE(
-        ErrorMentions(SaveInspector::Inspect(engine.DataDirectory(), "another-device"), "does not decode"));
+    EXPECT_TRUE(ErrorMentions(SaveReader::Read(engine.DataDirectory(), "another-device"), "does not decode"));
     std::filesystem::remove(engine.DataDirectory() / "device-id");
-    EXPECT_TRUE(ErrorMentions(SaveInspector::Inspect(engine.DataDirectory()), "no device identifier"));
+    EXPECT_TRUE(ErrorMentions(SaveReader::Read(engine.DataDirectory()), "no device identifier"));
 }
 
-TEST_F(BackendSaveInspector, RefusesJsonThatIsNotAPlayerRecord) {
+TEST_F(BackendSaveReader, RefusesJsonThatIsNotAPlayerRecord) {
     std::vector<std::byte> bytes = StorageAdapter::SerializeData(engine::Json{{"gems", "many"}});
     std::vector<std::uint8_t> file;
     for (std::byte b : bytes) file.push_back(static_cast<std::uint8_t>(static_cast<std::uint8_t>(b) + 1));
     ASSERT_EQ(services::DurableFile::WriteAtomically(engine.DataDirectory() / "EncryptedData", file), "");
-    const SaveInspector::Result result =
-        SaveInspector::Inspect(engine.DataDirectory(), engine::Application::deviceUniqueIdentifier());
+    const SaveReader::Result result =
+        SaveReader::Read(engine.DataDirectory(), engine::Application::deviceUniqueIdentifier());
     EXPECT_TRUE(ErrorMentions(result, "is not a player record")) << result.error;
 }
 

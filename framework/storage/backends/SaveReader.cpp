@@ -1,4 +1,4 @@
-#include "framework/storage/backends/SaveInspector.h"
+#include "framework/storage/backends/SaveReader.h"
 
 #include <cstring>
 #include <fstream>
@@ -14,24 +14,24 @@ namespace VorquelEntity {
 
 namespace {
 
-SaveInspector::Result Failure(std::string error) {
+SaveReader::Result Failure(std::string error) {
     return {false, {}, std::move(error)};
 }
 
 }  // namespace
 
-SaveInspector::Result SaveInspector::Inspect(const std::filesystem::path& dataDirectory, int indent) {
+SaveReader::Result SaveReader::Read(const std::filesystem::path& dataDirectory, int indent) {
     const std::filesystem::path idFile = dataDirectory / "device-id";
     std::ifstream in(idFile);
     std::string identifier;
     if (!in || !std::getline(in, identifier) || identifier.empty())
         return Failure("There is no device identifier in " + idFile.string() +
                        ", so the save cannot be decoded.");
-    return Inspect(dataDirectory, identifier, indent);
+    return Read(dataDirectory, identifier, indent);
 }
 
-SaveInspector::Result SaveInspector::Inspect(const std::filesystem::path& dataDirectory,
-                                             std::string_view deviceIdentifier, int indent) {
+SaveReader::Result SaveReader::Read(const std::filesystem::path& dataDirectory,
+                                    std::string_view deviceIdentifier, int indent) {
     const std::filesystem::path file = dataDirectory / StandaloneEncryptedStorageAdapter::DefaultFileName;
     services::DurableFile::ReadResult read = services::DurableFile::ReadAll(file);
     if (!read.exists) return Failure("There is no save in " + dataDirectory.string() + ".");

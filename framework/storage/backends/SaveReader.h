@@ -8,7 +8,7 @@ namespace VorquelEntity {
 
 // Reads the local save of a data directory without running the game: how a player, a test or a
 // support person checks a save (the game's --print-save). Needs no engine.
-class SaveInspector {
+class SaveReader {
 public:
     struct Result {
         bool ok = false;
@@ -18,9 +18,9 @@ public:
 
     // Decodes "EncryptedData" of the directory with the device identifier kept beside it
     // ("device-id"). `indent` < 0 gives the compact stored text, else an indented one.
-    static Result Inspect(const std::filesystem::path& dataDirectory, int indent = -1);
-    static Result Inspect(const std::filesystem::path& dataDirectory, std::string_view deviceIdentifier,
-                          int indent = -1);
+    static Result Read(const std::filesystem::path& dataDirectory, int indent = -1);
+    static Result Read(const std::filesystem::path& dataDirectory, std::string_view deviceIdentifier,
+                       int indent = -1);
 };
 
 }  // namespace VorquelEntity
