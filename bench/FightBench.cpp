@@ -9,45 +9,21 @@
 #include "platform/fightengine/FightEngine.h"
 #include "platform/fightengine/FightRoot.h"
 #include "platform/fightengine/Match.h"
+#include "platform/fightengine/tests/FightTestKit.h"
 #include "testsupport/TestEngine.h"
 
 namespace {
 
 using namespace fightengine;
 
-MovePtr Move(std::string name, int button, int startUp, int active, int recovery, float damage, float reach) {
-    auto move = std::make_shared<MoveInfo>();
-    move->moveName = std::move(name);
-    move->inputButton = button;
-    move->startUpFrames = startUp;
-    move->activeFrames = active;
-    move->recoveryFrames = recovery;
-    move->damage = damage;
-    move->reach = reach;
-    return move;
+// Two heroes as the catalogue hands them over: a three-hit chain, two kicks, a special and an
+// ultimate, the fixture the fight engine's own tests use.
+const testkit::Moves& HeroMoves() {
+    static const testkit::Moves moves;
+    return moves;
 }
-
-// A hero as the catalogue hands it over: a three-hit chain, two kicks, a special and an ultimate.
 CharacterSlot Hero(const std::string& name) {
-    const MovePtr jab = Move("Jab", 1, 5, 3, 10, 40.0f, 1.0f);
-    const MovePtr cross = Move("Cross", 1, 5, 3, 12, 50.0f, 1.1f);
-    const MovePtr hook = Move("Hook", 1, 6, 3, 14, 70.0f, 1.1f);
-    const MovePtr kick = Move("Kick", 2, 8, 4, 14, 60.0f, 1.5f);
-    const MovePtr sweep = Move("Sweep", 2, 7, 4, 16, 45.0f, 1.4f);
-    const MovePtr special = Move("Special", 3, 10, 4, 18, 120.0f, 2.0f);
-    const MovePtr ultimate = Move("Ultimate", 4, 12, 6, 24, 250.0f, 2.5f);
-    jab->frameLinks.push_back(FrameLink{6, 12, {cross}});
-    cross->previousMoves = {jab};
-    cross->frameLinks.push_back(FrameLink{6, 12, {hook}});
-    hook->previousMoves = {cross};
-    sweep->inputDirection = MoveDirection::Down;
-    special->gaugeCost = 0.5f;
-    ultimate->gaugeCost = 1.0f;
-    CharacterSlot slot;
-    slot.characterName = name;
-    slot.lifePoints = 800.0f;
-    slot.moves.front().attackMoves = {jab, cross, hook, kick, sweep, special, ultimate};
-    return slot;
+    return testkit::MakeCharacter(name, 800.0f, HeroMoves());
 }
 
 // A whole three-round game between two computer players, straight on the simulation. The
