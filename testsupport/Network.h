@@ -1,8 +1,18 @@
 #pragma once
 
+#include <string_view>
+
 namespace testsupport {
 
-// A UDP port on 127.0.0.1 that nothing listens on: requests sent there fail at once.
+// A socket of `type` (SOCK_STREAM or SOCK_DGRAM, flags allowed) bound to 127.0.0.1 on an
+// ephemeral port, which goes into `port`; -1 when it cannot be made. The caller closes it.
+int BindLoopback(int type, int& port);
+
+// A UDP or TCP port on 127.0.0.1 that nothing listens on: requests sent there fail at once.
 int ClosedUdpPort();
+int ClosedTcpPort();
+
+// Writes all of `bytes`; false when the peer went away first.
+bool SendAll(int fd, std::string_view bytes);
 
 }  // namespace testsupport

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "testsupport/Network.h"
+
 namespace VorquelEntity::backendtest {
 
 // A small HTTP server on 127.0.0.1 and an ephemeral port, standing in for our storage server.
@@ -30,16 +32,8 @@ public:
     };
 
     TestHttpServer() {
-        listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listener = testsupport::BindLoopback(SOCK_STREAM | SOCK_CLOEXEC, port);
         ::listen(listener, 16);
-        socklen_t length = sizeof address;
-        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
         acceptor = std::thread([this] { AcceptLoop(); });
     }
     ~TestHttpServer() {
@@ -196,13 +190,7 @@ private:
         const std::string answer = "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Error") +
                                    "\r\nContent-Length: " + std::to_string(body.size()) +
                                    "\r\nConnection: close\r\n\r\n" + body;
-        std::size_t sent = 0;
-        while (sent < answer.size()) {
-            const ssize_t wrote =
-                ::send(connection, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
-            if (wrote <= 0) break;  // the client went away (a cancelled transfer)
-            sent += static_cast<std::size_t>(wrote);
-        }
+        testsupport::SendAll(connection, answer);  // false when the client went away (a cancelled transfer)
         ++answered;
     }
 

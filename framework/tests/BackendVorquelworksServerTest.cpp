@@ -205,15 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
 
 TEST_F(BackendVorquelworksServer, ANoServerFailsWithTheTransportsWords) {
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(probe);  // nothing listens there now
-    adapter->savingUrl = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/save";
+    adapter->savingUrl = "http://127.0.0.1:" + std::to_string(testsupport::ClosedTcpPort()) + "/save";
     LogIn();
     StorageResults saves(adapter->OnSave);
     adapter->Save(record);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "testsupport/Network.h"
 
 namespace testsupport {
 
@@ -40,18 +41,8 @@ public:
     using Handler = std::function<Reply(const Request&)>;
 
     explicit LocalHttpServer(Handler handler) : handler(std::move(handler)) {
-        listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int yes = 1;
-        ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listener = BindLoopback(SOCK_STREAM, port);
         ::listen(listener, 16);
-        socklen_t length = sizeof address;
-        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
         thread = std::thread([this] { Serve(); });
     }
     ~LocalHttpServer() {
@@ -106,15 +97,9 @@ private:
                 stalled.push_back(client);
                 continue;
             }
-            std::string answer = "HTTP/1.1 " + std::to_string(reply.status) +
-                                 " Test\r\nContent-Length: " + std::to_string(reply.body.size()) +
-                                 "\r\nConnection: close\r\n\r\n" + reply.body;
-            std::size_t sent = 0;
-            while (sent < answer.size()) {
-                const ssize_t n = ::send(client, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
-                if (n <= 0) break;
-                sent += static_cast<std::size_t>(n);
-            }
+            SendAll(client, "HTTP/1.1 " + std::to_string(reply.status) +
+                                " Test\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                                "\r\nConnection: close\r\n\r\n" + reply.body);
             ::close(client);
         }
     }

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "testsupport/Network.h"
+
 namespace testsupport {
 
 // A time server on 127.0.0.1 and an ephemeral port that answers only when told to, so a test
@@ -25,17 +27,10 @@ public:
     using Bytes = std::vector<std::uint8_t>;
 
     SntpTestServer() {
-        fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        int bound = 0;
+        fd = testsupport::BindLoopback(SOCK_DGRAM, bound);
         if (fd < 0) throw std::runtime_error("socket");
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            throw std::runtime_error("bind");
-        socklen_t length = sizeof address;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
+        port = static_cast<decltype(port)>(bound);
         receiver = std::thread([this] { ReceiveLoop(); });
     }
     ~SntpTestServer() {
@@ -84,17 +79,7 @@ public:
     }
 
     // A UDP port on 127.0.0.1 where nobody listens (bound once, then let go).
-    static std::uint16_t UnusedPort() {
-        const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-        ::close(probe);
-        return ntohs(address.sin_port);
-    }
+    static std::uint16_t UnusedPort() { return static_cast<std::uint16_t>(testsupport::ClosedUdpPort()); }
 
 private:
     struct Received {
