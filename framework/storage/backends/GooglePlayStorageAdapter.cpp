@@ -106,6 +106,12 @@ bool GooglePlayStorageAdapter::SaveIsLive(const Ticket& ticket) const {
     return IsLive(ticket, saveRequest);
 }
 
+bool GooglePlayStorageAdapter::SaveHoldsOn(const Ticket& ticket) {
+    if (SaveIsLive(ticket)) return true;
+    if (savingDataRequest == ticket.number) savingData.reset();
+    return false;
+}
+
 void GooglePlayStorageAdapter::TryAuthenticate(std::function<void(bool)> callback) {
     services::GamesServicesClient& client = Client();
     if (client.IsSignedIn()) return callback(true);
@@ -224,10 +230,7 @@ void GooglePlayStorageAdapter::SaveDataWithOwnGUI(std::vector<std::byte> data) {
                     [self, ticket](services::PickerStatus status, const services::SavedGameMetadata& chosen) {
                         GooglePlayStorageAdapter* adapter = self.Get();
                         if (!adapter) return;
-                        if (!adapter->SaveIsLive(ticket)) {
-                            if (adapter->savingDataRequest == ticket.number) adapter->savingData.reset();
-                            return;
-                        }
+                        if (!adapter->SaveHoldsOn(ticket)) return;
                         if (status != services::PickerStatus::SavedGameChosen) {
                             adapter->savingData.reset();
                             return adapter->NotifySaveFail(SavingError(services::PickerStatusName(status)));
@@ -247,11 +250,7 @@ void GooglePlayStorageAdapter::OpenAndCommit(const std::string& name, Ticket tic
         [self, ticket](services::SavedGameStatus status, const services::SavedGameMetadata& opened) {
             GooglePlayStorageAdapter* adapter = self.Get();
             if (!adapter) return;
-            if (!adapter->SaveIsLive(ticket)) {
-                // Out of time: the game was told the save failed, so these bytes are not committed.
-                if (adapter->savingDataRequest == ticket.number) adapter->savingData.reset();
-                return;
-            }
+            if (!adapter->SaveHoldsOn(ticket)) return;
             if (status != services::SavedGameStatus::Success) {
                 adapter->savingData.reset();
                 return adapter->NotifySaveFail(SavingError(services::SavedGameStatusName(status)));

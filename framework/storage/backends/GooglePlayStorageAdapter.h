@@ -63,6 +63,9 @@ private:
     bool IsLive(const Ticket& ticket, std::uint64_t currentNumber) const;
     bool LoadIsLive(const Ticket& ticket) const { return IsLive(ticket, loadRequest); }
     bool SaveIsLive(const Ticket& ticket) const;
+    // SaveIsLive, and when the save has ended (out of time, or replaced) the bytes it still holds
+    // are dropped: the game was told the save failed, so they are never committed.
+    bool SaveHoldsOn(const Ticket& ticket);
 
     services::GamesServicesClient& Client() const;
     void TryAuthenticate(std::function<void(bool)> callback);
