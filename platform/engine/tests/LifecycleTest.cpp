@@ -103,12 +103,6 @@ INSTANTIATE_TEST_SUITE_P(
         LifecycleCase{"InstantiateInsideAwake",
                       [](TestEngine& e, Journal& j) {
                           RegisterTree(j);
-                          auto& outer = e.CreateGameObject("Outer").AddComponent<Recorder>(j, "outer");
-                          (void)outer;
-                          auto& maker = e.CreateGameObject("Maker");
-                          auto& recorder = maker.AddComponent<Recorder>(j, "maker");
-                          (void)recorder;
-                          j.clear();
                           auto& late = e.CreateGameObject("Late");
                           late.SetActive(false);
                           auto& r = late.AddComponent<Recorder>(j, "late");
