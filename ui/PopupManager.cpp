@@ -52,8 +52,8 @@ void PopupManager::CollectDialogs(std::vector<engine::DialogLayer>& out) const {
     for (const auto& child : canvas->gameObject().children()) {
         if (!child->activeInHierarchy() || child->IsBeingDestroyed()) continue;
         if (const Popup* popup = child->GetComponent<Popup>())
-            out.push_back({engine::Ref<engine::GameObject>(child.get()), ShortTypeName(typeid(*popup)),
-                           popup->IsClosing()});
+            out.push_back({engine::Ref<engine::GameObject>(child.get()),
+                           utility::ShortTypeName(typeid(*popup)), popup->IsClosing()});
     }
 }
 

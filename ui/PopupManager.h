@@ -11,8 +11,8 @@
 #include "platform/engine/ui/UiLayers.h"
 #include "ui/Popup.h"
 #include "ui/Singleton.h"
-#include "ui/TypeName.h"
 #include "utility/Event.h"
+#include "utility/TypeName.h"
 
 namespace ui {
 
@@ -78,8 +78,8 @@ T* PopupManager::ShowPopup() {
         engine::GameObject* made = Make(i);
         return made ? made->GetComponent<T>() : nullptr;
     }
-    engine::Log::Error("[PopupManager] No dialog template carries a component of type " + FullTypeName<T>() +
-                       ".");
+    engine::Log::Error("[PopupManager] No dialog template carries a component of type " +
+                       utility::DottedTypeName<T>() + ".");
     return nullptr;
 }
 

@@ -4,8 +4,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "ui/TypeName.h"
 #include "utility/Exceptions.h"
+#include "utility/TypeName.h"
 
 namespace ui {
 
@@ -81,7 +81,7 @@ std::optional<engine::ScreenState> ScreenManager::ShownScreen() const {
     int index = -1;
     for (size_t i = 0; i < screens.size(); ++i)
         if (screens[i].Get() == screen) index = static_cast<int>(i);
-    return engine::ScreenState{ShortTypeName(typeid(*screen)), screen->gameObject().name(), index,
+    return engine::ScreenState{utility::ShortTypeName(typeid(*screen)), screen->gameObject().name(), index,
                                transitioning};
 }
 

@@ -8,7 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "ui/TemplateAttribute.h"
-#include "ui/TypeName.h"
+#include "utility/TypeName.h"
 
 namespace ui {
 
@@ -59,7 +59,7 @@ private:
     }
     static T* CreateFromTemplate(TypeState& state);
     static void LogMissingAttribute() {
-        engine::Log::Error("El Singleton de tipo " + FullTypeName<T>() +
+        engine::Log::Error("El Singleton de tipo " + utility::DottedTypeName<T>() +
                            " no tiene definido su TemplateAttribute.");
     }
 };
@@ -69,7 +69,7 @@ T* Singleton<T>::Instance() {
     TypeState& state = State();
     if (state.applicationIsQuitting) {
         engine::Log::Warning("El cierre de la aplicación ha eliminado el Singleton de tipo " +
-                             FullTypeName<T>() + ". No se creará de nuevo, devolviendo null.");
+                             utility::DottedTypeName<T>() + ". No se creará de nuevo, devolviendo null.");
         return nullptr;
     }
     std::lock_guard lock(state.lockObject);
@@ -82,7 +82,7 @@ T* Singleton<T>::Instance() {
     state.instance = found.front();
     if (found.size() > 1) {
         engine::Log::Warning("Se ha encontrado más de una instancia del Singleton de tipo " +
-                             FullTypeName<T>() +
+                             utility::DottedTypeName<T>() +
                              " a la vez. Manteniendo la primera y destruyendo las demás.");
         std::vector<engine::Ref<T>> others(found.begin() + 1, found.end());
         for (auto it = others.rbegin(); it != others.rend(); ++it) {
@@ -106,14 +106,15 @@ T* Singleton<T>::CreateFromTemplate(TypeState& state) {
     } else {
         constexpr TemplateAttribute attribute = T::Template;
         if (attribute.Name.empty()) {
-            engine::Log::Error("El TemplateAttribute del Singleton de tipo " + FullTypeName<T>() +
+            engine::Log::Error("El TemplateAttribute del Singleton de tipo " + utility::DottedTypeName<T>() +
                                " tiene un nombre vacío.");
             return nullptr;
         }
         const std::string name(attribute.Name);
         if (!engine::TemplateRegistry::Has(name)) {
             engine::Log::Error("No existe ninguna plantilla llamada '" + name +
-                               "' en los recursos para el Singleton de tipo " + FullTypeName<T>() + ".");
+                               "' en los recursos para el Singleton de tipo " + utility::DottedTypeName<T>() +
+                               ".");
             return nullptr;
         }
         engine::Engine& engine = engine::Engine::Current();
@@ -123,7 +124,7 @@ T* Singleton<T>::CreateFromTemplate(TypeState& state) {
         T* component = made->GetComponent<T>();
         if (!component) {
             engine::Log::Warning("La plantilla '" + name + "' no tiene un componente de tipo " +
-                                 FullTypeName<T>() + "; se le añade uno.");
+                                 utility::DottedTypeName<T>() + "; se le añade uno.");
             component = &made->AddComponent<T>();
         }
         state.instance = component;

@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "framework/services/DottedTypeName.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "utility/Event.h"
 #include "utility/Exceptions.h"
+#include "utility/TypeName.h"
 
 namespace VorquelEntity {
 
@@ -71,9 +71,9 @@ protected:
     void MakeCurrent(bool named) {
         T* found = FindOfType<T>();
         if (!found)
-            throw utility::InvalidOperationException(named ? "Adapter of type " + DottedTypeNameOf<T>() +
-                                                                 " was not found."
-                                                           : std::string(kNoMessage));
+            throw utility::InvalidOperationException(
+                named ? "Adapter of type " + utility::DottedTypeName<T>() + " was not found."
+                      : std::string(kNoMessage));
         current = found;
     }
 

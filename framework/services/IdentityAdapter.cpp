@@ -1,12 +1,12 @@
 #include "framework/services/IdentityAdapter.h"
 
-#include "framework/services/DottedTypeName.h"
 #include "platform/engine/Log.h"
+#include "utility/TypeName.h"
 
 namespace VorquelEntity {
 
 std::string IdentityAdapter::TypeName() const {
-    return DottedTypeName(typeid(*this));
+    return utility::DottedTypeName(typeid(*this));
 }
 
 void IdentityAdapter::NotifyLogInSuccess(const std::string& identifier) {

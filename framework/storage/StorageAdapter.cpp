@@ -1,14 +1,12 @@
 #include "framework/storage/StorageAdapter.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <cstring>
 #include <typeinfo>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "utility/Random.h"
+#include "utility/TypeName.h"
 
 namespace VorquelEntity {
 
@@ -19,20 +17,10 @@ std::int32_t NextCounter(std::int32_t counter) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + 1u);
 }
 
-std::string DottedTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
-        name.replace(at, 2, ".");
-    return name;
-}
-
 }  // namespace
 
 const std::string& StorageAdapter::TypeName() const {
-    if (typeName.empty()) typeName = DottedTypeName(typeid(*this));
+    if (typeName.empty()) typeName = utility::DottedTypeName(typeid(*this));
     return typeName;
 }
 

@@ -127,7 +127,7 @@ TEST_F(Dialogs, TheManagerIsOnePersistentObjectNamedLikeItsTemplate) {
     PopupManager& manager = Manager();
     EXPECT_EQ(manager.gameObject().name(), "PopupManager");
     EXPECT_EQ(manager.gameObject().scene(), &engine.persistentScene());
-    EXPECT_EQ(ui::FullTypeName<PopupManager>(), "ui.PopupManager");
+    EXPECT_EQ(utility::DottedTypeName<PopupManager>(), "ui.PopupManager");
 }
 
 TEST_F(Dialogs, EachRequestPutsANewDialogOnTopInCreationOrder) {
@@ -242,7 +242,7 @@ TEST_F(Dialogs, AMissingTemplateIsLoggedWithTheTypeAndYieldsNone) {
     LogCapture log(true);
     PopupManager& manager = Manager();
     EXPECT_EQ(manager.ShowPopup<Unlisted>(), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, ui::FullTypeName<Unlisted>()));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, utility::DottedTypeName<Unlisted>()));
     EXPECT_EQ(manager.childCanvas->gameObject().childCount(), 0);
     EXPECT_EQ(engine.activeScene().rootCount(), 0);
 }

@@ -139,9 +139,9 @@ TEST_F(Singletons, APersistentOneDestroyedYieldsNoneWithTheQuittingWarning) {
     engine.DestroyImmediate(&hub->gameObject());
     EXPECT_TRUE(Hub::IsApplicationQuitting());
     EXPECT_EQ(Hub::Instance(), nullptr);
-    EXPECT_TRUE(log.Contains(LogType::Warning,
-                             "El cierre de la aplicación ha eliminado el Singleton de tipo " +
-                                 ui::FullTypeName<Hub>() + ". No se creará de nuevo, devolviendo null."));
+    EXPECT_TRUE(log.Contains(
+        LogType::Warning, "El cierre de la aplicación ha eliminado el Singleton de tipo " +
+                              utility::DottedTypeName<Hub>() + ". No se creará de nuevo, devolviendo null."));
     EXPECT_EQ(engine.FindObjectsOfType<Hub>().size(), 0u);
 }
 

@@ -1,28 +1,28 @@
-#include "ui/TypeName.h"
+#include "utility/TypeName.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
 
-namespace ui {
+namespace utility {
 
 namespace {
 
 std::string Demangled(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
 }  // namespace
 
-std::string FullTypeName(const std::type_info& type) {
+std::string DottedTypeName(const std::type_info& type) {
     const std::string name = Demangled(type);
     std::string dotted;
     dotted.reserve(name.size());
-    for (size_t i = 0; i < name.size(); ++i) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
         if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
             dotted += '.';
             ++i;
@@ -37,8 +37,8 @@ std::string ShortTypeName(const std::type_info& type) {
     const std::string name = Demangled(type);
     // The last name outside any template argument list.
     int depth = 0;
-    size_t start = 0;
-    for (size_t i = 0; i < name.size(); ++i) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
         if (name[i] == '<') ++depth;
         if (name[i] == '>') --depth;
         if (depth == 0 && name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') start = i + 2;
@@ -46,4 +46,4 @@ std::string ShortTypeName(const std::type_info& type) {
     return name.substr(start);
 }
 
-}  // namespace ui
+}  // namespace utility
