@@ -35,6 +35,11 @@ void GameManager::SaveRecord(const core::PersistentData& record) {
     }
 }
 
+GameManager* GameManager::Of(const engine::Component& child) {
+    if (GameManager* above = child.gameObject().GetComponentInParent<GameManager>()) return above;
+    return Instance();
+}
+
 core::PersistentData& GameManager::PersistentData() {
     if (!persistentData) persistentData = std::make_unique<core::PersistentData>();
     return *persistentData;

@@ -45,6 +45,10 @@ public:
     static void SetRecordSaver(RecordSaver saver);
     static void SaveRecord(const core::PersistentData& record);
 
+    // The hub a child component belongs to: the one above it when there is one (a hub of a
+    // test, or a copy of the template), otherwise the game's one hub; nullptr when there is none.
+    static GameManager* Of(const engine::Component& child);
+
     // Counted up by the end-of-fight dialogs.
     static inline int adCounter = 0;
 

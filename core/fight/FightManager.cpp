@@ -50,19 +50,13 @@ void FightManager::OnDestroy() {
     preparation.reset();
 }
 
-GameManager* FightManager::Hub() const {
-    // The hub above this manager when there is one; otherwise the game's one hub.
-    if (GameManager* above = gameObject().GetComponentInParent<GameManager>()) return above;
-    return GameManager::Instance();
-}
-
 CharacterManager* FightManager::Characters() const {
-    GameManager* hub = Hub();
+    GameManager* hub = GameManager::Of(*this);
     return hub ? hub->CharacterManager() : nullptr;
 }
 
 StageManager* FightManager::Stages() const {
-    GameManager* hub = Hub();
+    GameManager* hub = GameManager::Of(*this);
     return hub ? hub->StageManager() : nullptr;
 }
 
@@ -112,7 +106,7 @@ void FightManager::RequestFight(std::int32_t playerCharacterId, std::int32_t foe
     isPlayerLevelOverriden = false;
     isFoeLevelOverriden = false;
 
-    GameManager* hub = Hub();
+    GameManager* hub = GameManager::Of(*this);
     if (!hub) {
         Refuse("The fight cannot be prepared: the game hub is missing.");
         return;
@@ -305,7 +299,7 @@ std::int32_t FightManager::EffectiveLevel(bool isOverriden, std::int32_t overrid
     if (isOverriden) return overrideValue;
     if (fightLevel) return *fightLevel;
     if (!character) return 0;
-    GameManager* hub = Hub();
+    GameManager* hub = GameManager::Of(*this);
     return hub ? character->Level(hub->PersistentData()) : 0;
 }
 

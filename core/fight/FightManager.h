@@ -112,7 +112,6 @@ private:
         std::optional<std::string> failure;  // the first failure, raised by the routine
     };
 
-    GameManager* Hub() const;
     CharacterManager* Characters() const;
     StageManager* Stages() const;
     void BindCatalogues();

@@ -26,18 +26,13 @@ void StoryModeManager::OnDestroy() {
     fightFail.Disconnect();
 }
 
-GameManager* StoryModeManager::Hub() const {
-    if (GameManager* above = gameObject().GetComponentInParent<GameManager>()) return above;
-    return GameManager::Instance();
-}
-
 PersistentData* StoryModeManager::Record() const {
-    GameManager* hub = Hub();
+    GameManager* hub = GameManager::Of(*this);
     return hub ? &hub->PersistentData() : nullptr;
 }
 
 FightManager* StoryModeManager::FightManager() const {
-    GameManager* hub = Hub();
+    GameManager* hub = GameManager::Of(*this);
     return hub ? hub->FightManager() : nullptr;
 }
 

@@ -89,7 +89,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    GameManager* Hub() const;
     PersistentData* Record() const;
     core::FightManager* FightManager() const;
     void BindFightManager();

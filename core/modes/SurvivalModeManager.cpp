@@ -38,13 +38,8 @@ void SurvivalModeManager::OnDestroy() {
     fightFail.Disconnect();
 }
 
-GameManager* SurvivalModeManager::Hub() const {
-    if (GameManager* above = gameObject().GetComponentInParent<GameManager>()) return above;
-    return GameManager::Instance();
-}
-
 void SurvivalModeManager::BindFightManager() {
-    GameManager* hub = Hub();
+    GameManager* hub = GameManager::Of(*this);
     FightManager* fight = hub ? hub->FightManager() : nullptr;
     if (!fight || boundFightManager.Get() == fight) return;
     boundFightManager = fight;
@@ -72,7 +67,7 @@ void SurvivalModeManager::RequestFight() {
         Refuse(kTeamDefeated);
         return;
     }
-    GameManager* hub = Hub();
+    GameManager* hub = GameManager::Of(*this);
     CharacterManager* characters = hub ? hub->CharacterManager() : nullptr;
     StageManager* stages = hub ? hub->StageManager() : nullptr;
     BindFightManager();
@@ -141,7 +136,7 @@ bool SurvivalModeManager::IsTeamAbleToContinue() const {
 }
 
 std::int32_t SurvivalModeManager::SavedLevel(std::int32_t characterIdentifier) const {
-    GameManager* hub = Hub();
+    GameManager* hub = GameManager::Of(*this);
     if (!hub) return 0;
     const PersistentCharacterData* data = hub->PersistentData().GetCharacterData(characterIdentifier);
     return data ? data->level : 0;

@@ -64,7 +64,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    GameManager* Hub() const;
     void BindFightManager();
     int FirstAliveIndex() const;
     std::int32_t SavedLevel(std::int32_t characterIdentifier) const;

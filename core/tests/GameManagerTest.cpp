@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <chrono>
 #include <thread>
 
@@ -14,7 +15,6 @@
 using core::GameManager;
 
 namespace {
-
 
 class Hub : public ::testing::Test {
 protected:
@@ -134,6 +134,21 @@ TEST_F(Hub, AnAccessorSearchesAgainAfterItsComponentWasDestroyed) {
     EXPECT_EQ(hub->TimeManager(), nullptr);
     hub->gameObject().AddChild("Replacement").AddComponent<core::TimeManager>();
     EXPECT_NE(hub->TimeManager(), nullptr);
+}
+
+// A probe for what a hub's child component sees.
+class ChildManager : public engine::Component {};
+
+TEST_F(Hub, AChildFindsTheHubAboveItElseTheGameHub) {
+    GameManager* gameHub = GameManager::Instance();
+    engine::GameObject& other = engine.CreateGameObject("OtherHub");
+    GameManager& otherHub = other.AddComponent<GameManager>();
+    ChildManager& below = other.AddChild("Managers").AddComponent<ChildManager>();
+    ChildManager& elsewhere = engine.CreateGameObject("Loose").AddComponent<ChildManager>();
+
+    EXPECT_EQ(GameManager::Of(below), &otherHub);
+    EXPECT_EQ(GameManager::Of(otherHub), &otherHub);
+    EXPECT_EQ(GameManager::Of(elsewhere), gameHub);
 }
 
 }  // namespace
