@@ -8,30 +8,15 @@
 namespace core {
 
 void CharacterManager::Awake() {
-    if (!assetManager) assetManager = FindAssetManagerNear(gameObject());
-    Subscribe();
+    assetLoader.ListenNear(gameObject());
 }
 
 void CharacterManager::OnDestroy() {
-    // The connections hold the loader's events weakly, so this is safe whichever goes first.
-    successConnection.Disconnect();
-    errorConnection.Disconnect();
+    assetLoader.Stop();
 }
 
 void CharacterManager::SetAssetManager(DynamicAssetManager* manager) {
-    assetManager = manager;
-    Subscribe();
-}
-
-void CharacterManager::Subscribe() {
-    successConnection.Disconnect();
-    errorConnection.Disconnect();
-    DynamicAssetManager* manager = assetManager.Get();
-    if (!manager) return;
-    successConnection = manager->OnAssetLoadSuccess.Subscribe(
-        [this](std::int32_t request, const engine::AssetPtr& asset) { OnAssetLoadSuccess(request, asset); });
-    errorConnection = manager->OnAssetLoadError.Subscribe(
-        [this](std::int32_t request, const std::string& message) { OnAssetLoadError(request, message); });
+    assetLoader.Listen(manager);
 }
 
 int CharacterManager::CharacterCount() const {
@@ -83,7 +68,7 @@ bool CharacterManager::IsCharacterDownloaded(std::int32_t identifier) const {
 
 void CharacterManager::RetrieveFullCharacter(std::int32_t identifier) {
     const GameCharacter& character = GetCharacter(identifier);
-    DynamicAssetManager* manager = assetManager.Get();
+    DynamicAssetManager* manager = assetLoader.Manager();
     if (!manager) throw utility::InvalidOperationException("CharacterManager has no asset manager.");
     const std::int32_t request =
         manager->LoadAssetAsync<core::CharacterDefinition>(character.DefinitionPath().androidResourcePath);

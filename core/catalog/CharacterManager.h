@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/catalog/AssetLoaderListener.h"
 #include "core/catalog/CharacterSet.h"
 #include "core/catalog/DynamicAssetManager.h"
 #include "platform/engine/Component.h"
@@ -37,7 +38,7 @@ public:
     void SetCharacterSet(std::shared_ptr<CharacterSet> set) { characterSet = std::move(set); }
     const std::shared_ptr<CharacterSet>& GetCharacterSet() const { return characterSet; }
     void SetAssetManager(DynamicAssetManager* manager);
-    DynamicAssetManager* AssetManager() const { return assetManager.Get(); }
+    DynamicAssetManager* AssetManager() const { return assetLoader.Manager(); }
 
     int CharacterCount() const;
     std::shared_ptr<GameCharacterAnimations> DefaultAnimations() const;
@@ -57,7 +58,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Subscribe();
     void OnAssetLoadSuccess(std::int32_t requestIdentifier, const engine::AssetPtr& asset);
     void OnAssetLoadError(std::int32_t requestIdentifier, const std::string& message);
     // The hero of the first pair with this request, after removing every pair with it.
@@ -65,9 +65,9 @@ private:
     GameCharacter* FindCharacter(std::int32_t identifier) const;
 
     std::shared_ptr<CharacterSet> characterSet;
-    engine::Ref<DynamicAssetManager> assetManager;
-    utility::Connection successConnection;
-    utility::Connection errorConnection;
+    AssetLoaderListener assetLoader{
+        [this](std::int32_t request, const engine::AssetPtr& asset) { OnAssetLoadSuccess(request, asset); },
+        [this](std::int32_t request, const std::string& message) { OnAssetLoadError(request, message); }};
 };
 
 }  // namespace core

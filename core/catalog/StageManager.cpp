@@ -15,13 +15,11 @@ constexpr const char* kNoSuchStage = "Stage does not exist.";
 void StageManager::Awake() {
     stageRequests.clear();
     if (stageSet) stageSet->Clean();
-    if (!assetManager) assetManager = FindAssetManagerNear(gameObject());
-    Subscribe();
+    assetLoader.ListenNear(gameObject());
 }
 
 void StageManager::OnDestroy() {
-    successConnection.Disconnect();
-    errorConnection.Disconnect();
+    assetLoader.Stop();
 }
 
 void StageManager::SetStageSet(std::shared_ptr<StageSet> set) {
@@ -30,19 +28,7 @@ void StageManager::SetStageSet(std::shared_ptr<StageSet> set) {
 }
 
 void StageManager::SetAssetManager(DynamicAssetManager* manager) {
-    assetManager = manager;
-    Subscribe();
-}
-
-void StageManager::Subscribe() {
-    successConnection.Disconnect();
-    errorConnection.Disconnect();
-    DynamicAssetManager* manager = assetManager.Get();
-    if (!manager) return;
-    successConnection = manager->OnAssetLoadSuccess.Subscribe(
-        [this](std::int32_t request, const engine::AssetPtr& asset) { OnAssetLoadSuccess(request, asset); });
-    errorConnection = manager->OnAssetLoadError.Subscribe(
-        [this](std::int32_t request, const std::string& message) { OnAssetLoadError(request, message); });
+    assetLoader.Listen(manager);
 }
 
 std::vector<std::int32_t> StageManager::StageIdentifiers() const {
@@ -81,7 +67,7 @@ void StageManager::LoadStageDefinition(std::int32_t identifier) {
         OnStageLoadAnswered.Raise(identifier, nullptr, std::string(kNoSuchStage));
         return;
     }
-    DynamicAssetManager* manager = assetManager.Get();
+    DynamicAssetManager* manager = assetLoader.Manager();
     if (!manager) throw utility::InvalidOperationException("StageManager has no asset manager.");
     const std::int32_t request =
         manager->LoadAssetAsync<StageDefinition>(stage->DefinitionPath().androidResourcePath);

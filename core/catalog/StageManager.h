@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/catalog/AssetLoaderListener.h"
 #include "core/catalog/DynamicAssetManager.h"
 #include "core/catalog/StageSet.h"
 #include "platform/engine/Component.h"
@@ -35,7 +36,7 @@ public:
     void SetStageSet(std::shared_ptr<StageSet> set);
     const std::shared_ptr<StageSet>& GetStageSet() const { return stageSet; }
     void SetAssetManager(DynamicAssetManager* manager);
-    DynamicAssetManager* AssetManager() const { return assetManager.Get(); }
+    DynamicAssetManager* AssetManager() const { return assetLoader.Manager(); }
 
     std::vector<std::int32_t> StageIdentifiers() const;
     std::vector<std::string> StageNames() const;
@@ -52,14 +53,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Subscribe();
     void OnAssetLoadSuccess(std::int32_t requestIdentifier, const engine::AssetPtr& asset);
     void OnAssetLoadError(std::int32_t requestIdentifier, const std::string& message);
 
     std::shared_ptr<StageSet> stageSet;
-    engine::Ref<DynamicAssetManager> assetManager;
-    utility::Connection successConnection;
-    utility::Connection errorConnection;
+    AssetLoaderListener assetLoader{
+        [this](std::int32_t request, const engine::AssetPtr& asset) { OnAssetLoadSuccess(request, asset); },
+        [this](std::int32_t request, const std::string& message) { OnAssetLoadError(request, message); }};
 };
 
 }  // namespace core

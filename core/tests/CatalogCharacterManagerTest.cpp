@@ -136,6 +136,20 @@ TEST_F(CatalogCharacterManager, ADestroyedManagerLeavesTheLoadersEvents) {
     EXPECT_EQ(assets.OnAssetLoadError.HandlerCount(), 1);
 }
 
+TEST_F(CatalogCharacterManager, AnotherLoaderGivenLaterIsTheOnlyOneHeard) {
+    core::DynamicAssetManager& other =
+        engine.CreateGameObject("OtherLoader").AddComponent<core::DynamicAssetManager>();
+    manager.SetAssetManager(&other);
+    EXPECT_EQ(manager.AssetManager(), &other);
+    manager.pendingRequests.emplace_back(1, 700);
+    assets.OnAssetLoadSuccess.Raise(700, std::make_shared<core::CharacterDefinition>());
+    EXPECT_EQ(successes.Count(), 0u) << "the first loader is no longer heard";
+    EXPECT_EQ(assets.OnAssetLoadSuccess.HandlerCount(), 1) << "only the fixture's recorder";
+    other.OnAssetLoadSuccess.Raise(700, std::make_shared<core::CharacterDefinition>());
+    EXPECT_EQ(successes.Count(), 1u);
+    EXPECT_TRUE(manager.IsCharacterDownloaded(1));
+}
+
 TEST(CatalogGameCharacter, NamesAreCutToTwentyFourCodeUnitsNeverHalfAPair) {
     struct Case {
         std::string given;

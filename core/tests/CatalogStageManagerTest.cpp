@@ -102,6 +102,18 @@ TEST_F(CatalogStageManager, ForeignAnswersAreIgnored) {
     EXPECT_EQ(successes.Count() + failures.Count(), 0u);
 }
 
+TEST_F(CatalogStageManager, AnotherLoaderGivenLaterIsTheOnlyOneHeard) {
+    core::DynamicAssetManager& other =
+        engine.CreateGameObject("OtherLoader").AddComponent<core::DynamicAssetManager>();
+    manager.SetAssetManager(&other);
+    manager.stageRequests.emplace_back(5, 800);
+    assets.OnAssetLoadError.Raise(800, "from the first loader");
+    EXPECT_EQ(failures.Count(), 0u) << "the first loader is no longer heard";
+    other.OnAssetLoadError.Raise(800, "from the second loader");
+    ASSERT_EQ(failures.Count(), 1u);
+    EXPECT_EQ(std::get<0>(failures.Last()), "from the second loader");
+}
+
 TEST_F(CatalogStageManager, ASetIsCleanedWhenTheManagerTakesIt) {
     auto set = std::make_shared<core::StageSet>();
     set->gameStages.Add(Stage(1, "Old", "old.vqb"));
