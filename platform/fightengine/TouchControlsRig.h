@@ -4,26 +4,19 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Color.h"
 #include "platform/fightengine/InputState.h"
 
 namespace fightengine {
 
-struct Color {
-    float r = 1.0f;
-    float g = 1.0f;
-    float b = 1.0f;
-    float a = 1.0f;
-    friend bool operator==(const Color&, const Color&) = default;
-};
-
-// The tint of one on-screen button while it is not pressed.
+// The tint of one on-screen button while it is not pressed; untinted (white) until set.
 class ButtonSpriteAnimator : public engine::Component {
 public:
-    Color NeutralColor() const { return neutralColor; }
-    void SetNeutralColor(Color value) { neutralColor = value; }
+    engine::Color NeutralColor() const { return neutralColor; }
+    void SetNeutralColor(engine::Color value) { neutralColor = value; }
 
 private:
-    Color neutralColor;
+    engine::Color neutralColor = engine::Color::white();
 };
 
 // One on-screen fight button. A press reaches the fight through the pending synchronised actions,

@@ -364,8 +364,9 @@ TEST_F(FightScene, ControlsAreFoundByNameAndTinted) {
     EXPECT_EQ(rig->FindControl("Button-5"), nullptr);
     auto* tint = rig->FindControl("Button-3")->GetComponent<ButtonSpriteAnimator>();
     ASSERT_NE(tint, nullptr);
-    tint->SetNeutralColor(Color{0.75f, 0.75f, 0.75f, 0.25f});
-    EXPECT_EQ(tint->NeutralColor(), (Color{0.75f, 0.75f, 0.75f, 0.25f}));
+    EXPECT_EQ(tint->NeutralColor(), engine::Color::white()) << "untinted until set";
+    tint->SetNeutralColor(engine::Color{0.75f, 0.75f, 0.75f, 0.25f});
+    EXPECT_EQ(tint->NeutralColor(), (engine::Color{0.75f, 0.75f, 0.75f, 0.25f}));
 }
 
 TEST_F(FightScene, PressesWaitAsPendingActionsWhichTheMenuMayClear) {
