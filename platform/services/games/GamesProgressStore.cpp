@@ -33,7 +33,7 @@ const engine::Json& ArrayField(const engine::Json& object, const char* key) {
 
 GamesProgressStore::GamesProgressStore(std::filesystem::path directory) : directory(std::move(directory)) {}
 
-std::optional<std::vector<AchievementState>> GamesProgressStore::ReadAchievements(std::string& error) const {
+utility::Result<std::vector<AchievementState>> GamesProgressStore::ReadAchievements() const {
     std::vector<AchievementState> achievements;
     try {
         const std::optional<engine::Json> json = ReadObject(AchievementsPath());
@@ -49,13 +49,13 @@ std::optional<std::vector<AchievementState>> GamesProgressStore::ReadAchievement
             achievements.push_back(std::move(state));
         }
     } catch (const engine::JsonDecodeError& decode) {
-        error = decode.what();
-        return std::nullopt;
+        return utility::Fail(decode.what());
     }
     return achievements;
 }
 
-std::string GamesProgressStore::WriteAchievements(const std::vector<AchievementState>& achievements) const {
+utility::Status GamesProgressStore::WriteAchievements(
+    const std::vector<AchievementState>& achievements) const {
     engine::Json list = engine::Json::array();
     for (const AchievementState& state : achievements) {
         engine::Json entry;
@@ -67,11 +67,11 @@ std::string GamesProgressStore::WriteAchievements(const std::vector<AchievementS
     }
     engine::Json json;
     json["achievements"] = std::move(list);
-    if (std::string error = KeepDamagedAside(AchievementsPath()); !error.empty()) return error;
+    if (utility::Status aside = KeepDamagedAside(AchievementsPath()); !aside) return aside;
     return WriteJson(AchievementsPath(), engine::DumpCompact(json));
 }
 
-std::optional<GamesProgressStore::Boards> GamesProgressStore::ReadBoards(std::string& error) const {
+utility::Result<GamesProgressStore::Boards> GamesProgressStore::ReadBoards() const {
     Boards boards;
     try {
         const std::optional<engine::Json> json = ReadObject(LeaderboardsPath());
@@ -91,13 +91,12 @@ std::optional<GamesProgressStore::Boards> GamesProgressStore::ReadBoards(std::st
             }
         }
     } catch (const engine::JsonDecodeError& decode) {
-        error = decode.what();
-        return std::nullopt;
+        return utility::Fail(decode.what());
     }
     return boards;
 }
 
-std::string GamesProgressStore::WriteBoards(const Boards& boards) const {
+utility::Status GamesProgressStore::WriteBoards(const Boards& boards) const {
     engine::Json object = engine::Json::object();
     for (const auto& [identifier, scores] : boards) {
         engine::Json list = engine::Json::array();
@@ -112,28 +111,30 @@ std::string GamesProgressStore::WriteBoards(const Boards& boards) const {
     }
     engine::Json json;
     json["boards"] = std::move(object);
-    if (std::string error = KeepDamagedAside(LeaderboardsPath()); !error.empty()) return error;
+    if (utility::Status aside = KeepDamagedAside(LeaderboardsPath()); !aside) return aside;
     return WriteJson(LeaderboardsPath(), engine::DumpCompact(json));
 }
 
-std::string GamesProgressStore::KeepDamagedAside(const std::filesystem::path& file) {
+utility::Status GamesProgressStore::KeepDamagedAside(const std::filesystem::path& file) {
     try {
-        if (!ReadObject(file)) return {};
+        ReadObject(file);  // throws when the file is there and damaged
         return {};
     } catch (const engine::JsonDecodeError&) {
         std::filesystem::path aside = file;
         aside += ".damaged";
         const std::string error = DurableFile::CopyAside(file, aside);
-        if (!error.empty()) return "the damaged file could not be kept aside: " + error;
+        if (!error.empty()) return utility::Fail("the damaged file could not be kept aside: " + error);
         engine::Log::Warning("GamesServices: the damaged " + file.filename().string() + " was kept as " +
                              aside.string());
         return {};
     }
 }
 
-std::string GamesProgressStore::WriteJson(const std::filesystem::path& file, const std::string& text) {
-    return DurableFile::WriteAtomically(
+utility::Status GamesProgressStore::WriteJson(const std::filesystem::path& file, const std::string& text) {
+    const std::string error = DurableFile::WriteAtomically(
         file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    if (!error.empty()) return utility::Fail(error);
+    return {};
 }
 
 }  // namespace services

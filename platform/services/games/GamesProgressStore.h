@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/services/games/GamesProgress.h"
+#include "utility/Result.h"
 
 namespace services {
 
@@ -30,21 +30,21 @@ public:
 
     explicit GamesProgressStore(std::filesystem::path directory);
 
-    // Empty (not nullopt) when there is no file yet; nullopt with `error` set when it is damaged.
-    std::optional<std::vector<AchievementState>> ReadAchievements(std::string& error) const;
-    // Empty on success, else the failure in words.
-    std::string WriteAchievements(const std::vector<AchievementState>& achievements) const;
+    // An empty list when there is no file yet; a failure saying what is wrong when it is damaged.
+    utility::Result<std::vector<AchievementState>> ReadAchievements() const;
+    utility::Status WriteAchievements(const std::vector<AchievementState>& achievements) const;
 
-    std::optional<Boards> ReadBoards(std::string& error) const;
-    std::string WriteBoards(const Boards& boards) const;
+    // No boards when there is no file yet; a failure when it is damaged.
+    utility::Result<Boards> ReadBoards() const;
+    utility::Status WriteBoards(const Boards& boards) const;
 
     std::filesystem::path AchievementsPath() const { return directory / "achievements.json"; }
     std::filesystem::path LeaderboardsPath() const { return directory / "leaderboards.json"; }
 
 private:
-    // Keeps a damaged file aside before it is replaced; empty on success.
-    static std::string KeepDamagedAside(const std::filesystem::path& file);
-    static std::string WriteJson(const std::filesystem::path& file, const std::string& text);
+    // Keeps a damaged file aside before it is replaced.
+    static utility::Status KeepDamagedAside(const std::filesystem::path& file);
+    static utility::Status WriteJson(const std::filesystem::path& file, const std::string& text);
 
     std::filesystem::path directory;
 };

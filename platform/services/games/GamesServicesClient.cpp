@@ -435,11 +435,11 @@ std::optional<SavedGameStatus> GamesServicesClient::ProgressUnavailable(const st
 }
 
 std::vector<AchievementState> GamesServicesClient::ReadAchievementsOrFresh() const {
-    std::string error;
-    if (auto achievements = progress.ReadAchievements(error)) return std::move(*achievements);
+    utility::Result<std::vector<AchievementState>> achievements = progress.ReadAchievements();
+    if (achievements) return std::move(achievements).Value();
     // The damaged file is kept aside by the next write; the player goes on from a fresh list.
     engine::Log::Error("GamesServices: the achievements in " + store.Directory().string() +
-                       " do not read and start afresh: " + error);
+                       " do not read and start afresh: " + achievements.Error());
     return {};
 }
 
@@ -479,10 +479,9 @@ bool GamesServicesClient::UpdateAchievementNow(const std::string& identifier, bo
     else
         found->currentSteps = steps;
     found->lastUpdatedTicks = UtcNowOrMin().Ticks();
-    const std::string error = progress.WriteAchievements(achievements);
-    if (!error.empty()) {
+    if (const utility::Status written = progress.WriteAchievements(achievements); !written) {
         engine::Log::Error("GamesServices: the achievement " + identifier + " could not be stored in " +
-                           store.Directory().string() + ": " + error);
+                           store.Directory().string() + ": " + written.Error());
         return false;
     }
     return true;
@@ -507,10 +506,10 @@ std::vector<AchievementState> GamesServicesClient::Achievements() const {
 // --- Leaderboards ---------------------------------------------------------------------------
 
 GamesProgressStore::Boards GamesServicesClient::ReadBoardsOrFresh() const {
-    std::string error;
-    if (auto boards = progress.ReadBoards(error)) return std::move(*boards);
+    utility::Result<GamesProgressStore::Boards> boards = progress.ReadBoards();
+    if (boards) return std::move(boards).Value();
     engine::Log::Error("GamesServices: the leaderboards in " + store.Directory().string() +
-                       " do not read and start afresh: " + error);
+                       " do not read and start afresh: " + boards.Error());
     return {};
 }
 
@@ -537,10 +536,9 @@ bool GamesServicesClient::ReportScoreNow(const std::string& leaderboardId, std::
         scores.push_back({account->userId, account->displayName, score});
     else
         own->value = score;
-    const std::string error = progress.WriteBoards(boards);
-    if (!error.empty()) {
+    if (const utility::Status written = progress.WriteBoards(boards); !written) {
         engine::Log::Error("GamesServices: the score on " + leaderboardId + " could not be stored in " +
-                           store.Directory().string() + ": " + error);
+                           store.Directory().string() + ": " + written.Error());
         return false;
     }
     return true;
@@ -631,8 +629,8 @@ void GamesServicesClient::SeedLeaderboardScore(const std::string& leaderboardId,
     std::vector<GamesProgressStore::StoredScore>& scores = boards[leaderboardId];
     std::erase_if(scores, [&](const auto& entry) { return entry.userId == userId; });
     scores.push_back({userId, displayName, value});
-    const std::string error = progress.WriteBoards(boards);
-    if (!error.empty()) engine::Log::Error("GamesServices: the seeded score could not be stored: " + error);
+    if (const utility::Status written = progress.WriteBoards(boards); !written)
+        engine::Log::Error("GamesServices: the seeded score could not be stored: " + written.Error());
 }
 
 }  // namespace services
