@@ -175,8 +175,8 @@ engine::Routine FightManager::Prepare(std::uint64_t generation) {
         preparation->heroLoads.push_back(HeroLoad{hero, characters->pendingRequests.back().Item2(), false});
     }
     for (;;) {
-        if (const std::optional<std::string> problem = Problem(false)) {
-            Fail(*problem);
+        if (const utility::Status going = CanGoOn(false); !going) {
+            Fail(going.Error());
             co_return;
         }
         if (loadedCharacters >= 2) break;
@@ -199,8 +199,8 @@ engine::Routine FightManager::Prepare(std::uint64_t generation) {
     if (!loadedStage && !preparation->failure && stages->stageRequests.size() > requestsBefore)
         preparation->stageRequest = stages->stageRequests.back().Item2();
     for (;;) {
-        if (const std::optional<std::string> problem = Problem(true)) {
-            Fail(*problem);
+        if (const utility::Status going = CanGoOn(true); !going) {
+            Fail(going.Error());
             co_return;
         }
         if (loadedStage) break;
@@ -210,28 +210,29 @@ engine::Routine FightManager::Prepare(std::uint64_t generation) {
     BecomeReady();
 }
 
-std::optional<std::string> FightManager::Problem(bool waitingForStage) const {
-    if (preparation->failure) return preparation->failure;
+utility::Status FightManager::CanGoOn(bool waitingForStage) const {
+    if (preparation->failure) return *preparation->failure;
     if (!waitingForStage) {
         if (const CharacterManager* characters = boundCharacters.Get()) {
             for (const HeroLoad& load : preparation->heroLoads)
                 if (!load.answered && !IsPending(characters->pendingRequests, load.request))
-                    return kCharacterNotLoaded + std::string("The catalogue dropped the request.");
+                    return utility::Fail(kCharacterNotLoaded +
+                                         std::string("The catalogue dropped the request."));
         } else {
-            return kCharacterNotLoaded + std::string("The hero catalogue is gone.");
+            return utility::Fail(kCharacterNotLoaded + std::string("The hero catalogue is gone."));
         }
     } else if (!loadedStage) {
         const StageManager* stages = boundStages.Get();
-        if (!stages) return kStageNotLoaded + std::string("The stage catalogue is gone.");
+        if (!stages) return utility::Fail(kStageNotLoaded + std::string("The stage catalogue is gone."));
         if (!preparation->stageRequest)
-            return kStageNotLoaded + std::string("The catalogue did not start the load.");
+            return utility::Fail(kStageNotLoaded + std::string("The catalogue did not start the load."));
         if (!IsPending(stages->stageRequests, *preparation->stageRequest))
-            return kStageNotLoaded + std::string("The catalogue dropped the request.");
+            return utility::Fail(kStageNotLoaded + std::string("The catalogue dropped the request."));
     }
     if (Now() >= preparation->deadline)
-        return (waitingForStage ? kStageNotLoaded : kCharacterNotLoaded) +
-               utility::Format("No answer came within {0} s.", preparation->timeout);
-    return std::nullopt;
+        return utility::Fail((waitingForStage ? kStageNotLoaded : kCharacterNotLoaded) +
+                             utility::Format("No answer came within {0} s.", preparation->timeout));
+    return {};
 }
 
 void FightManager::StopPreparation() {
@@ -324,7 +325,7 @@ void FightManager::OnCharacterFailed(const std::string& message) {
     for (HeroLoad& load : preparation->heroLoads) {
         if (load.answered || IsPending(characters->pendingRequests, load.request)) continue;
         load.answered = true;
-        if (!preparation->failure) preparation->failure = kCharacterNotLoaded + message;
+        if (!preparation->failure) preparation->failure = utility::Fail(kCharacterNotLoaded + message);
         return;
     }
 }
@@ -345,7 +346,7 @@ void FightManager::OnStageLoaded(const std::shared_ptr<core::StageDefinition>& d
 
 void FightManager::OnStageFailed(const std::string& message) {
     if (!IsStageAnswerOurs()) return;
-    preparation->failure = kStageNotLoaded + message;
+    preparation->failure = utility::Fail(kStageNotLoaded + message);
 }
 
 }  // namespace core

@@ -11,6 +11,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "utility/Event.h"
+#include "utility/Result.h"
 
 namespace core {
 
@@ -109,7 +110,7 @@ private:
         bool inStageCall = false;  // answers raised inside LoadStageDefinition are this call's
         std::optional<std::int32_t> stageRequest;
         std::shared_ptr<core::StageDefinition> stageAnswer;
-        std::optional<std::string> failure;  // the first failure, raised by the routine
+        std::optional<utility::Failure> failure;  // the first failure, raised by the routine
     };
 
     CharacterManager* Characters() const;
@@ -121,9 +122,9 @@ private:
     bool IsCurrent(std::uint64_t generation) const {
         return preparation && preparation->generation == generation;
     }
-    // Why the running preparation cannot go on, if it cannot: a recorded failure, a request the
-    // catalogue dropped without an answer, or the time-out.
-    std::optional<std::string> Problem(bool waitingForStage) const;
+    // Whether the running preparation can go on; when it cannot, why: a recorded failure, a
+    // request the catalogue dropped without an answer, or the time-out.
+    utility::Status CanGoOn(bool waitingForStage) const;
     void StopPreparation();
     void Fail(const std::string& message);
     void Refuse(const std::string& message);
