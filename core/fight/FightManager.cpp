@@ -98,14 +98,6 @@ float FightManager::PreparationTimeout() {
 
 void FightManager::RequestFight(std::int32_t playerCharacterId, std::int32_t foeCharacterId,
                                 std::int32_t stageId) {
-    // The overrides set for this request go with it, whatever becomes of it.
-    std::optional<std::int32_t> playerLevel;
-    std::optional<std::int32_t> foeLevel;
-    if (isPlayerLevelOverriden) playerLevel = playerLevelOverrideValue;
-    if (isFoeLevelOverriden) foeLevel = foeLevelOverrideValue;
-    isPlayerLevelOverriden = false;
-    isFoeLevelOverriden = false;
-
     GameManager* hub = GameManager::Of(*this);
     if (!hub) {
         Refuse("The fight cannot be prepared: the game hub is missing.");
@@ -126,8 +118,6 @@ void FightManager::RequestFight(std::int32_t playerCharacterId, std::int32_t foe
     running.player = playerCharacterId;
     running.foe = foeCharacterId;
     running.stage = stageId;
-    running.playerLevel = playerLevel;
-    running.foeLevel = foeLevel;
     running.timeout = PreparationTimeout();
     running.deadline = Now() + static_cast<double>(running.timeout);
     const std::uint64_t generation = running.generation;
@@ -261,8 +251,6 @@ void FightManager::BecomeReady() {
     playerGameCharacter = &characters->GetCharacter(preparation->player);
     foeGameCharacter = &characters->GetCharacter(preparation->foe);
     stageDefinition = preparation->stageAnswer;
-    fightPlayerLevel = preparation->playerLevel;
-    fightFoeLevel = preparation->foeLevel;
     StopPreparation();
     OnFightPreparationReady.Raise();  // last: a handler may request the next fight
 }
@@ -286,19 +274,16 @@ void FightManager::SetFoeRegularLevel() {
 }
 
 std::int32_t FightManager::PlayerEffectiveLevel() {
-    return EffectiveLevel(isPlayerLevelOverriden, playerLevelOverrideValue, fightPlayerLevel,
-                          playerGameCharacter);
+    return EffectiveLevel(isPlayerLevelOverriden, playerLevelOverrideValue, playerGameCharacter);
 }
 
 std::int32_t FightManager::FoeEffectiveLevel() {
-    return EffectiveLevel(isFoeLevelOverriden, foeLevelOverrideValue, fightFoeLevel, foeGameCharacter);
+    return EffectiveLevel(isFoeLevelOverriden, foeLevelOverrideValue, foeGameCharacter);
 }
 
 std::int32_t FightManager::EffectiveLevel(bool isOverriden, std::int32_t overrideValue,
-                                          const std::optional<std::int32_t>& fightLevel,
                                           const GameCharacter* character) {
     if (isOverriden) return overrideValue;
-    if (fightLevel) return *fightLevel;
     if (!character) return 0;
     GameManager* hub = GameManager::Of(*this);
     return hub ? character->Level(hub->PersistentData()) : 0;

@@ -49,8 +49,8 @@ public:
     static void SetInsufficientEnergyDialog(InsufficientEnergyDialog dialog);
 
     // Starts a preparation, replacing any that is running, or refuses. When every definition is
-    // loaded already, the ready event is raised before this returns. The level overrides set since
-    // the previous request belong to this fight; the next request starts without them.
+    // loaded already, the ready event is raised before this returns. The level overrides are not
+    // touched: one set for an earlier fight holds for this one too until it is changed.
     void RequestFight(std::int32_t playerCharacterId, std::int32_t foeCharacterId, std::int32_t stageId);
 
     // Clamped to 0..5.
@@ -58,8 +58,8 @@ public:
     void SetFoeCustomLevel(std::int32_t level);
     void SetPlayerRegularLevel();
     void SetFoeRegularLevel();
-    // The override of the fight (one set and not yet requested first), else the hero's saved
-    // level (0 for a locked hero or no prepared hero).
+    // The override when it is on, else the prepared hero's saved level (0 for a locked hero or
+    // no prepared hero).
     std::int32_t PlayerEffectiveLevel();
     std::int32_t FoeEffectiveLevel();
 
@@ -72,7 +72,7 @@ public:
     GameCharacter* foeGameCharacter = nullptr;
     std::shared_ptr<core::StageDefinition> stageDefinition;
 
-    // The overrides for the next request.
+    // The level overrides, kept until they are changed.
     bool isPlayerLevelOverriden = false;
     std::int32_t playerLevelOverrideValue = 0;
     bool isFoeLevelOverriden = false;
@@ -101,8 +101,6 @@ private:
         std::int32_t player = 0;
         std::int32_t foe = 0;
         std::int32_t stage = 0;
-        std::optional<std::int32_t> playerLevel;
-        std::optional<std::int32_t> foeLevel;
         float timeout = 0;
         double deadline = 0;  // unscaled time
         std::vector<HeroLoad> heroLoads;
@@ -129,9 +127,7 @@ private:
     void Fail(const std::string& message);
     void Refuse(const std::string& message);
     void BecomeReady();
-    std::int32_t EffectiveLevel(bool isOverriden, std::int32_t overrideValue,
-                                const std::optional<std::int32_t>& fightLevel,
-                                const GameCharacter* character);
+    std::int32_t EffectiveLevel(bool isOverriden, std::int32_t overrideValue, const GameCharacter* character);
 
     void OnCharacterLoaded(std::int32_t hero);
     void OnCharacterFailed(const std::string& message);
@@ -142,9 +138,6 @@ private:
     std::optional<Preparation> preparation;
     std::uint64_t nextGeneration = 1;
     engine::Coroutine routine;
-    // The overrides of the prepared fight, taken from the request that prepared it.
-    std::optional<std::int32_t> fightPlayerLevel;
-    std::optional<std::int32_t> fightFoeLevel;
 
     engine::Ref<CharacterManager> boundCharacters;
     engine::Ref<StageManager> boundStages;

@@ -309,27 +309,40 @@ TEST(FightLevels, OverridesAreClampedAndFallBackToTheSavedLevel) {
     }
 }
 
-TEST(FightLevels, AnOverrideBelongsToTheFightItWasSetFor) {
+TEST(FightLevels, RequestsLeaveTheOverridesAsTheyAre) {
     fighttest::TestHub hub;
     core::FightManager& fight = *hub.fight;
     hub.MarkEverythingLoaded();
-    hub.Record().UnlockCharacter(4, 1);
+    hub.Record().UnlockCharacter(4, 1);  // the foe's saved level
 
     fight.SetFoeCustomLevel(4);  // a versus fight
     fight.RequestFight(1, 4, 1);
+    EXPECT_TRUE(fight.isFoeLevelOverriden);
     EXPECT_EQ(fight.FoeEffectiveLevel(), 4) << "read by the launcher and the versus result";
-    EXPECT_EQ(fight.FoeEffectiveLevel(), 4);
 
     fight.RequestFight(1, 4, 2);  // a practice fight sets nothing
-    EXPECT_EQ(fight.FoeEffectiveLevel(), 1);
+    EXPECT_EQ(fight.FoeEffectiveLevel(), 4) << "the override set for the earlier fight is kept";
 
-    fight.SetFoeCustomLevel(5);  // set for a fight that is refused
-    hub.Record().currentEnergy = 0;
+    hub.Record().currentEnergy = 0;  // nor does a refused request change it
     fight.RequestFight(1, 4, 1);
-    EXPECT_EQ(fight.FoeEffectiveLevel(), 1) << "the prepared fight is still the practice one";
-    hub.Record().currentEnergy = 3;
-    fight.RequestFight(1, 4, 1);
-    EXPECT_EQ(fight.FoeEffectiveLevel(), 1) << "nor does it reach the next request";
+    EXPECT_EQ(fight.FoeEffectiveLevel(), 4);
+    EXPECT_EQ(fight.foeLevelOverrideValue, 4);
+}
+
+TEST(FightLevels, TheRegularLevelAfterAFightIsTheSavedLevel) {
+    fighttest::TestHub hub;
+    core::FightManager& fight = *hub.fight;
+    hub.MarkEverythingLoaded();
+    hub.Record().UnlockCharacter(3, 2);
+    hub.Record().UnlockCharacter(4, 1);
+
+    fight.SetPlayerCustomLevel(5);
+    fight.SetFoeCustomLevel(4);
+    fight.RequestFight(3, 4, 1);
+    fight.SetPlayerRegularLevel();
+    fight.SetFoeRegularLevel();
+    EXPECT_EQ(fight.PlayerEffectiveLevel(), 2);
+    EXPECT_EQ(fight.FoeEffectiveLevel(), 1);
 }
 
 }  // namespace

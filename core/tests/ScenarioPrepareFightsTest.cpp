@@ -95,9 +95,10 @@ TEST_F(ScenarioPrepareFights, OneFightOfEachPlayModeIsPreparedOnTheShippedConten
              fight.RequestFight(1, 8, 4);
          },
          1, 8, 4, 1},
+        // Practice and LAN fights set no override: the one of the versus fight before still holds.
         {PlayMode::Practice, [&] { fight.RequestFight(17, 12, stages.StageIdentifiers().front()); }, 17, 12,
-         stages.StageIdentifiers().front(), 0},
-        {PlayMode::Online, [&] { fight.RequestFight(19, 22, 6); }, 19, 22, 6, 0},
+         stages.StageIdentifiers().front(), 1},
+        {PlayMode::Online, [&] { fight.RequestFight(19, 22, 6); }, 19, 22, 6, 1},
         {PlayMode::Story,
          [&] {
              story.InitializeStoryChapter(1);
