@@ -231,6 +231,11 @@ std::string StringExtensions::Truncate(const std::string& s, int charCount) {
     return s.substr(0, Utf16::PrefixBytes(s, charCount));
 }
 
+std::optional<std::string> StringExtensions::Truncate(const char* s, int charCount) {
+    if (s == nullptr) return std::nullopt;
+    return Truncate(std::string(s), charCount);
+}
+
 std::optional<std::string> StringExtensions::Truncate(const std::optional<std::string>& s, int charCount) {
     if (!s) return std::nullopt;
     return Truncate(*s, charCount);
@@ -247,6 +252,11 @@ std::string StringExtensions::CapitalizeStrict(const std::string& s) {
     if (first >= 0 && U_IS_BMP(first)) head = MapCaseUtf8(head, CaseMapping::Upper);
     return head +
            MapCaseUtf8(std::string_view(s).substr(static_cast<std::size_t>(offset)), CaseMapping::Lower);
+}
+
+std::optional<std::string> StringExtensions::CapitalizeStrict(const char* s) {
+    if (s == nullptr) return std::nullopt;
+    return CapitalizeStrict(std::string(s));
 }
 
 std::optional<std::string> StringExtensions::CapitalizeStrict(const std::optional<std::string>& s) {

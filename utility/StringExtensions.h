@@ -38,13 +38,15 @@ public:
     // The first charCount code units, or the text itself when it is shorter; a null text stays
     // null. A negative charCount on a text throws ArgumentOutOfRangeException.
     static std::string Truncate(const std::string& s, int charCount);
-    static std::string Truncate(const char* s, int charCount) { return Truncate(std::string(s), charCount); }
+    // A null pointer is a null text: it comes back null (nullopt), whatever charCount is.
+    static std::optional<std::string> Truncate(const char* s, int charCount);
     static std::optional<std::string> Truncate(const std::optional<std::string>& s, int charCount);
 
     // Null or empty: itself; one code unit: upper-cased; longer: the first code unit upper-cased and
     // the rest lower-cased (invariant).
     static std::string CapitalizeStrict(const std::string& s);
-    static std::string CapitalizeStrict(const char* s) { return CapitalizeStrict(std::string(s)); }
+    // A null pointer comes back null (nullopt).
+    static std::optional<std::string> CapitalizeStrict(const char* s);
     static std::optional<std::string> CapitalizeStrict(const std::optional<std::string>& s);
 
     // The maximal runs of characters that are neither white space nor punctuation, in order.

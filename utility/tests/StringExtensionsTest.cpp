@@ -70,6 +70,16 @@ TEST(StringExtensions, TruncateRefusesANegativeCountOnText) {
     EXPECT_EQ(StringExtensions::Truncate(std::optional<std::string>{}, -1), std::nullopt);
 }
 
+TEST(StringExtensions, ANullPointerTextComesBackNull) {
+    const char* missing = nullptr;
+    EXPECT_EQ(StringExtensions::Truncate(missing, 3), std::nullopt);
+    EXPECT_EQ(StringExtensions::Truncate(missing, -1), std::nullopt) << "no count is checked on a null text";
+    EXPECT_EQ(StringExtensions::CapitalizeStrict(missing), std::nullopt);
+    const char* text = "hELLO";
+    EXPECT_EQ(StringExtensions::Truncate(text, 2), std::optional<std::string>("hE"));
+    EXPECT_EQ(StringExtensions::CapitalizeStrict(text), std::optional<std::string>("Hello"));
+}
+
 TEST(StringExtensions, CapitalizeStrict) {
     EXPECT_EQ(StringExtensions::CapitalizeStrict(std::optional<std::string>{}), std::nullopt);
     EXPECT_EQ(StringExtensions::CapitalizeStrict(""), "");
