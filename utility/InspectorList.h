@@ -162,8 +162,8 @@ private:
     std::uint64_t version = 0;
 };
 
-// The lists of fixed element types that utility can name. Lists of colours, vectors and engine
-// object references are InspectorList<T> of the engine's own types.
+// The lists of fixed element types that utility can name. The lists of colours, vectors and engine
+// object references sit beside the engine's types (platform/engine/ui/InspectorLists.h).
 class IntList : public InspectorList<std::int32_t> {
 public:
     IntList() = default;

@@ -97,4 +97,20 @@ struct Vector3 {
     }
 };
 
+// Four floats (x, y, z, w), for data the editor keeps as a 4-vector; no arithmetic is needed yet.
+struct Vector4 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    float w = 0;
+
+    constexpr Vector4() = default;
+    constexpr Vector4(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
+
+    static constexpr Vector4 zero() { return {0, 0, 0, 0}; }
+    static constexpr Vector4 one() { return {1, 1, 1, 1}; }
+
+    friend constexpr bool operator==(Vector4, Vector4) = default;
+};
+
 }  // namespace engine
