@@ -337,228 +337,309 @@ std::size_t FindSection(std::string_view format, int section) {
     }
 }
 
-// A custom numeric format ("0.00", "#,##0", "0%", "0.0E+00", "pos;neg;zero") over a digit buffer.
-void AppendCustom(std::string& out, NumberBuffer& number, std::string_view format) {
-    int digitCount = 0;
-    int decimalPos = -1;
-    int firstDigit = 0x7FFFFFFF;
-    int lastDigit = 0;
-    bool scientific = false;
-    int thousandPos = -1;
-    int thousandCount = 0;
-    bool thousandSeps = false;
-    int scaleAdjust = 0;
+// What one section of a custom numeric format asks for, read before any digit is written.
+// Positions count digit placeholders ('0' and '#') from the start of the section.
+struct CustomLayout {
+    int digitCount = 0;          // placeholders in the section
+    int decimalPos = -1;         // placeholders before the decimal point
+    int firstZero = 0x7FFFFFFF;  // placeholders before the first '0'
+    int lastZero = 0;            // placeholders up to and including the last '0'
+    bool scientific = false;     // an exponent element follows the digits
+    int thousandPos = -1;        // placeholders before the latest run of commas
+    int thousandCount = 0;       // commas in that run
+    bool thousandSeps = false;   // the integer digits are grouped
+    int scaleAdjust = 0;         // powers of ten from percent and per-mille signs and scaling commas
+};
 
+void ScanZeroPlaceholder(CustomLayout& layout) {
+    if (layout.firstZero == 0x7FFFFFFF) layout.firstZero = layout.digitCount;
+    ++layout.digitCount;
+    layout.lastZero = layout.digitCount;
+}
+
+void ScanDecimalPoint(CustomLayout& layout) {
+    if (layout.decimalPos < 0) layout.decimalPos = layout.digitCount;
+}
+
+// Commas between integer placeholders group the digits; a run of them right before the decimal
+// point scales the number instead (settled in FinishLayout).
+void ScanComma(CustomLayout& layout) {
+    if (layout.digitCount == 0 || layout.decimalPos >= 0) return;
+    if (layout.thousandPos >= 0) {
+        if (layout.thousandPos == layout.digitCount) {
+            ++layout.thousandCount;
+            return;
+        }
+        layout.thousandSeps = true;
+    }
+    layout.thousandPos = layout.digitCount;
+    layout.thousandCount = 1;
+}
+
+// The per-mille sign (UTF-8 E2 80 B0) scales by 1000; it is copied out as a literal. `src` stands
+// after its first byte.
+std::size_t ScanPerMille(std::string_view format, std::size_t src, CustomLayout& layout) {
+    if (format.substr(src, 2) != "\x80\xB0") return src;
+    layout.scaleAdjust += 3;
+    return src + 2;
+}
+
+// "E0", "E+0" and "E-0" (any number of zeros) make the format scientific; any other E is a literal.
+// `src` stands after the E.
+std::size_t ScanExponent(std::string_view format, std::size_t src, CustomLayout& layout) {
+    const bool zeroNext = src < format.size() && format[src] == '0';
+    const bool signedZeroNext =
+        src + 1 < format.size() && (format[src] == '+' || format[src] == '-') && format[src + 1] == '0';
+    if (!zeroNext && !signedZeroNext) return src;
+    while (++src < format.size() && format[src] == '0') {
+    }
+    layout.scientific = true;
+    return src;
+}
+
+// Reads the element `ch` that stood just before src; answers where the next element starts.
+std::size_t ScanElement(std::string_view format, std::size_t src, char ch, CustomLayout& layout) {
+    switch (ch) {
+        case '#':
+            ++layout.digitCount;
+            return src;
+        case '0':
+            ScanZeroPlaceholder(layout);
+            return src;
+        case '.':
+            ScanDecimalPoint(layout);
+            return src;
+        case ',':
+            ScanComma(layout);
+            return src;
+        case '%':
+            layout.scaleAdjust += 2;
+            return src;
+        case '\xE2':
+            return ScanPerMille(format, src, layout);
+        case '\'':
+        case '"':
+        case '\\':
+            return SkipLiteral(format, src, ch);
+        case 'E':
+        case 'e':
+            return ScanExponent(format, src, layout);
+        default:
+            return src;
+    }
+}
+
+void FinishLayout(CustomLayout& layout) {
+    if (layout.decimalPos < 0) layout.decimalPos = layout.digitCount;
+    if (layout.thousandPos < 0) return;
+    if (layout.thousandPos == layout.decimalPos)
+        layout.scaleAdjust -= layout.thousandCount * 3;  // commas right before the point divide by 1000 each
+    else
+        layout.thousandSeps = true;
+}
+
+CustomLayout ScanSection(std::string_view format, std::size_t section) {
+    CustomLayout layout;
+    std::size_t src = section;
+    while (src < format.size()) {
+        const char ch = format[src++];
+        if (ch == ';') break;
+        src = ScanElement(format, src, ch, layout);
+    }
+    FinishLayout(layout);
+    return layout;
+}
+
+// Chooses the section that prints the number (positive, negative or zero; the zero section also
+// when the rounding leaves nothing), then scales and rounds the number for it. Answers where the
+// section starts, with its layout in `layout`.
+std::size_t PrepareSection(NumberBuffer& number, std::string_view format, CustomLayout& layout) {
     std::size_t section = FindSection(format, number.IsZero() ? 2 : number.negative ? 1 : 0);
     while (true) {
-        digitCount = 0;
-        decimalPos = -1;
-        firstDigit = 0x7FFFFFFF;
-        lastDigit = 0;
-        scientific = false;
-        thousandPos = -1;
-        thousandSeps = false;
-        scaleAdjust = 0;
+        layout = ScanSection(format, section);
+        if (number.IsZero()) {
+            if (!number.floating) number.negative = false;
+            number.scale = 0;
+            return section;
+        }
+        number.scale += layout.scaleAdjust;
+        RoundNumber(
+            number,
+            layout.scientific ? layout.digitCount : number.scale + layout.digitCount - layout.decimalPos,
+            false);
+        if (!number.IsZero()) return section;
+        const std::size_t zeroSection = FindSection(format, 2);
+        if (zeroSection == section) return section;
+        section = zeroSection;
+    }
+}
+
+// Writes one section of a custom format over a prepared number, element by element.
+class CustomWriter {
+public:
+    CustomWriter(std::string& out, const NumberBuffer& number, const CustomLayout& layout)
+        : out(out), number(number), layout(layout), digits(number) {
+        firstZero = layout.firstZero < layout.decimalPos ? layout.decimalPos - layout.firstZero : 0;
+        lastZero = layout.lastZero > layout.decimalPos ? layout.decimalPos - layout.lastZero : 0;
+        scientific = layout.scientific;
+        if (scientific) {
+            digPos = layout.decimalPos;
+            adjust = 0;
+        } else {
+            digPos = number.scale > layout.decimalPos ? number.scale : layout.decimalPos;
+            adjust = number.scale - layout.decimalPos;
+        }
+        if (layout.thousandSeps) PlaceSeparators();
+    }
+
+    void Write(std::string_view format, std::size_t section) {
+        const std::size_t start = out.size();
+        const bool withSign = number.negative && section == 0;
+        if (withSign && number.scale != 0) out += '-';
         std::size_t src = section;
         while (src < format.size()) {
             const char ch = format[src++];
             if (ch == ';') break;
-            switch (ch) {
-                case '#':
-                    ++digitCount;
-                    break;
-                case '0':
-                    if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
-                    ++digitCount;
-                    lastDigit = digitCount;
-                    break;
-                case '.':
-                    if (decimalPos < 0) decimalPos = digitCount;
-                    break;
-                case ',':
-                    if (digitCount > 0 && decimalPos < 0) {
-                        if (thousandPos >= 0) {
-                            if (thousandPos == digitCount) {
-                                ++thousandCount;
-                                break;
-                            }
-                            thousandSeps = true;
-                        }
-                        thousandPos = digitCount;
-                        thousandCount = 1;
-                    }
-                    break;
-                case '%':
-                    scaleAdjust += 2;
-                    break;
-                case '\xE2':
-                    // The per-mille sign (UTF-8 E2 80 B0) scales by 1000; it is copied out as a literal.
-                    if (format.substr(src, 2) == "\x80\xB0") {
-                        scaleAdjust += 3;
-                        src += 2;
-                    }
-                    break;
-                case '\'':
-                case '"':
-                case '\\':
-                    src = SkipLiteral(format, src, ch);
-                    break;
-                case 'E':
-                case 'e':
-                    if ((src < format.size() && format[src] == '0') ||
-                        (src + 1 < format.size() && (format[src] == '+' || format[src] == '-') &&
-                         format[src + 1] == '0')) {
-                        while (++src < format.size() && format[src] == '0') {
-                        }
-                        scientific = true;
-                    }
-                    break;
-                default:
-                    break;
-            }
+            src = WriteElement(format, src, ch);
         }
-        if (decimalPos < 0) decimalPos = digitCount;
-        if (thousandPos >= 0) {
-            if (thousandPos == decimalPos)
-                scaleAdjust -= thousandCount * 3;  // commas right before the point divide by 1000 each
-            else
-                thousandSeps = true;
-        }
-        if (!number.IsZero()) {
-            number.scale += scaleAdjust;
-            const int position = scientific ? digitCount : number.scale + digitCount - decimalPos;
-            RoundNumber(number, position, false);
-            if (number.IsZero()) {
-                const std::size_t zeroSection = FindSection(format, 2);
-                if (zeroSection != section) {
-                    section = zeroSection;
-                    continue;
-                }
-            }
-        } else {
-            if (!number.floating) number.negative = false;
-            number.scale = 0;
-        }
-        break;
+        // A number below one learns whether it printed anything only at the end.
+        if (withSign && number.scale == 0 && out.size() > start) out.insert(start, 1, '-');
     }
 
-    firstDigit = firstDigit < decimalPos ? decimalPos - firstDigit : 0;
-    lastDigit = lastDigit > decimalPos ? decimalPos - lastDigit : 0;
-    int digPos = 0;
-    int adjust = 0;
-    if (scientific) {
-        digPos = decimalPos;
-        adjust = 0;
-    } else {
-        digPos = number.scale > decimalPos ? number.scale : decimalPos;
-        adjust = number.scale - decimalPos;
-    }
-
+private:
     // Where group separators go, counted in integer digits from the right.
-    std::vector<int> separatorPositions;
-    if (thousandSeps) {
+    void PlaceSeparators() {
         const int totalDigits = digPos + (adjust < 0 ? adjust : 0);
-        const int numDigits = firstDigit > totalDigits ? firstDigit : totalDigits;
+        const int numDigits = firstZero > totalDigits ? firstZero : totalDigits;
         for (int groupEnd = 3; numDigits > groupEnd; groupEnd += 3) separatorPositions.push_back(groupEnd);
+        separatorIndex = static_cast<int>(separatorPositions.size()) - 1;
     }
-    int separatorIndex = static_cast<int>(separatorPositions.size()) - 1;
-    auto maybeSeparator = [&] {
-        if (thousandSeps && digPos > 1 && separatorIndex >= 0 &&
-            digPos == separatorPositions[separatorIndex] + 1) {
+
+    std::size_t WriteElement(std::string_view format, std::size_t src, char ch) {
+        if (adjust > 0 && (ch == '#' || ch == '0' || ch == '.')) WriteSurplusDigits();
+        switch (ch) {
+            case '#':
+            case '0':
+                WriteDigitPlaceholder();
+                return src;
+            case '.':
+                WriteDecimalPoint();
+                return src;
+            case ',':
+                return src;  // the separators are placed by the digits
+            case '\'':
+            case '"':
+                return WriteQuoted(format, src, ch);
+            case '\\':
+                return WriteEscaped(format, src);
+            case 'E':
+            case 'e':
+                return WriteExponent(format, src, ch);
+            default:
+                out += ch;  // '%', the per-mille sign and every other character stand for themselves
+                return src;
+        }
+    }
+
+    void WriteSeparatorIfDue() {
+        if (layout.thousandSeps && digPos > 1 && separatorIndex >= 0 &&
+            digPos == separatorPositions[static_cast<std::size_t>(separatorIndex)] + 1) {
             out += ',';
             --separatorIndex;
         }
-    };
+    }
 
-    const std::size_t start = out.size();
-    if (number.negative && section == 0 && number.scale != 0) out += '-';
-    bool decimalWritten = false;
-    DigitReader digits(number);
-
-    std::size_t src = section;
-    while (src < format.size()) {
-        char ch = format[src++];
-        if (ch == ';') break;
-        if (adjust > 0 && (ch == '#' || ch == '0' || ch == '.')) {
-            // More integer digits than placeholders: the first placeholder prints the surplus.
-            while (adjust > 0) {
-                out += digits.NextOrZero();
-                maybeSeparator();
-                --digPos;
-                --adjust;
-            }
-        }
-        switch (ch) {
-            case '#':
-            case '0': {
-                if (adjust < 0) {
-                    ++adjust;
-                    ch = digPos <= firstDigit ? '0' : '\0';
-                } else {
-                    const char c = digits.Next();
-                    ch = c != '\0' ? c : digPos > lastDigit ? '0' : '\0';
-                }
-                if (ch != '\0') {
-                    out += ch;
-                    maybeSeparator();
-                }
-                --digPos;
-                break;
-            }
-            case '.':
-                if (digPos != 0 || decimalWritten) break;  // repeated points are not echoed
-                if (lastDigit < 0 || (decimalPos < digitCount && digits.Peek() != '\0')) {
-                    out += '.';
-                    decimalWritten = true;
-                }
-                break;
-            case '%':
-                out += '%';
-                break;
-            case ',':
-                break;
-            case '\'':
-            case '"':
-                while (src < format.size() && format[src] != ch) out += format[src++];
-                if (src < format.size()) ++src;
-                break;
-            case '\\':
-                if (src < format.size()) out += format[src++];
-                break;
-            case 'E':
-            case 'e': {
-                bool positiveSign = false;
-                int minDigits = 0;
-                if (scientific) {
-                    if (src < format.size() && format[src] == '0') {
-                        ++minDigits;  // E0 formats as E-0
-                    } else if (src + 1 < format.size() && format[src] == '+' && format[src + 1] == '0') {
-                        positiveSign = true;
-                    } else if (src + 1 < format.size() && format[src] == '-' && format[src + 1] == '0') {
-                    } else {
-                        out += ch;
-                        break;
-                    }
-                    while (++src < format.size() && format[src] == '0') ++minDigits;
-                    if (minDigits > 10) minDigits = 10;
-                    const int exponent = number.IsZero() ? 0 : number.scale - decimalPos;
-                    AppendExponent(out, exponent, ch, minDigits, positiveSign);
-                    scientific = false;
-                } else {
-                    out += ch;
-                    if (src < format.size()) {
-                        if (format[src] == '+' || format[src] == '-') out += format[src++];
-                        while (src < format.size() && format[src] == '0') out += format[src++];
-                    }
-                }
-                break;
-            }
-            default:
-                out += ch;
-                break;
+    // More integer digits than placeholders: the first placeholder prints the surplus.
+    void WriteSurplusDigits() {
+        while (adjust > 0) {
+            out += digits.NextOrZero();
+            WriteSeparatorIfDue();
+            --digPos;
+            --adjust;
         }
     }
-    if (number.negative && section == 0 && number.scale == 0 && out.size() > start) out.insert(start, 1, '-');
+
+    // A '0' always prints a digit within its reach; a '#' only a significant one.
+    void WriteDigitPlaceholder() {
+        char ch = '\0';
+        if (adjust < 0) {
+            ++adjust;
+            ch = digPos <= firstZero ? '0' : '\0';
+        } else {
+            const char c = digits.Next();
+            ch = c != '\0' ? c : digPos > lastZero ? '0' : '\0';
+        }
+        if (ch != '\0') {
+            out += ch;
+            WriteSeparatorIfDue();
+        }
+        --digPos;
+    }
+
+    // Only the first point counts, and only when a fraction digit follows it.
+    void WriteDecimalPoint() {
+        if (digPos != 0 || decimalWritten) return;
+        if (lastZero < 0 || (layout.decimalPos < layout.digitCount && digits.Peek() != '\0')) {
+            out += '.';
+            decimalWritten = true;
+        }
+    }
+
+    std::size_t WriteQuoted(std::string_view format, std::size_t src, char quote) {
+        while (src < format.size() && format[src] != quote) out += format[src++];
+        return src < format.size() ? src + 1 : src;
+    }
+
+    std::size_t WriteEscaped(std::string_view format, std::size_t src) {
+        if (src < format.size()) out += format[src++];
+        return src;
+    }
+
+    // The first exponent element of a scientific format prints the exponent; any other E is
+    // copied with the sign and zeros after it.
+    std::size_t WriteExponent(std::string_view format, std::size_t src, char ch) {
+        if (!scientific) {
+            out += ch;
+            if (src < format.size() && (format[src] == '+' || format[src] == '-')) out += format[src++];
+            while (src < format.size() && format[src] == '0') out += format[src++];
+            return src;
+        }
+        bool positiveSign = false;
+        int minDigits = 0;
+        if (src < format.size() && format[src] == '0') {
+            ++minDigits;  // E0 formats as E-0
+        } else if (src + 1 < format.size() && format[src] == '+' && format[src + 1] == '0') {
+            positiveSign = true;
+        } else if (!(src + 1 < format.size() && format[src] == '-' && format[src + 1] == '0')) {
+            out += ch;
+            return src;
+        }
+        while (++src < format.size() && format[src] == '0') ++minDigits;
+        const int exponent = number.IsZero() ? 0 : number.scale - layout.decimalPos;
+        AppendExponent(out, exponent, ch, std::min(minDigits, 10), positiveSign);
+        scientific = false;
+        return src;
+    }
+
+    std::string& out;
+    const NumberBuffer& number;
+    const CustomLayout& layout;
+    DigitReader digits;
+    int firstZero = 0;  // integer places (counted left of the point) from which a '0' prints a zero
+    int lastZero = 0;   // minus the fraction places up to which a '0' prints a zero
+    bool scientific = false;
+    int digPos = 0;  // the place of the next digit: 1 the units, 0 the first fraction digit
+    int adjust = 0;  // integer digits beyond the placeholders (> 0), or placeholders beyond the digits
+    std::vector<int> separatorPositions;
+    int separatorIndex = -1;
+    bool decimalWritten = false;
+};
+
+// A custom numeric format ("0.00", "#,##0", "0%", "0.0E+00", "pos;neg;zero") over a digit buffer.
+void AppendCustom(std::string& out, NumberBuffer& number, std::string_view format) {
+    CustomLayout layout;
+    const std::size_t section = PrepareSection(number, format, layout);
+    CustomWriter(out, number, layout).Write(format, section);
 }
 
 // Splits a format into a standard letter with its precision (-1 when absent), or '\0' for a
