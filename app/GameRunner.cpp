@@ -51,6 +51,14 @@ int RunScript(engine::Engine& engine, const GameOptions& options, float frame) {
 
 }  // namespace
 
+std::uint32_t SeedRandom(std::optional<std::uint32_t> given) {
+    const std::uint32_t seed = given.value_or(utility::Random::EntropySeed());
+    utility::Random::SeedShared(seed);
+    engine::Log::Info("Random seed: " + std::to_string(seed) + " (replay with --seed " +
+                      std::to_string(seed) + ")");
+    return seed;
+}
+
 int PrintSave(const GameOptions& options) {
     const auto directory = engine::Application::ResolveDataDirectory(options.dataDirectory);
     const VorquelEntity::SaveReader::Result result = VorquelEntity::SaveReader::Read(directory);
@@ -68,7 +76,7 @@ int RunGame(const GameOptions& options) {
     engineOptions.paceAsyncWork = true;
     engine::Engine engine(engineOptions);
     ApplyFacts(engine, options);
-    if (options.seed) utility::Random::SeedShared(*options.seed);
+    SeedRandom(options.seed);
     content::RegisterAll();
 
     engine.AddSceneLoadedListener([](engine::Scene& scene) {

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "app/GameOptions.h"
 
 namespace app {
+
+// Seeds the game's shared random generator with the given seed, else one from the system's
+// entropy, and logs it so that the run can be replayed with --seed. Returns the seed used.
+std::uint32_t SeedRandom(std::optional<std::uint32_t> given);
 
 // Runs the game with the given options until it quits; returns the process exit code.
 int RunGame(const GameOptions& options);

@@ -64,4 +64,9 @@ void Random::SeedShared(std::uint32_t seed) {
     Shared() = Random(seed);
 }
 
+std::uint32_t Random::EntropySeed() {
+    std::random_device device;
+    return static_cast<std::uint32_t>(device());
+}
+
 }  // namespace utility

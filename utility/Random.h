@@ -35,9 +35,11 @@ public:
     double NextDouble();
 
     // The process-wide generator behind the helpers' random picks, seeded with DefaultSeed until
-    // the game seeds it (from its --seed flag). Main thread only.
+    // the game seeds it (from its --seed flag, else from EntropySeed()). Main thread only.
     static Random& Shared();
     static void SeedShared(std::uint32_t seed);
+    // A seed from the system's entropy source, so that every run without --seed draws anew.
+    static std::uint32_t EntropySeed();
 
 private:
     std::uint32_t NextBelow(std::uint32_t bound);
