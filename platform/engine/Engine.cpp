@@ -78,7 +78,7 @@ int Engine::PendingAsyncOperations() const {
 SettingsStore& Engine::Settings() {
     if (!settings) {
         settings = std::make_unique<SettingsStore>(facts.dataPath / "settings.sqlite");
-        if (!settings->LastError().empty()) Log::Error(settings->LastError());
+        if (!settings->OpenStatus()) Log::Error(settings->OpenStatus().Error());
     }
     return *settings;
 }
@@ -862,7 +862,8 @@ void Engine::Shutdown() {
     FlushDestroys();
     CompactLists();
     shutDown = true;
-    if (settings) settings->Save();
+    if (settings)
+        if (const utility::Status saved = settings->Save(); !saved) Log::Error(saved.Error());
 }
 
 }  // namespace engine

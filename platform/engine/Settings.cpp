@@ -1,9 +1,19 @@
 #include "platform/engine/Settings.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SettingsStore.h"
 
 namespace engine {
+
+namespace {
+
+// The game cannot act on a refused write (the value still lasts the session): it is logged.
+void Report(const utility::Status& status) {
+    if (!status) Log::Error(status.Error());
+}
+
+}  // namespace
 
 int Settings::GetInt(const std::string& key, int defaultValue) {
     return Engine::Current().Settings().GetInt(key, defaultValue);
@@ -15,25 +25,25 @@ std::string Settings::GetString(const std::string& key, const std::string& defau
     return Engine::Current().Settings().GetString(key, defaultValue);
 }
 void Settings::SetInt(const std::string& key, int value) {
-    Engine::Current().Settings().SetInt(key, value);
+    Report(Engine::Current().Settings().SetInt(key, value));
 }
 void Settings::SetFloat(const std::string& key, float value) {
-    Engine::Current().Settings().SetFloat(key, value);
+    Report(Engine::Current().Settings().SetFloat(key, value));
 }
 void Settings::SetString(const std::string& key, const std::string& value) {
-    Engine::Current().Settings().SetString(key, value);
+    Report(Engine::Current().Settings().SetString(key, value));
 }
 bool Settings::HasKey(const std::string& key) {
     return Engine::Current().Settings().HasKey(key);
 }
 void Settings::DeleteKey(const std::string& key) {
-    Engine::Current().Settings().DeleteKey(key);
+    Report(Engine::Current().Settings().DeleteKey(key));
 }
 void Settings::DeleteAll() {
-    Engine::Current().Settings().DeleteAll();
+    Report(Engine::Current().Settings().DeleteAll());
 }
 void Settings::Save() {
-    Engine::Current().Settings().Save();
+    Report(Engine::Current().Settings().Save());
 }
 
 }  // namespace engine

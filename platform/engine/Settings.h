@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// The persistent settings of the current engine, in the engine's usual spelling.
+// The persistent settings of the current engine, in the engine's usual spelling. A write the file
+// refuses is logged as an error and still lasts the session.
 class Settings {
 public:
     static int GetInt(const std::string& key, int defaultValue = 0);

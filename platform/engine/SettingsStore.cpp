@@ -63,53 +63,54 @@ void SettingsStore::StatementFinalizer::operator()(sqlite3_stmt* statement) cons
 
 SettingsStore::SettingsStore(std::filesystem::path path) : file(std::move(path)) {
     const std::string shown = "Settings file '" + file.string() + "'";
-    std::string error;
-    const OpenResult result = Open(error);
-    if (result == OpenResult::Opened) return;
-    if (result == OpenResult::Unusable) {
-        lastError = shown + " couldn't be opened (" + error + "); settings are kept in memory only.";
+    utility::Result<Opened> opened = Open();
+    if (!opened) {
+        openStatus = utility::Fail(shown + " couldn't be opened (" + opened.Error() +
+                                   "); settings are kept in memory only.");
         Close();
         return;
     }
+    const std::string damage = opened->damage;
+    if (damage.empty()) return;
 
     // Keep the damaged file for a look later, as it was found (closing must not fold its log into
     // it), and start over so that the player's new settings still last.
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
     Close();
-    std::string moveError;
-    if (!MoveDamagedFileAside(moveError)) {
-        lastError = shown + " is damaged (" + error + ") and couldn't be moved aside (" + moveError +
-                    "); settings are kept in memory only.";
+    if (const utility::Status moved = MoveDamagedFileAside(); !moved) {
+        openStatus = utility::Fail(shown + " is damaged (" + damage + ") and couldn't be moved aside (" +
+                                   moved.Error() + "); settings are kept in memory only.");
         return;
     }
-    lastError = shown + " is damaged (" + error + "); it was moved to '" +
-                WithSuffix(file, ".damaged").string() + "' and settings start empty.";
-    std::string freshError;
-    if (Open(freshError) != OpenResult::Opened) {
-        lastError += " A new file couldn't be made (" + freshError + "); settings are kept in memory only.";
+    std::string report = shown + " is damaged (" + damage + "); it was moved to '" +
+                         WithSuffix(file, ".damaged").string() + "' and settings start empty.";
+    utility::Result<Opened> fresh = Open();
+    if (!fresh || !fresh->damage.empty()) {
+        report += " A new file couldn't be made (" + (fresh ? fresh->damage : fresh.Error()) +
+                  "); settings are kept in memory only.";
         Close();
     }
+    openStatus = utility::Fail(std::move(report));
 }
 
 SettingsStore::~SettingsStore() {
     Close();
 }
 
-SettingsStore::OpenResult SettingsStore::Open(std::string& error) {
+utility::Result<SettingsStore::Opened> SettingsStore::Open() {
     values.clear();
     sqlite3* handle = nullptr;
     const int openCode = sqlite3_open_v2(
         file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     database.reset(handle);  // a failed open still hands back a handle to close
-    if (openCode != SQLITE_OK) {
-        error = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(openCode);
-        return OpenResult::Unusable;
-    }
+    if (openCode != SQLITE_OK)
+        return utility::Fail(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(openCode));
     sqlite3_extended_result_codes(handle, 1);
 
-    auto fail = [&](int code) {
-        error = sqlite3_errmsg(handle);
-        return IsDamage(code) ? OpenResult::Damaged : OpenResult::Unusable;
+    auto fail = [&](int code) -> utility::Result<Opened> {
+        std::string message = sqlite3_errmsg(handle);
+        if (IsDamage(code)) return Opened{std::move(message)};
+        return utility::Fail(std::move(message));
     };
     auto prepare = [&](const char* sql, Statement& statement) {
         sqlite3_stmt* raw = nullptr;
@@ -128,8 +129,7 @@ SettingsStore::OpenResult SettingsStore::Open(std::string& error) {
     if (verdict != "ok") {
         // The first finding says enough; a heading line ("*** in database main ***") may come before it.
         const std::size_t start = verdict.starts_with("***") ? verdict.find('\n') + 1 : 0;
-        error = verdict.substr(start, verdict.find('\n', start) - start);
-        return OpenResult::Damaged;
+        return Opened{verdict.substr(start, verdict.find('\n', start) - start)};
     }
     check.reset();
 
@@ -180,7 +180,7 @@ SettingsStore::OpenResult SettingsStore::Open(std::string& error) {
         code = prepare(sql, *statement);
         if (code != SQLITE_OK) return fail(code);
     }
-    return OpenResult::Opened;
+    return Opened{};
 }
 
 void SettingsStore::Close() {
@@ -190,7 +190,7 @@ void SettingsStore::Close() {
     database.reset();
 }
 
-bool SettingsStore::MoveDamagedFileAside(std::string& error) {
+utility::Status SettingsStore::MoveDamagedFileAside() {
     // The log and index beside the file belong to it: left behind, SQLite would replay the old log
     // into the new file.
     const std::pair<const char*, const char*> moves[] = {
@@ -200,12 +200,9 @@ bool SettingsStore::MoveDamagedFileAside(std::string& error) {
         std::error_code code;
         if (!std::filesystem::exists(source, code)) continue;
         std::filesystem::rename(source, WithSuffix(file, to), code);
-        if (code) {
-            error = code.message();
-            return false;
-        }
+        if (code) return utility::Fail(code.message());
     }
-    return true;
+    return {};
 }
 
 int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
@@ -229,51 +226,46 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
     return value ? *value : defaultValue;
 }
 
-void SettingsStore::SetInt(const std::string& key, int value) {
-    Write(key, value);
+utility::Status SettingsStore::SetInt(const std::string& key, int value) {
+    return Write(key, value);
 }
 
-void SettingsStore::SetFloat(const std::string& key, float value) {
-    Write(key, value);
+utility::Status SettingsStore::SetFloat(const std::string& key, float value) {
+    return Write(key, value);
 }
 
-void SettingsStore::SetString(const std::string& key, const std::string& value) {
-    Write(key, value);
+utility::Status SettingsStore::SetString(const std::string& key, const std::string& value) {
+    return Write(key, value);
 }
 
 bool SettingsStore::HasKey(const std::string& key) const {
     return values.contains(key);
 }
 
-void SettingsStore::DeleteKey(const std::string& key) {
+utility::Status SettingsStore::DeleteKey(const std::string& key) {
     values.erase(key);
-    if (!database) return;
-    const std::string error = RunWrite(remove.get(), BindBytes(remove.get(), 1, key));
-    if (!error.empty())
-        lastError = "Settings file '" + file.string() + "' couldn't delete '" + key + "': " + error;
+    if (!database) return {};
+    return Refused("couldn't delete '" + key + "'", RunWrite(remove.get(), BindBytes(remove.get(), 1, key)));
 }
 
-void SettingsStore::DeleteAll() {
+utility::Status SettingsStore::DeleteAll() {
     values.clear();
-    if (!database) return;
-    const std::string error = RunWrite(removeAll.get(), SQLITE_OK);
-    if (!error.empty())
-        lastError = "Settings file '" + file.string() + "' couldn't delete every setting: " + error;
+    if (!database) return {};
+    return Refused("couldn't delete every setting", RunWrite(removeAll.get(), SQLITE_OK));
 }
 
-void SettingsStore::Save() {
-    if (!database) return;
+utility::Status SettingsStore::Save() {
+    if (!database) return {};
     const int code =
         sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (code != SQLITE_OK)
-        lastError =
-            "Settings file '" + file.string() + "' couldn't be saved: " + sqlite3_errmsg(database.get());
+    if (code != SQLITE_OK) return Refused("couldn't be saved", utility::Fail(sqlite3_errmsg(database.get())));
+    return {};
 }
 
-void SettingsStore::Write(const std::string& key, Value value) {
+utility::Status SettingsStore::Write(const std::string& key, Value value) {
     // Memory first: if the file refuses the write the game still sees the value this session.
     const Value& stored = values.insert_or_assign(key, std::move(value)).first->second;
-    if (!database) return;
+    if (!database) return {};
     sqlite3_stmt* statement = upsert.get();
     int code = BindBytes(statement, 1, key);
     if (const int* number = std::get_if<int>(&stored)) {
@@ -288,21 +280,25 @@ void SettingsStore::Write(const std::string& key, Value value) {
         if (code == SQLITE_OK) code = sqlite3_bind_int(statement, 2, static_cast<int>(Kind::String));
         if (code == SQLITE_OK) code = BindBytes(statement, 3, std::get<std::string>(stored));
     }
-    const std::string error = RunWrite(statement, code);
-    if (!error.empty())
-        lastError = "Settings file '" + file.string() + "' couldn't keep '" + key + "': " + error;
+    return Refused("couldn't keep '" + key + "'", RunWrite(statement, code));
 }
 
-std::string SettingsStore::RunWrite(sqlite3_stmt* statement, int bindCode) {
+utility::Status SettingsStore::RunWrite(sqlite3_stmt* statement, int bindCode) {
     // One statement with no transaction open around it: SQLite commits it on its own, all or nothing.
-    std::string error;
+    utility::Status result;
     if (bindCode != SQLITE_OK)
-        error = sqlite3_errstr(bindCode);  // never run with a parameter missing: it would store a null
+        result = utility::Fail(
+            sqlite3_errstr(bindCode));  // never run with a parameter missing: it would store a null
     else if (sqlite3_step(statement) != SQLITE_DONE)
-        error = sqlite3_errmsg(database.get());
+        result = utility::Fail(sqlite3_errmsg(database.get()));
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    return error;
+    return result;
+}
+
+utility::Status SettingsStore::Refused(const std::string& what, const utility::Status& status) const {
+    if (status) return status;
+    return utility::Fail("Settings file '" + file.string() + "' " + what + ": " + status.Error());
 }
 
 }  // namespace engine

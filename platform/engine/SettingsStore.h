@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <variant>
 
+#include "utility/Result.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -18,11 +20,14 @@ namespace engine {
 // Reading a key as another type than it holds gives the default; setting it as another type
 // replaces it. A damaged file is moved aside (".damaged") and the store starts empty; a file that
 // can't be used at all leaves the settings in memory for the session. Either way the game goes on
-// and LastError() says what happened.
+// and OpenStatus() says what happened. A write the file refuses is still kept in memory for the
+// session; its result says why the file refused it.
 //
 // Main thread only: nothing here locks, and SQLite is opened without its own mutexes.
 class SettingsStore {
 public:
+    using Value = std::variant<int, float, std::string>;
+
     explicit SettingsStore(std::filesystem::path file);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -31,20 +36,21 @@ public:
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
-    void SetInt(const std::string& key, int value);
-    void SetFloat(const std::string& key, float value);
-    void SetString(const std::string& key, const std::string& value);
+    utility::Status SetInt(const std::string& key, int value);
+    utility::Status SetFloat(const std::string& key, float value);
+    utility::Status SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
-    void DeleteKey(const std::string& key);
-    void DeleteAll();
+    utility::Status DeleteKey(const std::string& key);
+    utility::Status DeleteAll();
     // Writes are already safe from a killed process; this also makes them safe from a power cut
     // by folding the write-ahead log into the file.
-    void Save();
+    utility::Status Save();
 
-    // The latest failure in words, empty while there has been none.
-    const std::string& LastError() const { return lastError; }
+    // How opening went: a failure says the file was damaged and moved aside, or could not be used.
+    const utility::Status& OpenStatus() const { return openStatus; }
     // False when the settings live in memory only (the file could not be used).
     bool IsPersistent() const { return database != nullptr; }
+    const std::filesystem::path& File() const { return file; }
 
 private:
     struct DatabaseCloser {
@@ -54,19 +60,23 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-    using Value = std::variant<int, float, std::string>;
 
-    enum class OpenResult { Opened, Damaged, Unusable };
-    OpenResult Open(std::string& error);
+    // A file that opened; `damage` says why it cannot be trusted, empty when it can.
+    struct Opened {
+        std::string damage;
+    };
+    // A failure: the file cannot be used at all.
+    utility::Result<Opened> Open();
     void Close();
-    bool MoveDamagedFileAside(std::string& error);
-    void Write(const std::string& key, Value value);
-    // Runs a bound write and resets it; returns why it failed, empty when it was committed.
-    std::string RunWrite(sqlite3_stmt* statement, int bindCode);
+    utility::Status MoveDamagedFileAside();
+    utility::Status Write(const std::string& key, Value value);
+    // Runs a bound write and resets it; a failure says why it was not committed.
+    utility::Status RunWrite(sqlite3_stmt* statement, int bindCode);
+    utility::Status Refused(const std::string& what, const utility::Status& status) const;
 
     std::filesystem::path file;
     std::unordered_map<std::string, Value> values;
-    std::string lastError;
+    utility::Status openStatus;
     // Declared before the statements, so it outlives them: a connection closes once they are finalized.
     std::unique_ptr<sqlite3, DatabaseCloser> database;
     Statement upsert;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Settings.h"
 #include "platform/engine/SettingsStore.h"
+#include "testsupport/LogCapture.h"
+#include "testsupport/TestEngine.h"
 
 namespace engine {
 namespace {
@@ -38,6 +42,12 @@ fs::path WithSuffix(const fs::path& file, const char* suffix) {
     fs::path result = file;
     result += suffix;
     return result;
+}
+
+// A write that must be committed, with the store's reason when it was not.
+::testing::AssertionResult Committed(const utility::Status& status) {
+    if (status) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << status.Error();
 }
 
 // Each test gets its own directory, removed afterwards whatever the test left in it.
@@ -88,24 +98,27 @@ TEST_F(SettingsStoreTest, EachTypeRoundTripsExactlyAcrossReopen) {
     };
     {
         SettingsStore store(file);
-        ASSERT_EQ(store.LastError(), "");
+        ASSERT_TRUE(Committed(store.OpenStatus()));
         ASSERT_TRUE(store.IsPersistent());
-        for (std::size_t i = 0; i < ints.size(); ++i) store.SetInt("i" + std::to_string(i), ints[i]);
-        for (std::size_t i = 0; i < floats.size(); ++i) store.SetFloat("f" + std::to_string(i), floats[i]);
-        for (std::size_t i = 0; i < strings.size(); ++i) store.SetString("s" + std::to_string(i), strings[i]);
+        for (std::size_t i = 0; i < ints.size(); ++i)
+            EXPECT_TRUE(Committed(store.SetInt("i" + std::to_string(i), ints[i])));
+        for (std::size_t i = 0; i < floats.size(); ++i)
+            EXPECT_TRUE(Committed(store.SetFloat("f" + std::to_string(i), floats[i])));
+        for (std::size_t i = 0; i < strings.size(); ++i)
+            EXPECT_TRUE(Committed(store.SetString("s" + std::to_string(i), strings[i])));
         expectAll(store);
-        EXPECT_EQ(store.LastError(), "");
+        EXPECT_TRUE(Committed(store.OpenStatus()));
     }
     SettingsStore reopened(file);
-    EXPECT_EQ(reopened.LastError(), "");
+    EXPECT_TRUE(Committed(reopened.OpenStatus()));
     expectAll(reopened);
 }
 
 TEST_F(SettingsStoreTest, ReadingAsAnotherTypeGivesTheDefault) {
     SettingsStore store(file);
-    store.SetInt("count", 3);
-    store.SetFloat("volume", 3.0f);
-    store.SetString("digits", "12");
+    EXPECT_TRUE(Committed(store.SetInt("count", 3)));
+    EXPECT_TRUE(Committed(store.SetFloat("volume", 3.0f)));
+    EXPECT_TRUE(Committed(store.SetString("digits", "12")));
 
     EXPECT_EQ(store.GetFloat("count", 9.5f), 9.5f);
     EXPECT_EQ(store.GetString("count", "none"), "none");
@@ -127,8 +140,8 @@ TEST_F(SettingsStoreTest, ReadingAsAnotherTypeGivesTheDefault) {
 TEST_F(SettingsStoreTest, SettingAnotherTypeReplacesTheValueInTheFileToo) {
     {
         SettingsStore store(file);
-        store.SetInt("key", 5);
-        store.SetString("key", "five");
+        EXPECT_TRUE(Committed(store.SetInt("key", 5)));
+        EXPECT_TRUE(Committed(store.SetString("key", "five")));
         EXPECT_EQ(store.GetInt("key", -1), -1);
         EXPECT_EQ(store.GetString("key"), "five");
     }
@@ -136,7 +149,7 @@ TEST_F(SettingsStoreTest, SettingAnotherTypeReplacesTheValueInTheFileToo) {
         SettingsStore store(file);
         EXPECT_EQ(store.GetInt("key", -1), -1);
         EXPECT_EQ(store.GetString("key"), "five");
-        store.SetFloat("key", 1.5f);
+        EXPECT_TRUE(Committed(store.SetFloat("key", 1.5f)));
     }
     SettingsStore store(file);
     EXPECT_EQ(store.GetString("key", "none"), "none");
@@ -147,11 +160,11 @@ TEST_F(SettingsStoreTest, SettingAnotherTypeReplacesTheValueInTheFileToo) {
 TEST_F(SettingsStoreTest, DeletionsLastAcrossReopen) {
     {
         SettingsStore store(file);
-        store.SetInt("a", 1);
-        store.SetFloat("b", 2.0f);
-        store.SetString("c", "3");
-        store.DeleteKey("b");
-        store.DeleteKey("never set");
+        EXPECT_TRUE(Committed(store.SetInt("a", 1)));
+        EXPECT_TRUE(Committed(store.SetFloat("b", 2.0f)));
+        EXPECT_TRUE(Committed(store.SetString("c", "3")));
+        EXPECT_TRUE(Committed(store.DeleteKey("b")));
+        EXPECT_TRUE(Committed(store.DeleteKey("never set")));
         EXPECT_FALSE(store.HasKey("b"));
         EXPECT_EQ(store.GetFloat("b", -1.0f), -1.0f);
     }
@@ -160,7 +173,7 @@ TEST_F(SettingsStoreTest, DeletionsLastAcrossReopen) {
         EXPECT_EQ(store.GetInt("a"), 1);
         EXPECT_FALSE(store.HasKey("b"));
         EXPECT_EQ(store.GetString("c"), "3");
-        store.DeleteAll();
+        EXPECT_TRUE(Committed(store.DeleteAll()));
         EXPECT_FALSE(store.HasKey("a"));
         EXPECT_FALSE(store.HasKey("c"));
     }
@@ -168,11 +181,11 @@ TEST_F(SettingsStoreTest, DeletionsLastAcrossReopen) {
         SettingsStore store(file);
         EXPECT_FALSE(store.HasKey("a"));
         EXPECT_FALSE(store.HasKey("c"));
-        store.SetInt("a", 10);  // still usable after everything went
+        EXPECT_TRUE(Committed(store.SetInt("a", 10)));  // still usable after everything went
     }
     SettingsStore store(file);
     EXPECT_EQ(store.GetInt("a"), 10);
-    EXPECT_EQ(store.LastError(), "");
+    EXPECT_TRUE(Committed(store.OpenStatus()));
 }
 
 TEST_F(SettingsStoreTest, KeysAreKeptByteForByte) {
@@ -183,11 +196,12 @@ TEST_F(SettingsStoreTest, KeysAreKeptByteForByte) {
     };
     {
         SettingsStore store(file);
-        for (std::size_t i = 0; i < keys.size(); ++i) store.SetInt(keys[i], static_cast<int>(i) + 100);
-        EXPECT_EQ(store.LastError(), "");
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            EXPECT_TRUE(Committed(store.SetInt(keys[i], static_cast<int>(i) + 100)));
+        EXPECT_TRUE(Committed(store.OpenStatus()));
     }
     SettingsStore store(file);
-    EXPECT_EQ(store.LastError(), "");
+    EXPECT_TRUE(Committed(store.OpenStatus()));
     for (std::size_t i = 0; i < keys.size(); ++i)
         EXPECT_EQ(store.GetInt(keys[i], -1), static_cast<int>(i) + 100);
     EXPECT_FALSE(store.HasKey(std::string("a\0", 2)));
@@ -196,16 +210,16 @@ TEST_F(SettingsStoreTest, KeysAreKeptByteForByte) {
 
 TEST_F(SettingsStoreTest, SaveFoldsEveryWriteIntoTheFileItself) {
     SettingsStore store(file);
-    store.SetInt("level", 12);
-    store.SetString("name", "Kira");
-    store.Save();
-    EXPECT_EQ(store.LastError(), "");
+    EXPECT_TRUE(Committed(store.SetInt("level", 12)));
+    EXPECT_TRUE(Committed(store.SetString("name", "Kira")));
+    EXPECT_TRUE(Committed(store.Save()));
+    EXPECT_TRUE(Committed(store.OpenStatus()));
 
     // Only the main file, without the log beside it: what a copy or a power cut would leave.
     const fs::path copy = directory / "copy.sqlite";
     fs::copy_file(file, copy);
     SettingsStore copied(copy);
-    EXPECT_EQ(copied.LastError(), "");
+    EXPECT_TRUE(Committed(copied.OpenStatus()));
     EXPECT_EQ(copied.GetInt("level"), 12);
     EXPECT_EQ(copied.GetString("name"), "Kira");
 }
@@ -214,7 +228,8 @@ TEST_F(SettingsStoreTest, SaveFoldsEveryWriteIntoTheFileItself) {
 std::string MakeFullStore(const fs::path& file) {
     {
         SettingsStore store(file);
-        for (int i = 0; i < 300; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+        for (int i = 0; i < 300; ++i)
+            EXPECT_TRUE(Committed(store.SetString("key" + std::to_string(i), std::string(200, 'v'))));
     }
     return ReadFile(file);
 }
@@ -258,10 +273,10 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndANewStoreStarts) {
         const std::string logBytes = hadLog ? ReadFile(WithSuffix(file, "-wal")) : "";
         {
             SettingsStore store(file);
-            EXPECT_NE(store.LastError(), "");
+            EXPECT_FALSE(store.OpenStatus().Ok());
             EXPECT_TRUE(store.IsPersistent());
             EXPECT_FALSE(store.HasKey("key0"));
-            store.SetInt("after", 1);
+            EXPECT_TRUE(Committed(store.SetInt("after", 1)));
             EXPECT_EQ(store.GetInt("after"), 1);
         }
         EXPECT_EQ(ReadFile(WithSuffix(file, ".damaged")), damagedBytes);
@@ -270,7 +285,7 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndANewStoreStarts) {
         }
 
         SettingsStore reopened(file);
-        EXPECT_EQ(reopened.LastError(), "");
+        EXPECT_TRUE(Committed(reopened.OpenStatus()));
         EXPECT_EQ(reopened.GetInt("after"), 1);
     }
 }
@@ -284,18 +299,67 @@ TEST_F(SettingsStoreTest, UnusableFileLeavesTheSettingsInMemory) {
          {aDirectory, aFile / "settings.sqlite", directory / "missing" / "settings.sqlite"}) {
         SCOPED_TRACE(path.string());
         SettingsStore store(path);
-        EXPECT_NE(store.LastError(), "");
+        EXPECT_FALSE(store.OpenStatus().Ok());
         EXPECT_FALSE(store.IsPersistent());
-        store.SetInt("count", 4);
-        store.SetString("name", "Kira");
-        store.DeleteKey("name");
-        store.Save();
+        EXPECT_TRUE(Committed(store.SetInt("count", 4)));
+        EXPECT_TRUE(Committed(store.SetString("name", "Kira")));
+        EXPECT_TRUE(Committed(store.DeleteKey("name")));
+        EXPECT_TRUE(Committed(store.Save()));
         EXPECT_EQ(store.GetInt("count"), 4);
         EXPECT_FALSE(store.HasKey("name"));
         EXPECT_FALSE(fs::exists(WithSuffix(path, ".damaged")));  // nothing is wrong with it, it is left alone
     }
     EXPECT_TRUE(fs::is_directory(aDirectory));
     EXPECT_EQ(ReadFile(aFile), "not a folder");
+}
+
+// Another process holding the file's write lock, as a second game on the same files would.
+class WriteLockHolder {
+public:
+    explicit WriteLockHolder(const fs::path& file) {
+        sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+        locked = sqlite3_exec(handle, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~WriteLockHolder() {
+        if (locked) sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(handle);
+    }
+    bool locked = false;
+
+private:
+    sqlite3* handle = nullptr;
+};
+
+TEST_F(SettingsStoreTest, AWriteTheFileRefusesSaysSoAndLastsTheSession) {
+    SettingsStore store(file);
+    ASSERT_TRUE(Committed(store.SetInt("before", 1)));
+    {
+        WriteLockHolder other(file);
+        ASSERT_TRUE(other.locked);
+        const utility::Status refused = store.SetInt("during", 2);
+        ASSERT_FALSE(refused.Ok());
+        EXPECT_NE(refused.Error().find(file.string()), std::string::npos) << refused.Error();
+        EXPECT_NE(refused.Error().find("'during'"), std::string::npos) << refused.Error();
+        EXPECT_EQ(store.GetInt("during"), 2);
+        EXPECT_FALSE(store.DeleteKey("before").Ok());
+    }
+    EXPECT_TRUE(Committed(store.SetInt("after", 3)));
+    SettingsStore reopened(file);
+    EXPECT_FALSE(reopened.HasKey("during"));
+    EXPECT_EQ(reopened.GetInt("before"), 1);
+    EXPECT_EQ(reopened.GetInt("after"), 3);
+}
+
+TEST(SettingsFacade, AWriteTheFileRefusesIsLogged) {
+    testsupport::LogCapture log(true);
+    testsupport::TestEngine engine;
+    Settings::SetInt("before", 1);
+    WriteLockHolder other(engine.DataDirectory() / "settings.sqlite");
+    ASSERT_TRUE(other.locked);
+    Settings::SetString("during", "locked out");
+    EXPECT_TRUE(log.Contains(LogType::Error, "couldn't keep 'during'"));
+    EXPECT_EQ(Settings::GetString("during"), "locked out");
+    EXPECT_EQ(log.Count(LogType::Error), 1);
 }
 
 // A kill lands anywhere in a write of a few pages, or while the store opens.
@@ -307,15 +371,12 @@ std::string Payload(int index) {
 // The child: writes k<first>, k<first + 1>, ... and reports each index once its writes returned.
 [[noreturn]] void WriteUntilKilled(const fs::path& file, int first, int reportPipe) {
     SettingsStore store(file);
-    if (!store.LastError().empty()) _exit(2);
+    if (!store.OpenStatus()) _exit(2);
     for (int index = first;; ++index) {
         const std::string key = "k" + std::to_string(index);
-        if (index % 2 == 0)
-            store.SetInt(key, index);
-        else
-            store.SetString(key, Payload(index));
-        store.SetInt("last", index);  // one key replaced over and over
-        if (!store.LastError().empty()) _exit(3);
+        const utility::Status written =
+            index % 2 == 0 ? store.SetInt(key, index) : store.SetString(key, Payload(index));
+        if (!written || !store.SetInt("last", index)) _exit(3);  // "last": one key replaced over and over
         if (write(reportPipe, &index, sizeof index) != static_cast<ssize_t>(sizeof index)) _exit(4);
     }
 }
@@ -378,7 +439,7 @@ TEST_F(SettingsStoreTest, EveryWriteThatReturnedSurvivesAKill) {
         committed.insert(committed.end(), reported.begin(), reported.end());
 
         SettingsStore store(file);
-        ASSERT_EQ(store.LastError(), "");
+        ASSERT_TRUE(Committed(store.OpenStatus()));
         for (int index : committed) {
             const std::string key = "k" + std::to_string(index);
             if (index % 2 == 0) {
