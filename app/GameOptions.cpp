@@ -1,86 +1,157 @@
 #include "app/GameOptions.h"
 
-#include <charconv>
+#include <algorithm>
+#include <limits>
+
+#include "app/NumberArgument.h"
 
 namespace app {
 
-const char* GameUsage() {
-    return "usage: game [--headless] [--seconds N] [--data-dir DIR] [--language CODE] [--offline] [--seed "
-           "N]\n"
-           "            [--script FILE] [--dump] [--print-save]\n"
-           "  --headless       no window; the clock runs as fast as the machine goes\n"
-           "  --seconds N      run N seconds of game time, then quit cleanly\n"
-           "  --data-dir DIR   where the game keeps its files (default: $FENDREL_DATA_DIR,\n"
-           "                   else $XDG_DATA_HOME/fendrel, else ~/.local/share/fendrel)\n"
-           "  --language CODE  the device language to report (en, es, ...)\n"
-           "  --offline        report no internet connection\n"
-           "  --seed N         seed the game's random generator\n"
-           "  --print-save     print the data directory's saved record as JSON and exit\n"
-           "  --script FILE    run the commands of FILE headless (see app/ScriptRunner.h); the exit\n"
-           "                   code is 0 when every line passed, 1 at the first that failed\n"
-           "  --dump           print what is on screen when the run ends\n";
+namespace {
+
+using Apply = utility::Status (*)(GameOptions&, const std::string&);
+
+struct FlagEntry {
+    GameFlag flag;
+    Apply apply;
+};
+
+// One entry per flag: its usage line and what it does to the options.
+const std::vector<FlagEntry>& FlagEntries() {
+    static const std::vector<FlagEntry> entries = {
+        {{"--headless", nullptr, "no window; the clock is manual and runs as fast as the machine goes"},
+         [](GameOptions& options, const std::string&) -> utility::Status {
+             options.headless = true;
+             return {};
+         }},
+        {{"--seconds", "N", "run N seconds of game time (0 to 1000000), then quit cleanly"},
+         [](GameOptions& options, const std::string& text) -> utility::Status {
+             utility::Result<double> seconds = ParseNumberArgument(text, 0, MaxRunSeconds);
+             if (!seconds) return utility::Fail("--seconds needs " + seconds.Error());
+             options.seconds = *seconds;
+             return {};
+         }},
+        {{"--data-dir", "DIR",
+          "where the game keeps its files (else $FENDREL_DATA_DIR, else $XDG_DATA_HOME/fendrel, else "
+          "~/.local/share/fendrel, else ./fendrel-data)"},
+         [](GameOptions& options, const std::string& text) -> utility::Status {
+             if (text.empty()) return utility::Fail("--data-dir needs a directory, not an empty name");
+             options.dataDirectory = text;
+             return {};
+         }},
+        {{"--language", "CODE", "the device language to report (en, es, ...) instead of the locale's"},
+         [](GameOptions& options, const std::string& text) -> utility::Status {
+             options.language = text;
+             return {};
+         }},
+        {{"--offline", nullptr, "report no internet connection"},
+         [](GameOptions& options, const std::string&) -> utility::Status {
+             options.offline = true;
+             return {};
+         }},
+        {{"--seed", "N", "seed the game's random generator (else a seed from the system's entropy, logged)"},
+         [](GameOptions& options, const std::string& text) -> utility::Status {
+             utility::Result<std::int64_t> seed =
+                 ParseWholeNumberArgument(text, 0, std::numeric_limits<std::uint32_t>::max());
+             if (!seed) return utility::Fail("--seed needs " + seed.Error());
+             options.seed = static_cast<std::uint32_t>(*seed);
+             return {};
+         }},
+        {{"--script", "FILE", "run the commands of FILE on the manual clock, then exit with its verdict"},
+         [](GameOptions& options, const std::string& text) -> utility::Status {
+             if (text.empty()) return utility::Fail("--script needs a file, not an empty name");
+             options.script = text;
+             return {};
+         }},
+        {{"--dump", nullptr,
+          "print what is on screen (scene, screen, dialogs, texts, buttons) when the run ends"},
+         [](GameOptions& options, const std::string&) -> utility::Status {
+             options.dump = true;
+             return {};
+         }},
+        {{"--print-save", nullptr,
+          "decode the data directory's saved record, print its JSON and exit (non-zero when there is none "
+          "or it does not decode)"},
+         [](GameOptions& options, const std::string&) -> utility::Status {
+             options.printSave = true;
+             return {};
+         }},
+        {{"--help", nullptr, "show this text and exit"},
+         [](GameOptions& options, const std::string&) -> utility::Status {
+             options.help = true;
+             return {};
+         }},
+    };
+    return entries;
 }
 
-ParsedOptions ParseGameOptions(const std::vector<std::string>& arguments) {
-    ParsedOptions parsed;
-    GameOptions& options = parsed.options;
+}  // namespace
+
+std::string WrapText(const std::string& text, size_t indent, size_t width) {
+    std::string wrapped;
+    size_t column = indent;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (column > indent && column + 1 + word.size() > width) {
+            wrapped += "\n" + std::string(indent, ' ');
+            column = indent;
+        } else if (column > indent) {
+            wrapped += ' ';
+            ++column;
+        }
+        wrapped += word;
+        column += word.size();
+        start = end + 1;
+    }
+    return wrapped;
+}
+
+const std::vector<GameFlag>& GameFlags() {
+    static const std::vector<GameFlag> flags = [] {
+        std::vector<GameFlag> result;
+        for (const FlagEntry& entry : FlagEntries()) result.push_back(entry.flag);
+        return result;
+    }();
+    return flags;
+}
+
+std::string GameUsage() {
+    std::string usage = "usage: game [flags]\n";
+    std::vector<std::string> heads;
+    size_t width = 0;
+    for (const GameFlag& flag : GameFlags()) {
+        heads.push_back(std::string(flag.name) + (flag.argument ? std::string(" ") + flag.argument : ""));
+        width = std::max(width, heads.back().size());
+    }
+    for (size_t i = 0; i < heads.size(); ++i) {
+        usage += "  " + heads[i] + std::string(width - heads[i].size() + 2, ' ');
+        usage += WrapText(GameFlags()[i].meaning, width + 4, UsageWidth) + "\n";
+    }
+    return usage;
+}
+
+utility::Result<GameOptions> ParseGameOptions(const std::vector<std::string>& arguments) {
+    GameOptions options;
+    const std::vector<FlagEntry>& entries = FlagEntries();
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        auto value = [&](const char* flag) -> const std::string* {
-            if (i + 1 >= arguments.size()) {
-                parsed.error = std::string(flag) + " needs a value";
-                return nullptr;
-            }
-            return &arguments[++i];
-        };
-        if (argument == "--headless") {
-            options.headless = true;
-        } else if (argument == "--print-save") {
-            options.printSave = true;
-        } else if (argument == "--offline") {
-            options.offline = true;
-        } else if (argument == "--dump") {
-            options.dump = true;
-        } else if (argument == "--script") {
-            const std::string* text = value("--script");
-            if (!text) return parsed;
-            options.script = *text;
-        } else if (argument == "--help" || argument == "-h") {
-            options.help = true;
-        } else if (argument == "--seconds") {
-            const std::string* text = value("--seconds");
-            if (!text) return parsed;
-            double seconds = 0;
-            auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), seconds);
-            if (error != std::errc() || end != text->data() + text->size() || seconds < 0) {
-                parsed.error = "--seconds needs a non-negative number, not '" + *text + "'";
-                return parsed;
-            }
-            options.seconds = seconds;
-        } else if (argument == "--data-dir") {
-            const std::string* text = value("--data-dir");
-            if (!text) return parsed;
-            options.dataDirectory = *text;
-        } else if (argument == "--language") {
-            const std::string* text = value("--language");
-            if (!text) return parsed;
-            options.language = *text;
-        } else if (argument == "--seed") {
-            const std::string* text = value("--seed");
-            if (!text) return parsed;
-            std::uint32_t seed = 0;
-            auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), seed);
-            if (error != std::errc() || end != text->data() + text->size()) {
-                parsed.error = "--seed needs a whole number from 0 to 4294967295, not '" + *text + "'";
-                return parsed;
-            }
-            options.seed = seed;
-        } else {
-            parsed.error = "unknown argument '" + argument + "'";
-            return parsed;
+        const std::string name = argument == "-h" ? "--help" : argument;
+        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const FlagEntry& candidate) {
+            return name == candidate.flag.name;
+        });
+        if (entry == entries.end()) return utility::Fail("unknown argument '" + argument + "'");
+        std::string value;
+        if (entry->flag.argument) {
+            if (i + 1 >= arguments.size()) return utility::Fail(name + " needs a value");
+            value = arguments[++i];
         }
+        if (utility::Status applied = entry->apply(options, value); !applied)
+            return std::move(applied).TakeFailure();
     }
-    return parsed;
+    return options;
 }
 
 }  // namespace app

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "utility/Result.h"
+
 namespace app {
+
+// The longest run --seconds may ask for: a little over eleven days of game time.
+inline constexpr double MaxRunSeconds = 1000000;
 
 // The game's command line.
 struct GameOptions {
@@ -22,13 +27,22 @@ struct GameOptions {
     bool help = false;
 };
 
-// Empty error on success; otherwise what was wrong, for the usage message.
-struct ParsedOptions {
-    GameOptions options;
-    std::string error;
+// A flag of the command line, as the usage text and the README show it.
+struct GameFlag {
+    const char* name;
+    const char* argument;  // nullptr for a flag without a value
+    const char* meaning;
 };
+const std::vector<GameFlag>& GameFlags();
 
-ParsedOptions ParseGameOptions(const std::vector<std::string>& arguments);
-const char* GameUsage();
+// The options, or what was wrong with the command line (for the usage message).
+utility::Result<GameOptions> ParseGameOptions(const std::vector<std::string>& arguments);
+std::string GameUsage();
+
+// The usage text's lines are at most this wide.
+inline constexpr size_t UsageWidth = 100;
+// Breaks `text` into lines of at most `width` columns at blanks; lines after the first start with
+// `indent` blanks, and the first is taken to start at that column already.
+std::string WrapText(const std::string& text, size_t indent, size_t width);
 
 }  // namespace app

@@ -7,15 +7,15 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const app::ParsedOptions parsed = app::ParseGameOptions(arguments);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "game: %s\n%s", parsed.error.c_str(), app::GameUsage());
+    const utility::Result<app::GameOptions> parsed = app::ParseGameOptions(arguments);
+    if (!parsed) {
+        std::fprintf(stderr, "game: %s\n%s", parsed.Error().c_str(), app::GameUsage().c_str());
         return 2;
     }
-    if (parsed.options.help) {
-        std::fputs(app::GameUsage(), stdout);
+    if (parsed->help) {
+        std::fputs(app::GameUsage().c_str(), stdout);
         return 0;
     }
-    if (parsed.options.printSave) return app::PrintSave(parsed.options);
-    return app::RunGame(parsed.options);
+    if (parsed->printSave) return app::PrintSave(*parsed);
+    return app::RunGame(*parsed);
 }

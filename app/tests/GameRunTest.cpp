@@ -66,3 +66,20 @@ TEST_F(GameRunSeeds, TheSharedGeneratorDrawsTheStreamOfTheSeedUsed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameCommandLine, ABadValueStopsTheGameBeforeItStartsWithTheUsage) {
+    testsupport::TempDirectory data("fendrel-command-line");
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--headless", "--seconds", "1", "--data-dir", ""},
+             {"--headless", "--seconds", "nan", "--data-dir", data.path().string()}}) {
+        const GameRun run = RunGame(arguments);
+        EXPECT_EQ(run.exitCode, 2) << run.Output();
+        EXPECT_NE(run.err.find("game: --"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("usage: game"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("Scene loaded"), std::string::npos) << run.err;
+    }
+}
+
+}  // namespace

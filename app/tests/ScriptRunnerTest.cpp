@@ -235,11 +235,12 @@ TEST(GameRunnerScripts, RunsAScriptOverASceneThatShowsADialog) {
 }
 
 TEST(GameOptionsScripts, ParsesTheScriptAndDumpFlags) {
-    const app::ParsedOptions parsed = app::ParseGameOptions({"--headless", "--script", "flow.txt", "--dump"});
-    EXPECT_TRUE(parsed.error.empty());
-    EXPECT_EQ(parsed.options.script, "flow.txt");
-    EXPECT_TRUE(parsed.options.dump);
-    EXPECT_FALSE(app::ParseGameOptions({"--script"}).error.empty());
+    const utility::Result<app::GameOptions> parsed =
+        app::ParseGameOptions({"--headless", "--script", "flow.txt", "--dump"});
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+    EXPECT_EQ(parsed->script, "flow.txt");
+    EXPECT_TRUE(parsed->dump);
+    EXPECT_FALSE(app::ParseGameOptions({"--script"}).Ok());
 }
 
 }  // namespace
