@@ -36,13 +36,12 @@ void PrintDump(engine::Engine& engine) {
 // exit code (2 when the script cannot be read).
 int RunScript(engine::Engine& engine, const GameOptions& options, float frame) {
     ScriptRunner runner(engine, std::cout, std::cerr);
-    std::string error;
     int code = 2;
-    if (runner.LoadFile(options.script, error)) {
+    if (const utility::Status loaded = runner.LoadFile(options.script); loaded) {
         engine.Step(frame);  // the first scene loads at the end of this frame
         code = runner.Run();
     } else {
-        std::cerr << "game: " << error << "\n";
+        std::cerr << "game: " << loaded.Error() << "\n";
     }
     if (options.dump) PrintDump(engine);
     engine.Shutdown();

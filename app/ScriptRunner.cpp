@@ -1,13 +1,18 @@
 #include "app/ScriptRunner.h"
 
+#include <unicode/utf8.h>
+
 #include <algorithm>
-#include <charconv>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 
-#include "platform/engine/Settings.h"
+#include "app/GameOptions.h"
+#include "app/NumberArgument.h"
+#include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"
 #include "ui/MessageBoxPopup.h"
 #include "ui/PopupManager.h"
@@ -31,20 +36,34 @@ std::string Quote(const std::string& text) {
     return quoted + "\"";
 }
 
-bool ParseNumber(const std::string& text, double& value) {
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && at == end;
+std::string Usage(const std::string& command, const std::string& arguments) {
+    return "usage: " + command + (arguments.empty() ? "" : " " + arguments);
 }
 
-std::string Usage(const std::string& command, const char* arguments) {
-    return "usage: " + command + " " + arguments;
+utility::Status FromDriver(const engine::UiResult& result) {
+    if (result) return {};
+    return utility::Fail(result.message);
 }
+
+// Where the text stops being well-formed UTF-8, or npos when it is.
+size_t FirstInvalidUtf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    for (int32_t at = 0; at < length;) {
+        const int32_t start = at;
+        UChar32 c = 0;
+        U8_NEXT(bytes, at, length, c);
+        if (c < 0) return static_cast<size_t>(start);
+    }
+    return std::string_view::npos;
+}
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-bool SplitScriptLine(const std::string& line, std::vector<std::string>& words) {
-    words.clear();
+utility::Result<std::vector<std::string>> SplitScriptLine(const std::string& line) {
+    std::vector<std::string> words;
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
@@ -66,42 +85,115 @@ bool SplitScriptLine(const std::string& line, std::vector<std::string>& words) {
                 }
                 word += c;
             }
-            if (!closed) {
-                words.clear();
-                return false;
-            }
+            if (!closed) return utility::Fail("a quoted argument is not closed");
         } else {
             while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
         }
         words.push_back(std::move(word));
     }
-    return true;
+    return words;
 }
 
 ScriptRunner::ScriptRunner(engine::Engine& engine, std::ostream& out, std::ostream& err)
     : engine(engine), driver(engine), out(out), err(err) {
-    saveState = [] {
-        engine::Settings::Save();
-        return std::string();
-    };
+    saveState = [&engine] { return engine.Settings().Save(); };
 }
 
-bool ScriptRunner::LoadFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        error = "cannot read the script " + file.string();
-        return false;
+const std::vector<ScriptRunner::Entry>& ScriptRunner::Entries() {
+    static const std::vector<Entry> entries = {
+        {{"wait", "SECONDS", 1, 1,
+          "run the game for that much unscaled time (0 to " + FormatBound(MaxWaitSeconds) + ")"},
+         &ScriptRunner::Wait},
+        {{"step", "[FRAMES]", 0, 1, "run that many frames (1; 0 to " + std::to_string(MaxStepFrames) + ")"},
+         &ScriptRunner::StepFrames},
+        {{"time-scale", "SCALE", 1, 1, "set the game's time scale (0 to " + FormatBound(MaxTimeScale) + ")"},
+         &ScriptRunner::TimeScale},
+        {{"load-scene", "NAME", 1, 1, "load a scene and run the frame that loads it"},
+         &ScriptRunner::LoadScene},
+        {{"press", "PATH", 1, 1, "press a button or toggle, as a pointer would"}, &ScriptRunner::Press},
+        {{"pointer-up", "PATH", 1, 1, "lift a pointer over an object"}, &ScriptRunner::Press},
+        {{"set-toggle", "PATH on|off", 2, 2, "switch a toggle, as a pointer would"},
+         &ScriptRunner::SetToggle},
+        {{"show-message", "TITLE CAPTION [BUTTON]", 2, 3, "open a message box"}, &ScriptRunner::ShowDialog},
+        {{"show-question", "TITLE CAPTION", 2, 2, "open a yes/no question"}, &ScriptRunner::ShowDialog},
+        {{"show-waiting", "CAPTION", 1, 1, "open a busy indicator"}, &ScriptRunner::ShowDialog},
+        {{"expect-text", "PATH TEXT", 2, 2, "the label shows exactly TEXT"}, &ScriptRunner::ExpectText},
+        {{"expect-sprite", "PATH NAME", 2, 2, "the image shows that sprite (\"\" for none)"},
+         &ScriptRunner::ExpectSprite},
+        {{"expect-active", "PATH", 1, 1, "the object is active in the hierarchy"},
+         &ScriptRunner::ExpectActive},
+        {{"expect-inactive", "PATH", 1, 1, "the object is inactive in the hierarchy"},
+         &ScriptRunner::ExpectActive},
+        {{"expect-input", "PATH", 1, 1, "a press on the object would get through"},
+         &ScriptRunner::ExpectInput},
+        {{"expect-no-input", "PATH", 1, 1, "a press on the object would not get through"},
+         &ScriptRunner::ExpectInput},
+        {{"expect-screen", "NAME", 1, 1, "the menu screen shown (its class or object name)"},
+         &ScriptRunner::ExpectScreen},
+        {{"expect-scene", "NAME", 1, 1, "the active scene"}, &ScriptRunner::ExpectScene},
+        {{"expect-dialog", "TYPE", 1, 1, "the topmost open dialog is of that class"},
+         &ScriptRunner::ExpectDialog},
+        {{"expect-no-dialog", "", 0, 0, "no dialog is open (closing ones may remain)"},
+         &ScriptRunner::ExpectDialog},
+        {{"dump", "", 0, 0, "print the screen dump"}, &ScriptRunner::Dump},
+        {{"save-state", "", 0, 0, "save what the game keeps: the settings and the player record"},
+         &ScriptRunner::SaveState},
+    };
+    return entries;
+}
+
+const std::vector<ScriptCommand>& ScriptCommands() {
+    static const std::vector<ScriptCommand> commands = [] {
+        std::vector<ScriptCommand> result;
+        for (const ScriptRunner::Entry& entry : ScriptRunner::Entries()) result.push_back(entry.command);
+        return result;
+    }();
+    return commands;
+}
+
+std::string ScriptUsage() {
+    std::string usage = "script commands (one a line; # starts a comment):\n";
+    std::vector<std::string> heads;
+    size_t width = 0;
+    for (const ScriptCommand& command : ScriptCommands()) {
+        heads.push_back(command.name + (command.arguments.empty() ? "" : " " + command.arguments));
+        width = std::max(width, heads.back().size());
     }
+    for (size_t i = 0; i < heads.size(); ++i) {
+        usage += "  " + heads[i] + std::string(width - heads[i].size() + 2, ' ');
+        usage += WrapText(ScriptCommands()[i].meaning, width + 4, UsageWidth) + "\n";
+    }
+    return usage;
+}
+
+utility::Status ScriptRunner::LoadFile(const std::filesystem::path& file) {
+    std::error_code code;
+    if (std::filesystem::is_directory(file, code))
+        return utility::Fail("the script " + file.string() + " is a directory, not a file");
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        return utility::Fail("cannot read the script " + file.string() + ": " + std::strerror(errno));
     std::ostringstream text;
     text << stream.rdbuf();
-    LoadText(file.string(), text.str());
-    return true;
+    if (stream.bad())
+        return utility::Fail("cannot read the script " + file.string() + ": " + std::strerror(errno));
+    std::string_view content = text.view();
+    if (content.starts_with(ByteOrderMark)) content.remove_prefix(ByteOrderMark.size());
+    if (const size_t zero = content.find('\0'); zero != std::string_view::npos)
+        return utility::Fail("the script " + file.string() + " is not a text file (a zero byte at offset " +
+                             std::to_string(zero) + ")");
+    if (const size_t invalid = FirstInvalidUtf8(content); invalid != std::string_view::npos)
+        return utility::Fail("the script " + file.string() + " is not UTF-8 text (at offset " +
+                             std::to_string(invalid) + ")");
+    LoadText(file.string(), content);
+    return {};
 }
 
-void ScriptRunner::LoadText(std::string name, const std::string& text) {
+void ScriptRunner::LoadText(std::string name, std::string_view text) {
     scriptName = std::move(name);
     lines.clear();
-    std::istringstream stream(text);
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+    std::istringstream stream{std::string(text)};
     std::string line;
     for (int number = 1; std::getline(stream, line); ++number) lines.push_back({number, line});
 }
@@ -109,25 +201,25 @@ void ScriptRunner::LoadText(std::string name, const std::string& text) {
 int ScriptRunner::Run() {
     int commands = 0;
     for (const Line& line : lines) {
-        std::vector<std::string> words;
-        std::string failure;
-        if (!SplitScriptLine(line.text, words)) {
-            failure = "a quoted argument is not closed";
-        } else if (words.empty() || words.front().starts_with('#')) {
+        const utility::Result<Words> split = SplitScriptLine(line.text);
+        utility::Status result;
+        if (!split) {
+            result = utility::Fail(split.Error());
+        } else if (split->empty() || split->front().starts_with('#')) {
             continue;
         } else {
             try {
-                failure = Execute(words);
+                result = Execute(*split);
             } catch (const std::exception& error) {
-                failure = std::string("the game threw: ") + error.what();
+                result = utility::Fail(std::string("the game threw: ") + error.what());
             }
             ++commands;
         }
-        if (failure.empty() && engine.application().quitRequested && &line != &lines.back())
-            failure = "the game quit before the script ended";
-        if (!failure.empty()) {
-            err << scriptName << ":" << line.number << ": " << (words.empty() ? "" : words.front() + ": ")
-                << failure << "\n";
+        if (result && engine.application().quitRequested && &line != &lines.back())
+            result = utility::Fail("the game quit before the script ended");
+        if (!result) {
+            const std::string command = split && !split->empty() ? split->front() + ": " : "";
+            err << scriptName << ":" << line.number << ": " << command << result.Error() << "\n";
             err.flush();
             return 1;
         }
@@ -137,146 +229,158 @@ int ScriptRunner::Run() {
     return 0;
 }
 
-std::string ScriptRunner::Wait(double seconds) {
-    if (seconds < 0) return "a wait cannot be negative";
-    engine.RunFor(seconds);
+utility::Status ScriptRunner::Execute(const Words& words) {
+    const std::vector<Entry>& entries = Entries();
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const Entry& candidate) {
+        return candidate.command.name == words.front();
+    });
+    if (entry == entries.end()) return utility::Fail("unknown command");
+    const auto count = static_cast<int>(words.size()) - 1;
+    if (count < entry->command.minArguments || count > entry->command.maxArguments)
+        return utility::Fail(Usage(entry->command.name, entry->command.arguments));
+    return (this->*entry->handler)(words);
+}
+
+float ScriptRunner::FrameSeconds() const {
+    return 1.0f / static_cast<float>(std::max(1, engine.application().targetFrameRate));
+}
+
+utility::Status ScriptRunner::Wait(const Words& words) {
+    const utility::Result<double> seconds = ParseNumberArgument(words[1], 0, MaxWaitSeconds);
+    if (!seconds) return utility::Fail("needs " + seconds.Error() + " (seconds)");
+    engine.RunFor(*seconds);
     return {};
 }
 
-std::string ScriptRunner::Execute(const std::vector<std::string>& words) {
-    const std::string& command = words.front();
-    const size_t count = words.size() - 1;
-    auto arg = [&](size_t i) -> const std::string& { return words[i]; };
+utility::Status ScriptRunner::StepFrames(const Words& words) {
+    std::int64_t frames = 1;
+    if (words.size() == 2) {
+        const utility::Result<std::int64_t> parsed = ParseWholeNumberArgument(words[1], 0, MaxStepFrames);
+        if (!parsed) return utility::Fail("needs " + parsed.Error() + " (frames)");
+        frames = *parsed;
+    }
+    engine.RunFrames(static_cast<int>(frames), FrameSeconds());
+    return {};
+}
 
-    if (command == "wait") {
-        double seconds = 0;
-        if (count != 1 || !ParseNumber(arg(1), seconds)) return Usage(command, "SECONDS");
-        return Wait(seconds);
+utility::Status ScriptRunner::TimeScale(const Words& words) {
+    const utility::Result<double> scale = ParseNumberArgument(words[1], 0, MaxTimeScale);
+    if (!scale) return utility::Fail("needs " + scale.Error());
+    engine::Time::SetTimeScale(static_cast<float>(*scale));
+    return {};
+}
+
+utility::Status ScriptRunner::LoadScene(const Words& words) {
+    if (!engine::SceneRegistry::Find(words[1])) return utility::Fail("there is no scene " + Quote(words[1]));
+    engine.LoadScene(words[1]);
+    engine.Step(FrameSeconds());
+    return {};
+}
+
+utility::Status ScriptRunner::Press(const Words& words) {
+    return FromDriver(words[0] == "press" ? driver.Press(words[1]) : driver.PointerUp(words[1]));
+}
+
+utility::Status ScriptRunner::SetToggle(const Words& words) {
+    if (words[2] != "on" && words[2] != "off") return utility::Fail(Usage(words[0], "PATH on|off"));
+    return FromDriver(driver.SetToggle(words[1], words[2] == "on"));
+}
+
+utility::Status ScriptRunner::ShowDialog(const Words& words) {
+    ui::PopupManager* manager = ui::PopupManager::Instance();
+    if (!manager) return utility::Fail("there is no dialog manager");
+    if (words[0] == "show-message") {
+        ui::MessageBoxPopup* dialog = manager->ShowPopup<ui::MessageBoxPopup>();
+        if (!dialog) return utility::Fail("no message box could be made");
+        dialog->SetTitleText(words[1]);
+        dialog->SetCaptionText(words[2]);
+        if (words.size() == 4) dialog->SetButtonText(words[3]);
+    } else if (words[0] == "show-question") {
+        ui::YesNoPopup* dialog = manager->ShowPopup<ui::YesNoPopup>();
+        if (!dialog) return utility::Fail("no question could be made");
+        dialog->SetTitleText(words[1]);
+        dialog->SetCaptionText(words[2]);
+    } else {
+        ui::WaitingPopup* dialog = manager->ShowPopup<ui::WaitingPopup>();
+        if (!dialog) return utility::Fail("no busy indicator could be made");
+        dialog->SetCaptionText(words[1]);
     }
-    if (command == "step") {
-        double frames = 1;
-        if (count > 1 || (count == 1 && (!ParseNumber(arg(1), frames) || frames < 0)))
-            return Usage(command, "[FRAMES]");
-        engine.RunFrames(static_cast<int>(frames),
-                         1.0f / static_cast<float>(std::max(1, engine.application().targetFrameRate)));
+    return {};
+}
+
+utility::Status ScriptRunner::ExpectText(const Words& words) {
+    const std::optional<std::string> text = driver.TextOf(words[1]);
+    if (!text)
+        return utility::Fail(driver.Find(words[1]) ? words[1] + " has no text" : "no object at " + words[1]);
+    if (*text != words[2]) return utility::Fail("expected " + Quote(words[2]) + ", saw " + Quote(*text));
+    return {};
+}
+
+utility::Status ScriptRunner::ExpectSprite(const Words& words) {
+    const std::optional<std::string> sprite = driver.SpriteOf(words[1]);
+    if (!sprite)
+        return utility::Fail(driver.Find(words[1]) ? words[1] + " has no image" : "no object at " + words[1]);
+    if (*sprite != words[2])
+        return utility::Fail("expected the sprite " + Quote(words[2]) + ", saw " + Quote(*sprite));
+    return {};
+}
+
+utility::Status ScriptRunner::ExpectActive(const Words& words) {
+    const std::optional<bool> active = driver.IsActive(words[1]);
+    if (!active) return utility::Fail("no object at " + words[1]);
+    const bool wanted = words[0] == "expect-active";
+    if (*active != wanted) return utility::Fail(words[1] + (*active ? " is active" : " is inactive"));
+    return {};
+}
+
+utility::Status ScriptRunner::ExpectInput(const Words& words) {
+    const engine::GameObject* object = driver.Find(words[1]);
+    if (!object) return utility::Fail("no object at " + words[1]);
+    const auto* selectable = object->GetComponent<engine::Selectable>();
+    engine::UiResult reach = driver.CanReach(*object);
+    if (reach && (!selectable || !selectable->enabled() || !selectable->interactable()))
+        reach = engine::UiResult::Refused(words[1] + " has no interactable control");
+    if (words[0] == "expect-input") return FromDriver(reach);
+    if (reach) return utility::Fail(words[1] + " takes input");
+    return {};
+}
+
+utility::Status ScriptRunner::ExpectScreen(const Words& words) {
+    const std::optional<engine::ScreenState> screen = driver.CurrentScreen();
+    if (!screen) return utility::Fail("expected the screen " + words[1] + ", saw no screen");
+    if (screen->type != words[1] && screen->objectName != words[1])
+        return utility::Fail("expected the screen " + words[1] + ", saw " + screen->type + " (" +
+                             screen->objectName + ")");
+    return {};
+}
+
+utility::Status ScriptRunner::ExpectScene(const Words& words) {
+    if (driver.CurrentSceneName() != words[1])
+        return utility::Fail("expected the scene " + words[1] + ", saw " + driver.CurrentSceneName());
+    return {};
+}
+
+utility::Status ScriptRunner::ExpectDialog(const Words& words) {
+    const std::optional<engine::DialogLayer> top = driver.TopOpenDialog();
+    if (words[0] == "expect-no-dialog") {
+        if (top) return utility::Fail("the dialog " + top->type + " is open");
         return {};
     }
-    if (command == "time-scale") {
-        double scale = 1;
-        if (count != 1 || !ParseNumber(arg(1), scale) || scale < 0) return Usage(command, "SCALE");
-        engine::Time::SetTimeScale(static_cast<float>(scale));
-        return {};
-    }
-    if (command == "load-scene") {
-        if (count != 1) return Usage(command, "NAME");
-        if (!engine::SceneRegistry::Find(arg(1))) return "there is no scene " + Quote(arg(1));
-        engine.LoadScene(arg(1));
-        engine.Step(1.0f / static_cast<float>(std::max(1, engine.application().targetFrameRate)));
-        return {};
-    }
-    if (command == "press" || command == "pointer-up") {
-        if (count != 1) return Usage(command, "PATH");
-        const engine::UiResult result = command == "press" ? driver.Press(arg(1)) : driver.PointerUp(arg(1));
-        return result ? std::string() : result.message;
-    }
-    if (command == "set-toggle") {
-        if (count != 2 || (arg(2) != "on" && arg(2) != "off")) return Usage(command, "PATH on|off");
-        const engine::UiResult result = driver.SetToggle(arg(1), arg(2) == "on");
-        return result ? std::string() : result.message;
-    }
-    if (command == "show-message" || command == "show-question" || command == "show-waiting") {
-        ui::PopupManager* manager = ui::PopupManager::Instance();
-        if (!manager) return "there is no dialog manager";
-        if (command == "show-message") {
-            if (count < 2 || count > 3) return Usage(command, "TITLE CAPTION [BUTTON]");
-            ui::MessageBoxPopup* dialog = manager->ShowPopup<ui::MessageBoxPopup>();
-            if (!dialog) return "no message box could be made";
-            dialog->SetTitleText(arg(1));
-            dialog->SetCaptionText(arg(2));
-            if (count == 3) dialog->SetButtonText(arg(3));
-        } else if (command == "show-question") {
-            if (count != 2) return Usage(command, "TITLE CAPTION");
-            ui::YesNoPopup* dialog = manager->ShowPopup<ui::YesNoPopup>();
-            if (!dialog) return "no question could be made";
-            dialog->SetTitleText(arg(1));
-            dialog->SetCaptionText(arg(2));
-        } else {
-            if (count != 1) return Usage(command, "CAPTION");
-            ui::WaitingPopup* dialog = manager->ShowPopup<ui::WaitingPopup>();
-            if (!dialog) return "no busy indicator could be made";
-            dialog->SetCaptionText(arg(1));
-        }
-        return {};
-    }
-    if (command == "expect-text") {
-        if (count != 2) return Usage(command, "PATH TEXT");
-        const std::optional<std::string> text = driver.TextOf(arg(1));
-        if (!text) return driver.Find(arg(1)) ? arg(1) + " has no text" : "no object at " + arg(1);
-        if (*text != arg(2)) return "expected " + Quote(arg(2)) + ", saw " + Quote(*text);
-        return {};
-    }
-    if (command == "expect-sprite") {
-        if (count != 2) return Usage(command, "PATH NAME");
-        const std::optional<std::string> sprite = driver.SpriteOf(arg(1));
-        if (!sprite) return driver.Find(arg(1)) ? arg(1) + " has no image" : "no object at " + arg(1);
-        if (*sprite != arg(2)) return "expected the sprite " + Quote(arg(2)) + ", saw " + Quote(*sprite);
-        return {};
-    }
-    if (command == "expect-active" || command == "expect-inactive") {
-        if (count != 1) return Usage(command, "PATH");
-        const std::optional<bool> active = driver.IsActive(arg(1));
-        if (!active) return "no object at " + arg(1);
-        const bool wanted = command == "expect-active";
-        if (*active != wanted) return arg(1) + (*active ? " is active" : " is inactive");
-        return {};
-    }
-    if (command == "expect-input" || command == "expect-no-input") {
-        if (count != 1) return Usage(command, "PATH");
-        const engine::GameObject* object = driver.Find(arg(1));
-        if (!object) return "no object at " + arg(1);
-        const auto* selectable = object->GetComponent<engine::Selectable>();
-        engine::UiResult reach = driver.CanReach(*object);
-        if (reach && (!selectable || !selectable->enabled() || !selectable->interactable()))
-            reach = engine::UiResult::Refused(arg(1) + " has no interactable control");
-        if (command == "expect-input" && !reach) return reach.message;
-        if (command == "expect-no-input" && reach) return arg(1) + " takes input";
-        return {};
-    }
-    if (command == "expect-screen") {
-        if (count != 1) return Usage(command, "NAME");
-        const std::optional<engine::ScreenState> screen = driver.CurrentScreen();
-        if (!screen) return "expected the screen " + arg(1) + ", saw no screen";
-        if (screen->type != arg(1) && screen->objectName != arg(1))
-            return "expected the screen " + arg(1) + ", saw " + screen->type + " (" + screen->objectName +
-                   ")";
-        return {};
-    }
-    if (command == "expect-scene") {
-        if (count != 1) return Usage(command, "NAME");
-        if (driver.CurrentSceneName() != arg(1))
-            return "expected the scene " + arg(1) + ", saw " + driver.CurrentSceneName();
-        return {};
-    }
-    if (command == "expect-dialog" || command == "expect-no-dialog") {
-        const bool none = command == "expect-no-dialog";
-        if (count != (none ? 0u : 1u)) return Usage(command, none ? "" : "TYPE");
-        const std::optional<engine::DialogLayer> top = driver.TopOpenDialog();
-        if (none) return top ? "the dialog " + top->type + " is open" : std::string();
-        if (!top) return "expected the dialog " + arg(1) + ", saw no open dialog";
-        if (top->type != arg(1)) return "expected the dialog " + arg(1) + " on top, saw " + top->type;
-        return {};
-    }
-    if (command == "dump") {
-        if (count != 0) return Usage(command, "");
-        out << driver.Dump();
-        out.flush();
-        return {};
-    }
-    if (command == "save-state") {
-        if (count != 0) return Usage(command, "");
-        return saveState ? saveState() : std::string();
-    }
-    return "unknown command";
+    if (!top) return utility::Fail("expected the dialog " + words[1] + ", saw no open dialog");
+    if (top->type != words[1])
+        return utility::Fail("expected the dialog " + words[1] + " on top, saw " + top->type);
+    return {};
+}
+
+utility::Status ScriptRunner::Dump(const Words&) {
+    out << driver.Dump();
+    out.flush();
+    return {};
+}
+
+utility::Status ScriptRunner::SaveState(const Words&) {
+    if (!saveState) return {};
+    return saveState();
 }
 
 }  // namespace app

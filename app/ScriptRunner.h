@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -8,35 +9,36 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/UiDriver.h"
+#include "utility/Result.h"
 
 namespace app {
+
+// The longest single `wait`, the most frames of one `step` (an hour at 60 frames a second) and
+// the largest `time-scale` a script may ask for.
+inline constexpr double MaxWaitSeconds = 3600;
+inline constexpr std::int64_t MaxStepFrames = 216000;
+inline constexpr double MaxTimeScale = 100;
+
+// A command of the script language: its name, its arguments as the usage shows them, the
+// fewest and most arguments it takes, and what it does.
+struct ScriptCommand {
+    std::string name;
+    std::string arguments;
+    int minArguments = 0;
+    int maxArguments = 0;
+    std::string meaning;
+};
 
 // Drives the game from a text script, a line at a time, between frames of the manual clock:
 // how flows are run end to end headless, by tests and by hand. A line is a command and its
 // arguments, separated by blanks; an argument with blanks goes in double quotes, with a
 // backslash before a quote or a backslash inside. Blank lines and lines starting with # are
-// skipped.
+// skipped. A script is UTF-8 text; a byte-order mark at its start is skipped.
 //
-//   wait SECONDS               run the game for that much unscaled time
-//   step [FRAMES]              run that many frames (1)
-//   time-scale SCALE           set the game's time scale
-//   load-scene NAME            load a scene and run the frame that loads it
-//   press PATH                 press a button or toggle, as a pointer would
-//   pointer-up PATH            lift a pointer over an object
-//   set-toggle PATH on|off     switch a toggle, as a pointer would
-//   show-message TITLE CAPTION [BUTTON]    open a message box
-//   show-question TITLE CAPTION            open a yes/no question
-//   show-waiting CAPTION                   open a busy indicator
-//   expect-text PATH TEXT      the label shows exactly TEXT
-//   expect-sprite PATH NAME    the image shows that sprite ("" for none)
-//   expect-active PATH, expect-inactive PATH
-//   expect-input PATH, expect-no-input PATH   whether a press would get through
-//   expect-screen NAME         the menu screen shown (its class or object name)
-//   expect-scene NAME          the active scene
-//   expect-dialog TYPE         the topmost open dialog is of that class
-//   expect-no-dialog           no dialog is open (closing ones may remain)
-//   dump                       print the screen dump
-//   save-state                 save what the game keeps (see saveState)
+// The commands are those of ScriptCommands(), which `game --help` lists: waits and steps of the
+// clock (wait, step, time-scale, within the bounds above), scene loads, presses and toggles,
+// the generic dialogs, expectations on texts, sprites, activity, input, screens, scenes and
+// dialogs, a dump of the screen, and save-state, which runs saveState.
 //
 // Paths are the driver's (UiDriver.h): "Root/Child", a bare name, or "@DialogType/Child".
 // The first failing line ends the run: "FILE:LINE: COMMAND: what was expected and what was seen".
@@ -44,25 +46,53 @@ class ScriptRunner {
 public:
     ScriptRunner(engine::Engine& engine, std::ostream& out, std::ostream& err);
 
-    // False, with the reason in `error`, when the file cannot be read.
-    bool LoadFile(const std::filesystem::path& file, std::string& error);
-    void LoadText(std::string name, const std::string& text);
+    // A failure when the file cannot be read or is not UTF-8 text (a directory, a binary file).
+    utility::Status LoadFile(const std::filesystem::path& file);
+    void LoadText(std::string name, std::string_view text);
 
     // 0 when every line passed, 1 at the first that failed.
     int Run();
 
-    // What save-state does: returns an empty text on success, else what went wrong. By default
-    // it saves the settings store; the game's hub replaces it with a save of the player record.
-    std::function<std::string()> saveState;
+    // What save-state does. By default it saves the settings store; the game's runner replaces it
+    // with a save of everything the game keeps (the settings and the player record), waiting
+    // for the record's save to end.
+    std::function<utility::Status()> saveState;
 
 private:
     struct Line {
         int number = 0;
         std::string text;
     };
-    // Runs one command; an empty result means it passed, else the failure.
-    std::string Execute(const std::vector<std::string>& words);
-    std::string Wait(double seconds);
+    using Words = std::vector<std::string>;
+    using Handler = utility::Status (ScriptRunner::*)(const Words& words);
+    struct Entry {
+        ScriptCommand command;
+        Handler handler;
+    };
+    static const std::vector<Entry>& Entries();
+    friend const std::vector<ScriptCommand>& ScriptCommands();
+
+    // Runs one line's command; a failure says what was expected and what was seen.
+    utility::Status Execute(const Words& words);
+
+    utility::Status Wait(const Words& words);
+    utility::Status StepFrames(const Words& words);
+    utility::Status TimeScale(const Words& words);
+    utility::Status LoadScene(const Words& words);
+    utility::Status Press(const Words& words);
+    utility::Status SetToggle(const Words& words);
+    utility::Status ShowDialog(const Words& words);
+    utility::Status ExpectText(const Words& words);
+    utility::Status ExpectSprite(const Words& words);
+    utility::Status ExpectActive(const Words& words);
+    utility::Status ExpectInput(const Words& words);
+    utility::Status ExpectScreen(const Words& words);
+    utility::Status ExpectScene(const Words& words);
+    utility::Status ExpectDialog(const Words& words);
+    utility::Status Dump(const Words& words);
+    utility::Status SaveState(const Words& words);
+
+    float FrameSeconds() const;
 
     engine::Engine& engine;
     engine::UiDriver driver;
@@ -72,7 +102,12 @@ private:
     std::vector<Line> lines;
 };
 
-// Splits a script line into words; quoted words keep their blanks. False on an unterminated quote.
-bool SplitScriptLine(const std::string& line, std::vector<std::string>& words);
+// Every command, in the order the usage lists them.
+const std::vector<ScriptCommand>& ScriptCommands();
+// The script section of the usage text: one line per command.
+std::string ScriptUsage();
+
+// Splits a script line into words; quoted words keep their blanks. Fails on an unterminated quote.
+utility::Result<std::vector<std::string>> SplitScriptLine(const std::string& line);
 
 }  // namespace app

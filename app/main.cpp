@@ -4,6 +4,7 @@
 
 #include "app/GameOptions.h"
 #include "app/GameRunner.h"
+#include "app/ScriptRunner.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (parsed->help) {
-        std::fputs(app::GameUsage().c_str(), stdout);
+        std::fputs((app::GameUsage() + "\n" + app::ScriptUsage()).c_str(), stdout);
         return 0;
     }
     if (parsed->printSave) return app::PrintSave(*parsed);

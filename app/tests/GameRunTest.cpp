@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameOptions.h"
 #include "app/GameRunner.h"
+#include "app/ScriptRunner.h"
 #include "app/tests/GameProcess.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/TestEngine.h"
@@ -80,6 +82,15 @@ TEST(GameCommandLine, ABadValueStopsTheGameBeforeItStartsWithTheUsage) {
         EXPECT_NE(run.err.find("usage: game"), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("Scene loaded"), std::string::npos) << run.err;
     }
+}
+
+TEST(GameCommandLine, HelpListsEveryFlagAndEveryScriptCommand) {
+    const GameRun run = RunGame({"--help"});
+    EXPECT_EQ(run.exitCode, 0) << run.Output();
+    for (const app::GameFlag& flag : app::GameFlags())
+        EXPECT_NE(run.out.find(std::string("\n  ") + flag.name), std::string::npos) << flag.name;
+    for (const app::ScriptCommand& command : app::ScriptCommands())
+        EXPECT_NE(run.out.find("\n  " + command.name + " "), std::string::npos) << command.name;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/GameOptions.h"
 #include "app/GameRunner.h"
 #include "app/ScriptRunner.h"
+#include "app/tests/GameProcess.h"
 #include "content/Scenes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Button.h"
@@ -20,6 +21,9 @@
 #include "ui/PopupManager.h"
 
 namespace {
+
+using apptest::GameRun;
+using apptest::RunGame;
 
 // The scene of these tests: a play button, and a welcome message shown when the scene starts.
 class Welcome : public engine::Component {
@@ -103,7 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"UnknownCommand", "# fine\n\njump Canvas\n", 1, "flow.txt:3: jump: unknown command"},
         ScriptCase{"OpenQuote", "expect-text Canvas \"open\n", 1,
                    "flow.txt:1: a quoted argument is not closed"},
-        ScriptCase{"BadNumber", "wait soon\n", 1, "flow.txt:1: wait: usage: wait SECONDS"},
+        ScriptCase{"BadNumber", "wait soon\n", 1,
+                   "flow.txt:1: wait: needs a number from 0 to 3600, not 'soon' (seconds)"},
+        ScriptCase{"WaitWithoutSeconds", "wait\n", 1, "flow.txt:1: wait: usage: wait SECONDS"},
+        ScriptCase{"WaitForever", "wait inf\n", 1,
+                   "flow.txt:1: wait: needs a number from 0 to 3600, not 'inf'"},
+        ScriptCase{"WaitNaN", "wait nan\n", 1, "flow.txt:1: wait: needs a number from 0 to 3600, not 'nan'"},
+        ScriptCase{"WaitPastTheBound", "wait 3600.5\n", 1, "not '3600.5'"},
+        ScriptCase{"StepPastAnInt", "step 1e37\n", 1,
+                   "flow.txt:1: step: needs a whole number from 0 to 216000, not '1e37' (frames)"},
+        ScriptCase{"StepPartOfAFrame", "step 1.5\n", 1, "not '1.5'"},
+        ScriptCase{"StepBackwards", "step -1\n", 1, "not '-1'"},
+        ScriptCase{"TimeScaleNaN", "time-scale nan\n", 1,
+                   "flow.txt:1: time-scale: needs a number from 0 to 100, not 'nan'"},
+        ScriptCase{"TimeScalePastTheBound", "time-scale 1e9\n", 1, "not '1e9'"},
+        ScriptCase{"BoundsThemselves", "step 0\nwait 0\ntime-scale 100\ntime-scale 0\nwait 0.5\n", 0, ""},
+        ScriptCase{"ByteOrderMarkSkipped", "\xEF\xBB\xBFstep 2\n", 0, ""},
+        ScriptCase{"NoArgumentsWanted", "dump now\n", 1, "flow.txt:1: dump: usage: dump"},
         ScriptCase{"QuestionAnswered",
                    "show-question \"Buy?\" \"It costs 300\"\nexpect-dialog YesNoPopup\n"
                    "expect-text @YesNoPopup/Panel/YesButton/Label Yes\npress @YesNoPopup/Panel/NoButton\n"
@@ -112,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SplitCase {
+    const char* name;
     std::string line;
     std::vector<std::string> words;
 };
@@ -119,39 +140,91 @@ struct SplitCase {
 class SplittingLines : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplittingLines, KeepsQuotedBlanksAndEscapes) {
-    std::vector<std::string> words;
-    ASSERT_TRUE(app::SplitScriptLine(GetParam().line, words));
-    EXPECT_EQ(words, GetParam().words);
+    const utility::Result<std::vector<std::string>> words = app::SplitScriptLine(GetParam().line);
+    ASSERT_TRUE(words.Ok()) << words.Error();
+    EXPECT_EQ(*words, GetParam().words);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplittingLines,
-    ::testing::Values(SplitCase{"press  A/B\r", {"press", "A/B"}},
-                      SplitCase{"expect-text P \"two words\"", {"expect-text", "P", "two words"}},
-                      SplitCase{R"(expect-text P "say \"hi\" \\ now")",
+    ::testing::Values(SplitCase{"BlanksAndCarriageReturn", "press  A/B\r", {"press", "A/B"}},
+                      SplitCase{
+                          "QuotedBlanks", "expect-text P \"two words\"", {"expect-text", "P", "two words"}},
+                      SplitCase{"EscapedQuoteAndBackslash",
+                                R"(expect-text P "say \"hi\" \\ now")",
                                 {"expect-text", "P", R"(say "hi" \ now)"}},
-                      SplitCase{"expect-text P \"\"", {"expect-text", "P", ""}}, SplitCase{"   ", {}}));
+                      SplitCase{"EmptyQuotes", "expect-text P \"\"", {"expect-text", "P", ""}},
+                      SplitCase{"OnlyBlanks", "   ", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-// ---- The game executable -------------------------------------------------------------------
+TEST(SplittingLines, RefusesAnUnclosedQuote) {
+    const utility::Result<std::vector<std::string>> words = app::SplitScriptLine("expect-text P \"open");
+    ASSERT_FALSE(words.Ok());
+    EXPECT_EQ(words.Error(), "a quoted argument is not closed");
+}
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
+// Script files as they come from outside.
+struct FileCase {
+    const char* name;
+    std::string bytes;
+    std::string error;  // empty when the file loads
 };
 
-RunResult RunGame(const std::string& arguments) {
-    RunResult result;
-    const std::string command = std::string("'") + GAME_EXECUTABLE + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    size_t read = 0;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        result.output.append(buffer.data(), read);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+class ScriptFiles : public ::testing::TestWithParam<FileCase> {
+protected:
+    testsupport::TempDirectory directory{"fendrel-script-file"};
+};
+
+TEST_P(ScriptFiles, LoadOnlyWhenTheyAreUtf8Text) {
+    const auto file = directory.path() / "flow.txt";
+    std::ofstream(file, std::ios::binary) << GetParam().bytes;
+    testsupport::TestEngine engine;
+    std::ostringstream out;
+    std::ostringstream err;
+    app::ScriptRunner runner(engine, out, err);
+    const utility::Status loaded = runner.LoadFile(file);
+    if (GetParam().error.empty()) {
+        ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+        EXPECT_EQ(runner.Run(), 0) << err.str();
+    } else {
+        ASSERT_FALSE(loaded.Ok());
+        EXPECT_EQ(loaded.Error(), "the script " + file.string() + GetParam().error);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptFiles,
+    ::testing::Values(FileCase{"Plain", "step\nwait 0.1\n", ""},
+                      FileCase{"ByteOrderMark", "\xEF\xBB\xBFstep 2\n# h\xC3\xA9roe\n", ""},
+                      FileCase{"Empty", "", ""},
+                      FileCase{"ZeroByte", std::string("step\n\0\x01\x02", 8),
+                               " is not a text file (a zero byte at offset 5)"},
+                      FileCase{"NotUtf8", "step\n\xFF\xFEwait 1\n", " is not UTF-8 text (at offset 5)"},
+                      FileCase{"CutInsideACharacter", "# h\xC3", " is not UTF-8 text (at offset 3)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScriptFiles, ADirectoryIsNoScript) {
+    testsupport::TestEngine engine;
+    std::ostringstream out;
+    std::ostringstream err;
+    app::ScriptRunner runner(engine, out, err);
+    const utility::Status loaded = runner.LoadFile(engine.DataDirectory());
+    ASSERT_FALSE(loaded.Ok());
+    EXPECT_EQ(loaded.Error(),
+              "the script " + engine.DataDirectory().string() + " is a directory, not a file");
+}
+
+TEST(ScriptCommands, TheUsageListsEveryCommandOnce) {
+    const std::string usage = app::ScriptUsage();
+    for (const app::ScriptCommand& command : app::ScriptCommands()) {
+        const std::string head =
+            "\n  " + command.name + (command.arguments.empty() ? "" : " " + command.arguments);
+        EXPECT_NE(usage.find(head), std::string::npos) << command.name;
+        EXPECT_EQ(usage.find(head), usage.rfind(head)) << command.name;
+    }
+}
+
+// ---- The game executable -------------------------------------------------------------------
 
 class GameScripts : public ::testing::Test {
 protected:
@@ -160,9 +233,11 @@ protected:
         std::ofstream(path) << text;
         return path.string();
     }
-    std::string Arguments(const std::string& script, const std::string& extra = "") {
-        return "--headless --data-dir '" + (directory.path() / "data").string() + "' --script '" + script +
-               "' " + extra;
+    std::vector<std::string> Arguments(const std::string& script, std::vector<std::string> extra = {}) {
+        std::vector<std::string> arguments{"--headless", "--data-dir", (directory.path() / "data").string(),
+                                           "--script", script};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return arguments;
     }
     testsupport::TempDirectory directory{"fendrel-script"};
 };
@@ -176,10 +251,10 @@ TEST_F(GameScripts, APassingScriptExitsZero) {
         "wait 0.6\n"
         "expect-no-dialog\n"
         "save-state\n");
-    const RunResult run = RunGame(Arguments(script, "--dump"));
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("7 commands passed"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("dialogs: none"), std::string::npos) << run.output;
+    const GameRun run = RunGame(Arguments(script, {"--dump"}));
+    EXPECT_EQ(run.exitCode, 0) << run.Output();
+    EXPECT_NE(run.Output().find("7 commands passed"), std::string::npos) << run.Output();
+    EXPECT_NE(run.Output().find("dialogs: none"), std::string::npos) << run.Output();
 }
 
 TEST_F(GameScripts, AFailingScriptExitsNonZeroNamingItsLineAndWhatItSaw) {
@@ -188,22 +263,31 @@ TEST_F(GameScripts, AFailingScriptExitsNonZeroNamingItsLineAndWhatItSaw) {
         "dump\n"
         "expect-text @MessageBoxPopup/Panel/Caption \"Your progress is lost\"\n"
         "expect-no-dialog\n");
-    const RunResult run = RunGame(Arguments(script));
-    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const GameRun run = RunGame(Arguments(script));
+    EXPECT_EQ(run.exitCode, 1) << run.Output();
     EXPECT_NE(
-        run.output.find(script +
-                        ":3: expect-text: expected \"Your progress is lost\", saw \"Your progress is safe\""),
+        run.Output().find(
+            script + ":3: expect-text: expected \"Your progress is lost\", saw \"Your progress is safe\""),
         std::string::npos)
-        << run.output;
-    EXPECT_NE(run.output.find("text PopupManager/Canvas/MessageBoxPopup(Clone)/Panel/Caption"),
+        << run.Output();
+    EXPECT_NE(run.Output().find("text PopupManager/Canvas/MessageBoxPopup(Clone)/Panel/Caption"),
               std::string::npos)
-        << run.output;
+        << run.Output();
 }
 
-TEST_F(GameScripts, AMissingScriptIsReportedWithExitCodeTwo) {
-    const RunResult run = RunGame(Arguments((directory.path() / "absent.txt").string()));
-    EXPECT_EQ(run.exitCode, 2) << run.output;
-    EXPECT_NE(run.output.find("cannot read the script"), std::string::npos) << run.output;
+TEST_F(GameScripts, AScriptThatCannotBeReadIsReportedWithExitCodeTwo) {
+    const std::string binary = (directory.path() / "picture.png").string();
+    std::ofstream(binary, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {(directory.path() / "absent.txt").string(), "cannot read the script"},
+        {directory.path().string(), "is a directory, not a file"},
+        {binary, "is not"}};
+    for (const auto& [script, error] : cases) {
+        const GameRun run = RunGame(Arguments(script));
+        EXPECT_EQ(run.exitCode, 2) << run.Output();
+        EXPECT_NE(run.err.find("the script " + script), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(error), std::string::npos) << run.err;
+    }
 }
 
 TEST(GameRunnerScripts, RunsAScriptOverASceneThatShowsADialog) {
