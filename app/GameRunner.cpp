@@ -5,6 +5,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/DataDirectory.h"
 #include "app/ScriptRunner.h"
 #include "content/Scenes.h"
 #include "content/catalog/CatalogContent.h"
@@ -70,8 +71,16 @@ int PrintSave(const GameOptions& options) {
 }
 
 int RunGame(const GameOptions& options) {
+    // Checked before anything starts: an unusable directory would only show later as failed
+    // downloads and saves.
+    utility::Result<DataDirectoryLock> lock =
+        DataDirectoryLock::Acquire(engine::Application::ResolveDataDirectory(options.dataDirectory));
+    if (!lock) {
+        std::fprintf(stderr, "game: %s\n", lock.Error().c_str());
+        return 1;
+    }
     engine::EngineOptions engineOptions;
-    engineOptions.dataDirectory = options.dataDirectory;
+    engineOptions.dataDirectory = lock->Directory();
     engineOptions.paceAsyncWork = true;
     engine::Engine engine(engineOptions);
     ApplyFacts(engine, options);

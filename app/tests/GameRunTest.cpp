@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <string>
@@ -91,6 +97,90 @@ TEST(GameCommandLine, HelpListsEveryFlagAndEveryScriptCommand) {
         EXPECT_NE(run.out.find(std::string("\n  ") + flag.name), std::string::npos) << flag.name;
     for (const app::ScriptCommand& command : app::ScriptCommands())
         EXPECT_NE(run.out.find("\n  " + command.name + " "), std::string::npos) << command.name;
+}
+
+// ---- The data directory ----------------------------------------------------------------------
+
+struct UnusableCase {
+    const char* name;
+    std::function<std::filesystem::path(const std::filesystem::path& scratch)> make;
+    std::string cause;
+    bool refuseWrites = false;  // the game may not grow any file (what a full disk does to it)
+    bool needsPermissions = false;
+};
+
+class UnusableDataDirectories : public ::testing::TestWithParam<UnusableCase> {
+protected:
+    testsupport::TempDirectory scratch{"fendrel-unusable"};
+};
+
+TEST_P(UnusableDataDirectories, StopTheGameNamingTheDirectoryAndTheCause) {
+    if (GetParam().needsPermissions && ::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+    const std::filesystem::path directory = GetParam().make(scratch.path());
+    apptest::GameProcess::Options options;
+    if (GetParam().refuseWrites)
+        options.childSetup = [] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit none{0, 0};
+            ::setrlimit(RLIMIT_FSIZE, &none);
+        };
+    const GameRun run =
+        RunGame({"--headless", "--seconds", "5", "--data-dir", directory.string()}, std::move(options));
+    EXPECT_EQ(run.exitCode, 1) << run.Output();
+    EXPECT_NE(run.err.find("game: the data directory " + directory.string() + GetParam().cause),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("Scene loaded"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("internet"), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableDataDirectories,
+    ::testing::Values(UnusableCase{"AFile",
+                                   [](const std::filesystem::path& scratch) {
+                                       std::ofstream(scratch / "data") << "not a directory";
+                                       return scratch / "data";
+                                   },
+                                   " is not a directory"},
+                      UnusableCase{"BeneathAFile",
+                                   [](const std::filesystem::path& scratch) {
+                                       std::ofstream(scratch / "file") << "not a directory";
+                                       return scratch / "file" / "data";
+                                   },
+                                   " cannot be made: Not a directory"},
+                      UnusableCase{"WritesRefused",
+                                   [](const std::filesystem::path& scratch) { return scratch / "data"; },
+                                   " cannot be written: File too large", true},
+                      UnusableCase{"ReadOnly",
+                                   [](const std::filesystem::path& scratch) {
+                                       std::filesystem::create_directories(scratch / "data");
+                                       std::filesystem::permissions(scratch / "data",
+                                                                    std::filesystem::perms::owner_read |
+                                                                        std::filesystem::perms::owner_exec);
+                                       return scratch / "data";
+                                   },
+                                   " is not writable: Permission denied", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameDataDirectory, ASecondGameOnTheSameDirectoryRefusesToStartAndAKilledOneLeavesNoLock) {
+    testsupport::TempDirectory data("fendrel-lock");
+    const std::vector<std::string> briefRun{"--headless", "--seconds", "0", "--data-dir",
+                                            data.path().string()};
+    apptest::GameProcess first({"--headless", "--data-dir", data.path().string()});
+    ASSERT_TRUE(first.WaitForOutput("Random seed"));
+
+    const GameRun second = RunGame(briefRun);
+    EXPECT_EQ(second.exitCode, 1) << second.Output();
+    EXPECT_NE(second.err.find("game: the data directory " + data.path().string() +
+                              " is in use by another game (process "),
+              std::string::npos)
+        << second.err;
+    EXPECT_EQ(second.err.find("Random seed"), std::string::npos) << second.err;
+
+    first.Signal(SIGKILL);
+    EXPECT_EQ(first.Finish().signal, SIGKILL);
+    const GameRun third = RunGame(briefRun);
+    EXPECT_EQ(third.exitCode, 0) << third.Output();
 }
 
 }  // namespace
