@@ -1,11 +1,15 @@
 #include "app/GameRunner.h"
 
+#include <signal.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <thread>
 
 #include "app/DataDirectory.h"
+#include "app/GameState.h"
 #include "app/ScriptRunner.h"
 #include "content/Scenes.h"
 #include "content/catalog/CatalogContent.h"
@@ -28,6 +32,53 @@ void ApplyFacts(engine::Engine& engine, const GameOptions& options) {
     if (options.offline) facts.internetReachability = engine::NetworkReachability::NotReachable;
 }
 
+// A quit signal only sets this flag (all a handler may safely do); the loop sees it and quits
+// through the same path as the end of --seconds.
+std::atomic<int> quitSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+extern "C" void OnQuitSignal(int signal) {
+    quitSignal.store(signal, std::memory_order_relaxed);
+}
+
+// SIGINT and SIGTERM ask the game to quit while it runs; the previous handlers come back after.
+class QuitSignals {
+public:
+    QuitSignals() {
+        quitSignal.store(0);
+        struct sigaction action {};
+        action.sa_handler = OnQuitSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &previousInterrupt);
+        sigaction(SIGTERM, &action, &previousTerminate);
+    }
+    ~QuitSignals() {
+        sigaction(SIGINT, &previousInterrupt, nullptr);
+        sigaction(SIGTERM, &previousTerminate, nullptr);
+    }
+    QuitSignals(const QuitSignals&) = delete;
+    QuitSignals& operator=(const QuitSignals&) = delete;
+
+    static int Received() { return quitSignal.load(std::memory_order_relaxed); }
+    static const char* Name(int signal) { return signal == SIGINT ? "SIGINT" : "SIGTERM"; }
+
+private:
+    struct sigaction previousInterrupt {};
+    struct sigaction previousTerminate {};
+};
+
+bool ShouldQuit(engine::Engine& engine, double limit) {
+    return engine.application().quitRequested || QuitSignals::Received() != 0 ||
+           (limit >= 0 && engine.time().unscaledTime >= limit - 1e-9);
+}
+
+void LogQuitReason(engine::Engine& engine) {
+    if (const int signal = QuitSignals::Received())
+        engine::Log::Info(std::string("Quitting on ") + QuitSignals::Name(signal) + ".");
+    else if (engine.application().quitRequested)
+        engine::Log::Info("Quitting: the game asked to quit.");
+}
+
 void PrintDump(engine::Engine& engine) {
     std::cout << engine::UiDriver(engine).Dump();
     std::cout.flush();
@@ -37,6 +88,8 @@ void PrintDump(engine::Engine& engine) {
 // exit code (2 when the script cannot be read).
 int RunScript(engine::Engine& engine, const GameOptions& options, float frame) {
     ScriptRunner runner(engine, std::cout, std::cerr);
+    runner.saveState = [&engine] { return SaveGameState(engine); };
+    runner.interrupted = [] { return QuitSignals::Received() != 0; };
     int code = 2;
     if (const utility::Status loaded = runner.LoadFile(options.script); loaded) {
         engine.Step(frame);  // the first scene loads at the end of this frame
@@ -44,8 +97,9 @@ int RunScript(engine::Engine& engine, const GameOptions& options, float frame) {
     } else {
         std::cerr << "game: " << loaded.Error() << "\n";
     }
+    LogQuitReason(engine);
     if (options.dump) PrintDump(engine);
-    engine.Shutdown();
+    QuitGame(engine);
     return code;
 }
 
@@ -98,20 +152,18 @@ int RunGame(const GameOptions& options) {
     }
     engine.LoadScene(0);
 
+    const QuitSignals signals;
     const double limit = options.seconds.value_or(-1);
     const float frame = 1.0f / static_cast<float>(std::max(1, engine.application().targetFrameRate));
     if (!options.script.empty()) return RunScript(engine, options, frame);
     if (options.headless) {
         // The manual clock, as fast as the machine goes.
-        while (!engine.application().quitRequested &&
-               (limit < 0 || engine.time().unscaledTime < limit - 1e-9))
-            engine.Step(frame);
+        while (!ShouldQuit(engine, limit)) engine.Step(frame);
     } else {
         // No window yet: the steady clock at the target frame rate.
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
-        while (!engine.application().quitRequested &&
-               (limit < 0 || engine.time().unscaledTime < limit - 1e-9)) {
+        while (!ShouldQuit(engine, limit)) {
             const auto target =
                 last + std::chrono::duration<double>(1.0 / std::max(1, engine.application().targetFrameRate));
             std::this_thread::sleep_until(target);
@@ -120,8 +172,9 @@ int RunGame(const GameOptions& options) {
             last = now;
         }
     }
+    LogQuitReason(engine);
     if (options.dump) PrintDump(engine);
-    engine.Shutdown();
+    QuitGame(engine);
     return 0;
 }
 

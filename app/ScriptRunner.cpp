@@ -215,6 +215,8 @@ int ScriptRunner::Run() {
             }
             ++commands;
         }
+        if (result && Interrupted())
+            result = utility::Fail("the game was asked to quit before the script ended");
         if (result && engine.application().quitRequested && &line != &lines.back())
             result = utility::Fail("the game quit before the script ended");
         if (!result) {
@@ -248,7 +250,12 @@ float ScriptRunner::FrameSeconds() const {
 utility::Status ScriptRunner::Wait(const Words& words) {
     const utility::Result<double> seconds = ParseNumberArgument(words[1], 0, MaxWaitSeconds);
     if (!seconds) return utility::Fail("needs " + seconds.Error() + " (seconds)");
-    engine.RunFor(*seconds);
+    // Frame by frame, as the engine's RunFor steps, so that a quit signal is seen within a frame.
+    const float frame = FrameSeconds();
+    const double end = engine.time().unscaledTime + *seconds - 1e-9;
+    while (engine.time().unscaledTime < end && !engine.application().quitRequested && !engine.IsShutDown() &&
+           !Interrupted())
+        engine.Step(frame);
     return {};
 }
 
@@ -259,7 +266,8 @@ utility::Status ScriptRunner::StepFrames(const Words& words) {
         if (!parsed) return utility::Fail("needs " + parsed.Error() + " (frames)");
         frames = *parsed;
     }
-    engine.RunFrames(static_cast<int>(frames), FrameSeconds());
+    for (std::int64_t i = 0; i < frames && !engine.IsShutDown() && !Interrupted(); ++i)
+        engine.Step(FrameSeconds());
     return {};
 }
 

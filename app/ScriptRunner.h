@@ -57,6 +57,9 @@ public:
     // with a save of everything the game keeps (the settings and the player record), waiting
     // for the record's save to end.
     std::function<utility::Status()> saveState;
+    // Asked between lines and between the frames of wait and step: true ends the run there, as a
+    // failure (the game's quit signals).
+    std::function<bool()> interrupted;
 
 private:
     struct Line {
@@ -93,6 +96,7 @@ private:
     utility::Status SaveState(const Words& words);
 
     float FrameSeconds() const;
+    bool Interrupted() const { return interrupted && interrupted(); }
 
     engine::Engine& engine;
     engine::UiDriver driver;

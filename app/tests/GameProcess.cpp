@@ -10,6 +10,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "core/services/TimeManager.h"
+#include "platform/engine/SettingsStore.h"
+#include "testsupport/Network.h"
+
 extern char** environ;
 
 namespace apptest {
@@ -115,6 +119,14 @@ GameRun GameProcess::Finish() {
     }
     pid = -1;
     return run;
+}
+
+void UseLoopbackTimeServer(const std::filesystem::path& dataDirectory) {
+    std::filesystem::create_directories(dataDirectory);
+    engine::SettingsStore settings(dataDirectory / "settings.sqlite");
+    if (!settings.OpenStatus() || !settings.SetString(core::TimeManager::TimeServerHostKey, "127.0.0.1") ||
+        !settings.SetInt(core::TimeManager::TimeServerPortKey, testsupport::ClosedUdpPort()))
+        throw std::runtime_error("the test's time server cannot be set in " + dataDirectory.string());
 }
 
 GameRun RunGame(const std::vector<std::string>& arguments, GameProcess::Options options) {
