@@ -35,6 +35,7 @@ std::optional<std::uint32_t> LoggedSeed(const std::string& output) {
 
 class GameRunSeeds : public ::testing::Test {
 protected:
+    GameRunSeeds() { apptest::UseLoopbackTimeServer(data.path()); }
     ~GameRunSeeds() override { utility::Random::SeedShared(utility::Random::DefaultSeed); }
     GameRun Run(std::vector<std::string> extra) {
         std::vector<std::string> arguments{"--headless", "--seconds", "0", "--data-dir",
@@ -164,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GameDataDirectory, ASecondGameOnTheSameDirectoryRefusesToStartAndAKilledOneLeavesNoLock) {
     testsupport::TempDirectory data("fendrel-lock");
+    apptest::UseLoopbackTimeServer(data.path());
     const std::vector<std::string> briefRun{"--headless", "--seconds", "0", "--data-dir",
                                             data.path().string()};
     apptest::GameProcess first({"--headless", "--data-dir", data.path().string()});

@@ -228,6 +228,7 @@ TEST(ScriptCommands, TheUsageListsEveryCommandOnce) {
 
 class GameScripts : public ::testing::Test {
 protected:
+    GameScripts() { apptest::UseLoopbackTimeServer(directory.path() / "data"); }
     std::string WriteScript(const std::string& text) {
         const auto path = directory.path() / "script.txt";
         std::ofstream(path) << text;
@@ -293,6 +294,7 @@ TEST_F(GameScripts, AScriptThatCannotBeReadIsReportedWithExitCodeTwo) {
 TEST(GameRunnerScripts, RunsAScriptOverASceneThatShowsADialog) {
     testsupport::LogCapture log(true);
     testsupport::TempDirectory directory("fendrel-runner");
+    apptest::UseLoopbackTimeServer(directory.path() / "data");
     RegisterWelcomeScene();
     for (const auto& [text, expected] : std::vector<std::pair<std::string, int>>{
              {kPassing, 0}, {"load-scene WelcomeScene\nstep\nexpect-dialog YesNoPopup\n", 1}}) {
