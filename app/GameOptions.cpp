@@ -76,6 +76,11 @@ const std::vector<FlagEntry>& FlagEntries() {
              options.printSave = true;
              return {};
          }},
+        {{"--quiet", nullptr, "show only warnings and errors on the console"},
+         [](GameOptions& options, const std::string&) -> utility::Status {
+             options.quiet = true;
+             return {};
+         }},
         {{"--help", nullptr, "show this text and exit"},
          [](GameOptions& options, const std::string&) -> utility::Status {
              options.help = true;

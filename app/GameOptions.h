@@ -24,6 +24,7 @@ struct GameOptions {
     std::filesystem::path script;  // run this script on the manual clock, then quit with its verdict
     bool dump = false;             // print the screen dump when the run ends
     bool printSave = false;        // decode the data directory's save, print its JSON and exit
+    bool quiet = false;            // the console shows only warnings and errors
     bool help = false;
 };
 

@@ -1,10 +1,14 @@
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/GameOptions.h"
 #include "app/GameRunner.h"
 #include "app/ScriptRunner.h"
+#include "platform/engine/Log.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -17,6 +21,10 @@ int main(int argc, char** argv) {
         std::fputs((app::GameUsage() + "\n" + app::ScriptUsage()).c_str(), stdout);
         return 0;
     }
+    // Warnings and errors stand out on a terminal; colour changes no text.
+    engine::Log::SetConsoleColour(
+        engine::Log::WantsColour(::isatty(STDERR_FILENO) == 1, std::getenv("NO_COLOR")));
+    engine::Log::SetConsoleQuiet(parsed->quiet);
     if (parsed->printSave) return app::PrintSave(*parsed);
     return app::RunGame(*parsed);
 }

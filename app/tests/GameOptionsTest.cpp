@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GameOptions, ReadEveryFlagWithItsValue) {
     const utility::Result<app::GameOptions> parsed = app::ParseGameOptions(
         {"--headless", "--seconds", "2.5", "--data-dir", "/tmp/d", "--language", "es", "--offline", "--seed",
-         "4294967295", "--script", "flow.txt", "--dump", "--print-save", "-h"});
+         "4294967295", "--script", "flow.txt", "--dump", "--print-save", "--quiet", "-h"});
     ASSERT_TRUE(parsed.Ok()) << parsed.Error();
     EXPECT_TRUE(parsed->headless);
     EXPECT_EQ(parsed->seconds, 2.5);
@@ -61,6 +61,7 @@ TEST(GameOptions, ReadEveryFlagWithItsValue) {
     EXPECT_EQ(parsed->script, "flow.txt");
     EXPECT_TRUE(parsed->dump);
     EXPECT_TRUE(parsed->printSave);
+    EXPECT_TRUE(parsed->quiet);
     EXPECT_TRUE(parsed->help);
 }
 

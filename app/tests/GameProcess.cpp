@@ -1,6 +1,7 @@
 #include "app/tests/GameProcess.h"
 
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,7 +55,10 @@ GameProcess::GameProcess(const std::vector<std::string>& arguments, Options opti
 
     int out[2];
     int err[2];
-    if (::pipe(out) != 0 || ::pipe(err) != 0) throw std::runtime_error("no pipe for the game");
+    if (::pipe(out) != 0) throw std::runtime_error("no pipe for the game");
+    if (options.errorOnTerminal ? ::openpty(&err[0], &err[1], nullptr, nullptr, nullptr) != 0
+                                : ::pipe(err) != 0)
+        throw std::runtime_error("no pipe for the game");
     pid = ::fork();
     if (pid < 0) throw std::runtime_error("the game could not be started");
     if (pid == 0) {
@@ -90,7 +94,7 @@ bool GameProcess::ReadSome() {
         const ssize_t got = ::read(fds[i].fd, buffer.data(), buffer.size());
         if (got > 0) {
             (i == 0 ? run.out : run.err).append(buffer.data(), static_cast<size_t>(got));
-        } else if (got == 0 || errno != EINTR) {
+        } else if (got == 0 || errno != EINTR) {  // a terminal's end reads EIO once the game is gone
             int& fd = i == 0 ? outPipe : errPipe;
             ::close(fd);
             fd = -1;

@@ -25,6 +25,8 @@ public:
         std::vector<std::string> environment;
         // Runs in the child between fork and exec: async-signal-safe calls only.
         std::function<void()> childSetup;
+        // Standard error on a pseudo-terminal instead of a pipe, as when a player runs the game.
+        bool errorOnTerminal = false;
     };
 
     explicit GameProcess(const std::vector<std::string>& arguments);

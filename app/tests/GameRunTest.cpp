@@ -185,4 +185,52 @@ TEST(GameDataDirectory, ASecondGameOnTheSameDirectoryRefusesToStartAndAKilledOne
     EXPECT_EQ(third.exitCode, 0) << third.Output();
 }
 
+// ---- The console ---------------------------------------------------------------------------
+
+// A stored record that does not load: the run warns that its saves are held back.
+class GameConsole : public ::testing::Test {
+protected:
+    GameConsole() {
+        apptest::UseLoopbackTimeServer(data.path());
+        std::ofstream(data.path() / "EncryptedData", std::ios::binary) << "these bytes are no record";
+    }
+    GameRun Run(std::vector<std::string> extra, apptest::GameProcess::Options options = {}) {
+        std::vector<std::string> arguments{"--headless", "--seconds", "3", "--data-dir",
+                                           data.path().string()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return RunGame(arguments, std::move(options));
+    }
+    static constexpr const char* Warning =
+        "VorquelEntity.StandaloneEncryptedStorageAdapter: the stored record could not be loaded; saves are "
+        "held back until it loads.";
+    testsupport::TempDirectory data{"fendrel-console"};
+};
+
+TEST_F(GameConsole, QuietShowsOnlyWarningsAndErrors) {
+    const GameRun run = Run({"--quiet"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find(std::string(Warning) + "\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Scene loaded"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Random seed"), std::string::npos) << run.err;
+}
+
+TEST_F(GameConsole, WarningsAreColouredOnATerminalUnlessNoColorIsSet) {
+    apptest::GameProcess::Options terminal;
+    terminal.errorOnTerminal = true;
+    terminal.environment = {"NO_COLOR"};
+    const GameRun coloured = Run({}, terminal);
+    EXPECT_NE(coloured.err.find(std::string("\x1b[33m") + Warning + "\x1b[0m"), std::string::npos)
+        << coloured.err;
+    EXPECT_NE(coloured.err.find("\nScene loaded: Preloader (build index 0)"), std::string::npos)
+        << coloured.err;
+
+    terminal.environment = {"NO_COLOR=1"};
+    const GameRun plain = Run({}, terminal);
+    EXPECT_NE(plain.err.find(Warning), std::string::npos) << plain.err;
+    EXPECT_EQ(plain.err.find("\x1b["), std::string::npos) << plain.err;
+
+    const GameRun piped = Run({});
+    EXPECT_EQ(piped.err.find("\x1b["), std::string::npos) << piped.err;
+}
+
 }  // namespace

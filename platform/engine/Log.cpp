@@ -14,7 +14,25 @@ struct LogState {
     std::vector<std::pair<int, Log::Listener>> listeners;
     int nextToken = 1;
     bool echo = true;
+    bool colour = false;
+    bool quiet = false;
 };
+
+const char* ColourOf(LogType type) {
+    switch (type) {
+        case LogType::Log:
+            return nullptr;
+        case LogType::Warning:
+            return "\x1b[33m";
+        case LogType::Error:
+        case LogType::Exception:
+        case LogType::Assert:
+            return "\x1b[31m";
+    }
+    return nullptr;
+}
+
+constexpr std::string_view ColourReset = "\x1b[0m";
 
 LogState& State() {
     static LogState state;
@@ -51,13 +69,19 @@ void Log::Write(LogType type, std::string_view message) {
     LogState& state = State();
     std::vector<std::pair<int, Listener>> listeners;
     bool echo;
+    const char* colour = nullptr;
     {
         std::lock_guard lock(state.mutex);
-        echo = state.echo;
+        echo = state.echo && !(state.quiet && type == LogType::Log);
+        if (state.colour) colour = ColourOf(type);
         if (!state.listeners.empty()) listeners = state.listeners;
     }
     if (echo) {
-        std::string line(message);
+        // One write per line, so that lines from other threads do not interleave inside it.
+        std::string line;
+        if (colour) line += colour;
+        line += message;
+        if (colour) line += ColourReset;
         line.push_back('\n');
         std::fwrite(line.data(), 1, line.size(), stderr);
     }
@@ -84,6 +108,22 @@ void Log::SetEchoToStderr(bool echo) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     state.echo = echo;
+}
+
+void Log::SetConsoleColour(bool colour) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.colour = colour;
+}
+
+void Log::SetConsoleQuiet(bool quiet) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.quiet = quiet;
+}
+
+bool Log::WantsColour(bool stderrIsTerminal, const char* noColor) {
+    return stderrIsTerminal && (noColor == nullptr || *noColor == '\0');
 }
 
 bool Log::EchoToStderr() {

@@ -13,6 +13,8 @@ const char* LogTypeName(LogType type);
 
 // The engine's log. Messages go to stderr exactly as given (the game's texts are the log's
 // format); listeners (the on-screen log, tests) receive every message with its severity.
+// The console may colour warnings (yellow) and errors (red) and may leave out plain messages;
+// neither changes a message's text or what listeners receive.
 class Log {
 public:
     using Listener = std::function<void(LogType, const std::string&)>;
@@ -34,6 +36,13 @@ public:
     // Tests and benchmarks silence stderr; listeners still run.
     static void SetEchoToStderr(bool echo);
     static bool EchoToStderr();
+    // Colour on the console: for a terminal, unless the user asked for none (NO_COLOR).
+    static void SetConsoleColour(bool colour);
+    // Only warnings, errors, exceptions and asserts reach the console.
+    static void SetConsoleQuiet(bool quiet);
+
+    // Whether the console should be coloured: stderr is a terminal and NO_COLOR is unset or empty.
+    static bool WantsColour(bool stderrIsTerminal, const char* noColor);
 };
 
 }  // namespace engine
