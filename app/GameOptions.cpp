@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/GameSettings.h"
 #include "app/NumberArgument.h"
 
 namespace app {
@@ -74,6 +75,22 @@ const std::vector<FlagEntry>& FlagEntries() {
           "or it does not decode)"},
          [](GameOptions& options, const std::string&) -> utility::Status {
              options.printSave = true;
+             return {};
+         }},
+        {{"--set", "KEY=VALUE",
+          "store a setting in the data directory and exit, without starting the game; the value must be of "
+          "the setting's kind (--settings lists them); may be given more than once, and nothing is stored "
+          "when one is wrong"},
+         [](GameOptions& options, const std::string& text) -> utility::Status {
+             if (utility::Result<SettingAssignment> checked = ParseSettingAssignment(text); !checked)
+                 return std::move(checked).TakeFailure();
+             options.settingsToSet.push_back(text);
+             return {};
+         }},
+        {{"--settings", nullptr,
+          "print every setting the game reads (key, kind, value, default) and exit, after any --set"},
+         [](GameOptions& options, const std::string&) -> utility::Status {
+             options.listSettings = true;
              return {};
          }},
         {{"--quiet", nullptr, "show only warnings and errors on the console"},

@@ -25,6 +25,8 @@ struct GameOptions {
     bool dump = false;             // print the screen dump when the run ends
     bool printSave = false;        // decode the data directory's save, print its JSON and exit
     bool quiet = false;            // the console shows only warnings and errors
+    std::vector<std::string> settingsToSet;  // KEY=VALUE, stored before the game would start
+    bool listSettings = false;               // print every setting and exit
     bool help = false;
 };
 

@@ -6,9 +6,12 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/DataDirectory.h"
+#include "app/GameSettings.h"
 #include "app/GameState.h"
 #include "app/ScriptRunner.h"
 #include "content/Scenes.h"
@@ -17,6 +20,7 @@
 #include "framework/storage/backends/SaveReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SettingsStore.h"
 #include "platform/engine/ui/UiDriver.h"
 #include "utility/Random.h"
 
@@ -111,6 +115,38 @@ std::uint32_t SeedRandom(std::optional<std::uint32_t> given) {
     engine::Log::Info("Random seed: " + std::to_string(seed) + " (replay with --seed " +
                       std::to_string(seed) + ")");
     return seed;
+}
+
+int ChangeSettings(const GameOptions& options) {
+    const std::filesystem::path directory = engine::Application::ResolveDataDirectory(options.dataDirectory);
+    const std::filesystem::path file = directory / engine::SettingsStore::FileName;
+    std::optional<DataDirectoryLock> lock;
+    if (!options.settingsToSet.empty()) {
+        utility::Result<DataDirectoryLock> acquired = DataDirectoryLock::Acquire(directory);
+        if (!acquired) {
+            std::fprintf(stderr, "game: %s\n", acquired.Error().c_str());
+            return 1;
+        }
+        lock.emplace(std::move(*acquired));
+    }
+    // Listing alone makes nothing: without a settings file nothing is set.
+    std::error_code code;
+    std::unique_ptr<engine::SettingsStore> store;
+    if (lock || std::filesystem::exists(file, code)) {
+        store = std::make_unique<engine::SettingsStore>(file);
+        if (!store->OpenStatus()) std::fprintf(stderr, "game: %s\n", store->OpenStatus().Error().c_str());
+        if (lock && !store->IsPersistent()) return 1;
+    }
+    if (lock) {
+        if (const utility::Status applied = ApplySettings(*store, options.settingsToSet); !applied) {
+            std::fprintf(stderr, "game: %s\n", applied.Error().c_str());
+            return 1;
+        }
+        for (const std::string& assignment : options.settingsToSet)
+            std::fprintf(stdout, "set %s\n", assignment.c_str());
+    }
+    if (options.listSettings) std::fputs(ListSettings(store.get()).c_str(), stdout);
+    return 0;
 }
 
 int PrintSave(const GameOptions& options) {

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const utility::Result<app::GameOptions> parsed = app::ParseGameOptions(arguments);
     if (!parsed) {
-        std::fprintf(stderr, "game: %s\n%s", parsed.Error().c_str(), app::GameUsage().c_str());
+        std::fprintf(stderr, "game: %s\n(game --help lists the flags and script commands)\n",
+                     parsed.Error().c_str());
         return 2;
     }
     if (parsed->help) {
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     engine::Log::SetConsoleColour(
         engine::Log::WantsColour(::isatty(STDERR_FILENO) == 1, std::getenv("NO_COLOR")));
     engine::Log::SetConsoleQuiet(parsed->quiet);
+    if (!parsed->settingsToSet.empty() || parsed->listSettings) return app::ChangeSettings(*parsed);
     if (parsed->printSave) return app::PrintSave(*parsed);
     return app::RunGame(*parsed);
 }

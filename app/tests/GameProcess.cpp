@@ -12,7 +12,6 @@
 #include <stdexcept>
 
 #include "core/services/TimeManager.h"
-#include "platform/engine/SettingsStore.h"
 #include "testsupport/Network.h"
 
 extern char** environ;
@@ -126,11 +125,13 @@ GameRun GameProcess::Finish() {
 }
 
 void UseLoopbackTimeServer(const std::filesystem::path& dataDirectory) {
-    std::filesystem::create_directories(dataDirectory);
-    engine::SettingsStore settings(dataDirectory / "settings.sqlite");
-    if (!settings.OpenStatus() || !settings.SetString(core::TimeManager::TimeServerHostKey, "127.0.0.1") ||
-        !settings.SetInt(core::TimeManager::TimeServerPortKey, testsupport::ClosedUdpPort()))
-        throw std::runtime_error("the test's time server cannot be set in " + dataDirectory.string());
+    const GameRun set = RunGame({"--data-dir", dataDirectory.string(), "--set",
+                                 std::string(core::TimeManager::TimeServerHostKey) + "=127.0.0.1", "--set",
+                                 std::string(core::TimeManager::TimeServerPortKey) + "=" +
+                                     std::to_string(testsupport::ClosedUdpPort())});
+    if (set.exitCode != 0)
+        throw std::runtime_error("the test's time server cannot be set in " + dataDirectory.string() + ": " +
+                                 set.err);
 }
 
 GameRun RunGame(const std::vector<std::string>& arguments, GameProcess::Options options) {

@@ -54,8 +54,8 @@ private:
 
 GameRun RunGame(const std::vector<std::string>& arguments, GameProcess::Options options = {});
 
-// Points the data directory's network time at a closed port on 127.0.0.1, so that a run asks no
-// server outside the machine (and gets the device clock's answer at once).
+// Points the data directory's network time at a closed port on 127.0.0.1 (with game --set), so
+// that a run asks no server outside the machine and gets the device clock's answer at once.
 void UseLoopbackTimeServer(const std::filesystem::path& dataDirectory);
 
 }  // namespace apptest

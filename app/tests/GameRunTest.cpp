@@ -78,7 +78,7 @@ TEST_F(GameRunSeeds, TheSharedGeneratorDrawsTheStreamOfTheSeedUsed) {
 
 namespace {
 
-TEST(GameCommandLine, ABadValueStopsTheGameBeforeItStartsWithTheUsage) {
+TEST(GameCommandLine, ABadValueStopsTheGameBeforeItStarts) {
     testsupport::TempDirectory data("fendrel-command-line");
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {"--headless", "--seconds", "1", "--data-dir", ""},
@@ -86,7 +86,7 @@ TEST(GameCommandLine, ABadValueStopsTheGameBeforeItStartsWithTheUsage) {
         const GameRun run = RunGame(arguments);
         EXPECT_EQ(run.exitCode, 2) << run.Output();
         EXPECT_NE(run.err.find("game: --"), std::string::npos) << run.err;
-        EXPECT_NE(run.err.find("usage: game"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("game --help"), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("Scene loaded"), std::string::npos) << run.err;
     }
 }

@@ -77,7 +77,7 @@ int Engine::PendingAsyncOperations() const {
 
 SettingsStore& Engine::Settings() {
     if (!settings) {
-        settings = std::make_unique<SettingsStore>(facts.dataPath / "settings.sqlite");
+        settings = std::make_unique<SettingsStore>(facts.dataPath / SettingsStore::FileName);
         if (!settings->OpenStatus()) Log::Error(settings->OpenStatus().Error());
     }
     return *settings;

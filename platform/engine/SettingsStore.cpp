@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -205,7 +206,21 @@ utility::Status SettingsStore::MoveDamagedFileAside() {
     return {};
 }
 
+const SettingsStore::Value* SettingsStore::Find(const std::string& key) const {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> SettingsStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values.size());
+    for (const auto& entry : values) keys.push_back(entry.first);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
 int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
+    Observe(key, ValueKind::Int);
     const auto found = values.find(key);
     if (found == values.end()) return defaultValue;
     const int* value = std::get_if<int>(&found->second);
@@ -213,6 +228,7 @@ int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
 }
 
 float SettingsStore::GetFloat(const std::string& key, float defaultValue) const {
+    Observe(key, ValueKind::Float);
     const auto found = values.find(key);
     if (found == values.end()) return defaultValue;
     const float* value = std::get_if<float>(&found->second);
@@ -220,6 +236,7 @@ float SettingsStore::GetFloat(const std::string& key, float defaultValue) const 
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    Observe(key, ValueKind::String);
     const auto found = values.find(key);
     if (found == values.end()) return defaultValue;
     const std::string* value = std::get_if<std::string>(&found->second);
@@ -239,6 +256,7 @@ utility::Status SettingsStore::SetString(const std::string& key, const std::stri
 }
 
 bool SettingsStore::HasKey(const std::string& key) const {
+    Observe(key, std::nullopt);
     return values.contains(key);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "utility/Result.h"
 
@@ -26,7 +29,13 @@ namespace engine {
 // Main thread only: nothing here locks, and SQLite is opened without its own mutexes.
 class SettingsStore {
 public:
+    // The index of each kind in Value.
+    enum class ValueKind { Int = 0, Float = 1, String = 2 };
     using Value = std::variant<int, float, std::string>;
+    // Told of each read: the key and the kind asked for (none for HasKey).
+    // The engine's store in the data directory.
+    static constexpr const char* FileName = "settings.sqlite";
+    using ReadObserver = std::function<void(const std::string& key, std::optional<ValueKind> kind)>;
 
     explicit SettingsStore(std::filesystem::path file);
     ~SettingsStore();
@@ -52,6 +61,13 @@ public:
     bool IsPersistent() const { return database != nullptr; }
     const std::filesystem::path& File() const { return file; }
 
+    // The value stored under a key, nullptr when there is none (for tools that list settings).
+    const Value* Find(const std::string& key) const;
+    // Every key that holds a value, sorted.
+    std::vector<std::string> Keys() const;
+    // Tools and tests that check which settings the game reads; empty stops it.
+    void SetReadObserver(ReadObserver observer) { readObserver = std::move(observer); }
+
 private:
     struct DatabaseCloser {
         void operator()(sqlite3* handle) const;
@@ -73,10 +89,14 @@ private:
     // Runs a bound write and resets it; a failure says why it was not committed.
     utility::Status RunWrite(sqlite3_stmt* statement, int bindCode);
     utility::Status Refused(const std::string& what, const utility::Status& status) const;
+    void Observe(const std::string& key, std::optional<ValueKind> kind) const {
+        if (readObserver) readObserver(key, kind);
+    }
 
     std::filesystem::path file;
     std::unordered_map<std::string, Value> values;
     utility::Status openStatus;
+    ReadObserver readObserver;
     // Declared before the statements, so it outlives them: a connection closes once they are finalized.
     std::unique_ptr<sqlite3, DatabaseCloser> database;
     Statement upsert;
