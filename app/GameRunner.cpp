@@ -169,6 +169,9 @@ int RunGame(const GameOptions& options) {
         std::fprintf(stderr, "game: %s\n", lock.Error().c_str());
         return 1;
     }
+    // From here to the end of the run, the settings store's closing included, a quit signal only
+    // asks the game to quit.
+    const QuitSignals signals;
     engine::EngineOptions engineOptions;
     engineOptions.dataDirectory = lock->Directory();
     engineOptions.paceAsyncWork = true;
@@ -188,7 +191,6 @@ int RunGame(const GameOptions& options) {
     }
     engine.LoadScene(0);
 
-    const QuitSignals signals;
     const double limit = options.seconds.value_or(-1);
     const float frame = 1.0f / static_cast<float>(std::max(1, engine.application().targetFrameRate));
     if (!options.script.empty()) return RunScript(engine, options, frame);
