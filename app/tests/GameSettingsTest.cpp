@@ -198,7 +198,7 @@ TEST(GameSetCommand, AValueOfTheWrongKindIsAnErrorAndNothingIsStored) {
     EXPECT_FALSE(fs::exists(data.path() / SettingsStore::FileName));
 }
 
-TEST(GameSetCommand, WaitsForNoGameButRefusesWhileOneRuns) {
+TEST(GameSetCommand, IsRefusedWhileAGameRunsThoughTheListIsNot) {
     testsupport::TempDirectory data("fendrel-set");
     apptest::UseLoopbackTimeServer(data.path());
     apptest::GameProcess running({"--headless", "--data-dir", data.path().string()});
