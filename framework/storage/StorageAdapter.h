@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,14 +19,16 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Routine.h"
 #include "utility/Event.h"
+#include "utility/Exceptions.h"
 
 namespace VorquelEntity {
 
 // Stored bytes that are not a record of the requested type (scrambled on another device, damaged,
 // not JSON, a field of the wrong type).
-class StorageDecodeError : public std::runtime_error {
+class StorageDecodeError : public utility::Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using utility::Exception::Exception;
+    const char* TypeName() const noexcept override { return "StorageDecodeError"; }
 };
 
 // The base of every storage back end. It owns the request protocol: at most one load and one save

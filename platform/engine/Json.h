@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "utility/Exceptions.h"
 
 namespace engine {
 
@@ -18,9 +19,10 @@ using Json = nlohmann::ordered_json;
 
 // A stored record with a field of the wrong type or out of range. The message names the field and
 // the type it should have had.
-class JsonDecodeError : public std::runtime_error {
+class JsonDecodeError : public utility::Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using utility::Exception::Exception;
+    const char* TypeName() const noexcept override { return "JsonDecodeError"; }
 };
 
 namespace detail {
