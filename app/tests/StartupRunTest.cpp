@@ -24,7 +24,7 @@ TEST(StartupRun, AFreshDataDirectoryStartsAndSavesANewRecord) {
     const GameRun printed = RunGame({"--print-save", "--data-dir", data.path().string()});
     ASSERT_EQ(printed.exitCode, 0) << printed.err;
     const auto json = engine::ParseJson(printed.out);
-    ASSERT_TRUE(json.has_value()) << printed.out;
+    ASSERT_TRUE(json.Ok()) << printed.out;
     EXPECT_EQ((*json)["language"].get<std::string>(), "es");
     EXPECT_EQ((*json)["currentEnergy"].get<int>(), 10);
 }

@@ -74,7 +74,7 @@ TEST(HubScenario, AnHourOfPlayIsSavedToTheLocalFile) {
     const auto stored = VorquelEntity::SaveReader::Read(engine.DataDirectory());
     ASSERT_TRUE(stored.ok) << stored.error;
     const auto json = engine::ParseJson(stored.json);
-    ASSERT_TRUE(json.has_value());
+    ASSERT_TRUE(json.Ok()) << json.Error();
     // 3000 s at one unit per 600 s, counted down from 600: five units, the sixth 600 s away at most.
     EXPECT_EQ((*json)["currentEnergy"].get<int>(), 5);
     EXPECT_GE((*json)["secondsToRechargeEnergy"].get<int>(), 1);

@@ -133,7 +133,7 @@ TEST_P(StartupFirstStart, DownloadsMakesARecordInTheDeviceLanguageAndMovesOn) {
     const auto stored = VorquelEntity::SaveReader::Read(engine.DataDirectory());
     ASSERT_TRUE(stored.ok) << stored.error;
     const auto json = engine::ParseJson(stored.json);
-    ASSERT_TRUE(json.has_value());
+    ASSERT_TRUE(json.Ok()) << json.Error();
     EXPECT_EQ((*json)["language"].get<std::string>(), GetParam().language);
 }
 

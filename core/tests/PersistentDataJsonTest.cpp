@@ -17,8 +17,8 @@ PersistentData NewRecord() {
 
 Json Parse(const std::string& text) {
     auto json = engine::ParseJson(text);
-    EXPECT_TRUE(json.has_value()) << text;
-    return json.value_or(Json());
+    EXPECT_TRUE(json.Ok()) << text;
+    return json.ValueOr(Json());
 }
 
 // The stored format: these exact keys, in this order, compact.

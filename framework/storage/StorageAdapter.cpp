@@ -222,8 +222,8 @@ std::unique_ptr<IStorageData> StorageAdapter::DeserializeData(std::vector<std::b
     Encrypter(binaryData);
     const std::string_view text(reinterpret_cast<const char*>(binaryData.data()), binaryData.size());
     // The parser also refuses text that is not valid UTF-8.
-    std::optional<engine::Json> json = engine::ParseJson(text);
-    if (!json) throw StorageDecodeError("the bytes are not JSON text");
+    const utility::Result<engine::Json> json = engine::ParseJson(text);
+    if (!json) throw StorageDecodeError("the bytes do not read as JSON: " + json.Error());
     try {
         return type.Decode(*json);
     } catch (const engine::JsonDecodeError& error) {

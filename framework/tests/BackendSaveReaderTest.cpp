@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/model/PersistentData.h"
+#include "framework/storage/StorageAdapter.h"
 #include "framework/storage/backends/SaveReader.h"
 #include "framework/storage/backends/StandaloneEncryptedStorageAdapter.h"
 #include "platform/engine/Application.h"
@@ -45,7 +48,7 @@ TEST_F(BackendSaveReader, PrintsTheRecordTheLocalAdapterSaved) {
     const SaveReader::Result indented = SaveReader::Read(engine.DataDirectory(), 2);
     ASSERT_TRUE(indented.ok);
     EXPECT_NE(indented.json.find('\n'), std::string::npos);
-    EXPECT_EQ(engine::ParseJson(indented.json), engine::ParseJson(result.json));
+    EXPECT_EQ(engine::ParseJson(indented.json).Value(), engine::ParseJson(result.json).Value());
 }
 
 TEST_F(BackendSaveReader, SaysClearlyWhyThereIsNothingToPrint) {
@@ -58,6 +61,20 @@ TEST_F(BackendSaveReader, SaysClearlyWhyThereIsNothingToPrint) {
     EXPECT_TRUE(ErrorMentions(SaveReader::Read(engine.DataDirectory(), "another-device"), "does not decode"));
     std::filesystem::remove(engine.DataDirectory() / "device-id");
     EXPECT_TRUE(ErrorMentions(SaveReader::Read(engine.DataDirectory()), "no device identifier"));
+}
+
+TEST_F(BackendSaveReader, RefusesADeeplyNestedSaveWithAMessage) {
+    const std::string text =
+        R"({"currentChapterTeam":{"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}}";
+    std::vector<std::byte> bytes(text.size());
+    std::memcpy(bytes.data(), text.data(), text.size());
+    StorageAdapter::Encrypter(bytes);
+    std::vector<std::uint8_t> file;
+    for (std::byte b : bytes) file.push_back(static_cast<std::uint8_t>(static_cast<std::uint8_t>(b) + 1));
+    ASSERT_EQ(services::DurableFile::WriteAtomically(engine.DataDirectory() / "EncryptedData", file), "");
+    const SaveReader::Result result =
+        SaveReader::Read(engine.DataDirectory(), engine::Application::deviceUniqueIdentifier());
+    EXPECT_TRUE(ErrorMentions(result, "nest deeper than 64 levels")) << result.error;
 }
 
 TEST_F(BackendSaveReader, RefusesJsonThatIsNotAPlayerRecord) {

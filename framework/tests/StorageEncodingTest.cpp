@@ -156,6 +156,12 @@ struct BadBytesCase {
     std::string text;  // scrambled for this device before decoding
 };
 
+// A record whose team holds 100,000 nested arrays, about 200 KB: reading it must not walk them.
+std::string DeeplyNestedRecord() {
+    return R"({"gems":5,"currentChapterTeam":{"memberIdentifiers":[],"x":)" + std::string(100000, '[') +
+           std::string(100000, ']') + "}}";
+}
+
 class StorageBadBytes : public StorageEncoding, public ::testing::WithParamInterface<BadBytesCase> {};
 
 TEST_P(StorageBadBytes, AreADecodeErrorAndNothingElse) {
@@ -164,14 +170,13 @@ TEST_P(StorageBadBytes, AreADecodeErrorAndNothingElse) {
     EXPECT_THROW(StorageAdapter::DeserializeData<core::PersistentData>(bytes), StorageDecodeError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StorageBadBytes,
-                         ::testing::Values(BadBytesCase{"NotJson", "hello"},
-                                           BadBytesCase{"Truncated", R"({"gems":5,"la)"},
-                                           BadBytesCase{"TwoDocuments", R"({"gems":5}{"gems":6})"},
-                                           BadBytesCase{"InvalidUtf8", "{\"language\":\"\xff\xfe\"}"},
-                                           BadBytesCase{"WrongType", R"({"gems":"many"})"},
-                                           BadBytesCase{"NotARecord", "[1,2,3]"},
-                                           BadBytesCase{"Nothing", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StorageBadBytes,
+    ::testing::Values(BadBytesCase{"NotJson", "hello"}, BadBytesCase{"Truncated", R"({"gems":5,"la)"},
+                      BadBytesCase{"TwoDocuments", R"({"gems":5}{"gems":6})"},
+                      BadBytesCase{"InvalidUtf8", "{\"language\":\"\xff\xfe\"}"},
+                      BadBytesCase{"WrongType", R"({"gems":"many"})"}, BadBytesCase{"NotARecord", "[1,2,3]"},
+                      BadBytesCase{"DeeplyNested", DeeplyNestedRecord()}, BadBytesCase{"Nothing", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

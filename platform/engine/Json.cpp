@@ -114,13 +114,39 @@ Json ReadObject(const Json& object, std::string_view key) {
     return *value;
 }
 
-std::optional<Json> ParseJson(std::string_view text) noexcept {
+namespace {
+
+// Thrown from inside the parser to stop it at the first array or object past the limit.
+struct NestedTooDeep {};
+
+// nlohmann's words without its error number and without the text it last read (a scrambled
+// save would put its bytes into the log): "parse error at line 1, column 3: syntax error ...".
+std::string ParseErrorText(const nlohmann::json::exception& error) {
+    std::string_view text = error.what();
+    if (const auto end = text.find("] "); end != std::string_view::npos) text.remove_prefix(end + 2);
+    if (const auto lastRead = text.find("; last read"); lastRead != std::string_view::npos)
+        text = text.substr(0, lastRead);
+    return std::string(text);
+}
+
+}  // namespace
+
+utility::Result<Json> ParseJson(std::string_view text, int maxDepth) noexcept {
     try {
-        Json parsed = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-        if (parsed.is_discarded()) return std::nullopt;
-        return parsed;
+        // The parser counts the arrays and objects that enclose the one it starts.
+        const Json::parser_callback_t limit = [maxDepth](int depth, Json::parse_event_t event, Json&) {
+            if ((event == Json::parse_event_t::array_start || event == Json::parse_event_t::object_start) &&
+                depth >= maxDepth)
+                throw NestedTooDeep{};
+            return true;
+        };
+        return Json::parse(text.begin(), text.end(), limit);
+    } catch (const NestedTooDeep&) {
+        return utility::Fail("arrays and objects nest deeper than " + std::to_string(maxDepth) + " levels");
+    } catch (const nlohmann::json::exception& error) {
+        return utility::Fail(ParseErrorText(error));
     } catch (...) {  // only running out of memory gets here; the text is still not readable
-        return std::nullopt;
+        return utility::Fail("the document is too large to read");
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "utility/Exceptions.h"
+#include "utility/Result.h"
 
 namespace engine {
 
@@ -86,8 +87,16 @@ T ReadField(const Json& object, std::string_view key, T defaultValue) {
 // A nested record: an empty object when missing or null, JsonDecodeError when it isn't an object.
 Json ReadObject(const Json& object, std::string_view key);
 
-// nullopt for anything that isn't one whole JSON document; never throws.
-std::optional<Json> ParseJson(std::string_view text) noexcept;
+// How deep arrays and objects may nest in a document read from outside the program (saves, cloud
+// saved games, the save server's answers, bundles, resources). The game's own documents stay far
+// below it. Copying, comparing and printing a document recurse, so a deeper one is refused before
+// anything walks it.
+inline constexpr int MaxJsonDepth = 64;
+
+// Every JSON text that comes from outside is read here: one whole document of valid UTF-8 whose
+// arrays and objects nest at most `maxDepth` levels, or a failure saying what is wrong with it.
+// Never throws.
+utility::Result<Json> ParseJson(std::string_view text, int maxDepth = MaxJsonDepth) noexcept;
 
 // One line, no spaces, UTF-8 as is; invalid UTF-8 becomes U+FFFD instead of an exception.
 std::string DumpCompact(const Json& value);

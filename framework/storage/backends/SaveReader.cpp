@@ -44,11 +44,10 @@ SaveReader::Result SaveReader::Read(const std::filesystem::path& dataDirectory,
     std::memcpy(bytes.data(), read.bytes.data(), bytes.size());
     StorageAdapter::Encrypter(bytes, deviceIdentifier);
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    const std::optional<engine::Json> json = engine::ParseJson(text);
+    const utility::Result<engine::Json> json = engine::ParseJson(text);
     if (!json)
-        return Failure(
-            "The save " + file.string() +
-            " does not decode with this directory's device identifier (it is not JSON once unscrambled).");
+        return Failure("The save " + file.string() + " does not decode: " + json.Error() +
+                       " (a save scrambled with another device identifier is not JSON once unscrambled).");
     try {
         (void)core::PersistentData::FromJson(*json);
     } catch (const engine::JsonDecodeError& error) {

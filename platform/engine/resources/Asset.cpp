@@ -76,9 +76,9 @@ AssetPtr AssetReader::DecodeDocument(std::string_view name, const AssetDocument&
 }
 
 std::optional<AssetDocument> ParseAssetDocument(std::string_view text, std::string& error) {
-    std::optional<Json> json = ParseJson(text);
+    utility::Result<Json> json = ParseJson(text);
     if (!json) {
-        error = "not a JSON document";
+        error = "not a JSON document (" + json.Error() + ")";
         return std::nullopt;
     }
     if (!json->is_object()) {

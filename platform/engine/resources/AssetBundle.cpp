@@ -153,9 +153,9 @@ std::optional<AssetDocument> AssetBundle::Find(std::string_view name, std::strin
         return std::nullopt;
     }
     const Entry& entry = entries[found->second];
-    std::optional<Json> data = ParseJson(std::string_view(bytes).substr(entry.offset, entry.length));
+    utility::Result<Json> data = ParseJson(std::string_view(bytes).substr(entry.offset, entry.length));
     if (!data || !data->is_object()) {
-        error = Describe(name) + ": the entry is not a JSON object";
+        error = Describe(name) + ": the entry is not a JSON object" + (data ? "" : " (" + data.Error() + ")");
         broken = true;
         return std::nullopt;
     }

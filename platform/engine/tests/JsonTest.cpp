@@ -17,8 +17,8 @@ namespace {
 using ::testing::HasSubstr;
 
 Json Parse(const std::string& text) {
-    std::optional<Json> parsed = ParseJson(text);
-    if (!parsed) throw std::runtime_error("test text is not JSON: " + text);
+    utility::Result<Json> parsed = ParseJson(text);
+    if (!parsed) throw std::runtime_error("test text is not JSON: " + text + ": " + parsed.Error());
     return *parsed;
 }
 
@@ -235,14 +235,70 @@ TEST(JsonParse, TextThatIsNotOneJsonDocumentGivesNothing) {
         std::string(100000, '['),  // deep and never closed
     };
     for (const std::string& text : cases) {
-        EXPECT_EQ(ParseJson(text), std::nullopt) << text.substr(0, 20);
+        EXPECT_FALSE(ParseJson(text).Ok()) << text.substr(0, 20);
     }
 }
 
 TEST(JsonParse, ReadsADocumentWithSurroundingSpace) {
-    const std::optional<Json> parsed = ParseJson(" \n{\"a\":[1,2.5,\"x\"]}\t");
-    ASSERT_TRUE(parsed.has_value());
+    const utility::Result<Json> parsed = ParseJson(" \n{\"a\":[1,2.5,\"x\"]}\t");
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
     EXPECT_EQ(DumpCompact(*parsed), R"({"a":[1,2.5,"x"]})");
+}
+
+TEST(JsonParse, ASyntaxErrorSaysWhereAndLeavesTheTextOutOfTheMessage) {
+    const utility::Result<Json> parsed = ParseJson("{\"secret\":tru}");
+    ASSERT_FALSE(parsed.Ok());
+    EXPECT_THAT(parsed.Error(), HasSubstr("line 1, column"));
+    EXPECT_THAT(parsed.Error(), ::testing::Not(HasSubstr("tru")));
+    EXPECT_THAT(parsed.Error(), ::testing::Not(HasSubstr("json.exception")));
+}
+
+// Arrays and objects nested `depth` deep around a number.
+std::string Nested(int depth, bool objects) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += objects ? "{\"a\":" : "[";
+    text += "1";
+    for (int i = 0; i < depth; ++i) text += objects ? "}" : "]";
+    return text;
+}
+
+struct DepthCase {
+    const char* name;
+    int depth;
+    bool objects;
+    bool reads;
+};
+
+class JsonParseDepth : public ::testing::TestWithParam<DepthCase> {};
+
+TEST_P(JsonParseDepth, ReadsUpToTheLimitAndRefusesDeeperDocumentsWithAMessage) {
+    const utility::Result<Json> parsed = ParseJson(Nested(GetParam().depth, GetParam().objects));
+    if (GetParam().reads) {
+        ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+        EXPECT_EQ(DumpCompact(*parsed), Nested(GetParam().depth, GetParam().objects));
+    } else {
+        ASSERT_FALSE(parsed.Ok());
+        EXPECT_EQ(parsed.Error(), "arrays and objects nest deeper than 64 levels");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, JsonParseDepth,
+                         ::testing::Values(DepthCase{"ArraysAtTheLimit", MaxJsonDepth, false, true},
+                                           DepthCase{"ObjectsAtTheLimit", MaxJsonDepth, true, true},
+                                           DepthCase{"ArraysOneDeeper", MaxJsonDepth + 1, false, false},
+                                           DepthCase{"ObjectsOneDeeper", MaxJsonDepth + 1, true, false},
+                                           DepthCase{"HundredThousandArrays", 100000, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JsonParse, TheLimitCountsNestingNotSiblings) {
+    std::string text = "[";
+    for (int i = 0; i < 10000; ++i) text += (i ? ",[[1]]" : "[[1]]");
+    text += "]";
+    const utility::Result<Json> parsed = ParseJson(text);
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+    EXPECT_EQ(parsed->size(), 10000u);
+    EXPECT_FALSE(ParseJson("[[[1]]]", 2).Ok());
+    EXPECT_TRUE(ParseJson("[[[1]]]", 3).Ok());
 }
 
 TEST(JsonDump, KeepsUnicodeAndReplacesBrokenUtf8) {

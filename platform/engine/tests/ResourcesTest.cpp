@@ -58,8 +58,11 @@ TEST_F(ResourcesTest, BrokenFilesAreLoggedWithTheFileAndTheField) {
         const char* text;
         const char* fragment;
     };
+    const std::string deep =
+        R"({"type": "TestNote", "data": {"x": )" + std::string(100000, '[') + std::string(100000, ']') + "}}";
     const Case cases[] = {
         {"{not json", "not a JSON document"},
+        {deep.c_str(), "nest deeper than 64 levels"},
         {R"({"type": "TestNote"})", "'data'"},
         {R"({"type": "TestNote", "data": {"text": 5}})", "text"},
         {R"({"type": "TestNote", "data": {"next": "Notes/Nowhere"}})", "Notes/Nowhere"},

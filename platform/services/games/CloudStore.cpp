@@ -50,10 +50,11 @@ std::filesystem::path CloudStore::ConflictPathOf(const std::string& name) const 
 std::optional<CloudStore::Account> CloudStore::ReadAccount() const {
     const DurableFile::ReadResult read = DurableFile::ReadAll(directory / "account.json");
     if (!read.ok) return std::nullopt;
-    const std::optional<engine::Json> json = engine::ParseJson(
+    const utility::Result<engine::Json> json = engine::ParseJson(
         std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
     try {
-        if (!json || !json->is_object()) throw engine::JsonDecodeError("not an object");
+        if (!json) throw engine::JsonDecodeError("not a JSON document (" + json.Error() + ")");
+        if (!json->is_object()) throw engine::JsonDecodeError("not an object");
         Account account{engine::ReadField<std::string>(*json, "userId", ""),
                         engine::ReadField<std::string>(*json, "displayName", "")};
         if (account.userId.empty()) throw engine::JsonDecodeError("no userId");
@@ -90,9 +91,10 @@ CloudStore::ReadResult CloudStore::ReadFile(const std::filesystem::path& file) {
     }
     const std::string_view headerText(reinterpret_cast<const char*>(read.bytes.data()),
                                       static_cast<std::size_t>(lineEnd - read.bytes.begin()));
-    const std::optional<engine::Json> header = engine::ParseJson(headerText);
+    const utility::Result<engine::Json> header = engine::ParseJson(headerText);
     try {
-        if (!header || !header->is_object()) throw engine::JsonDecodeError("the header is not an object");
+        if (!header) throw engine::JsonDecodeError("the header is not JSON (" + header.Error() + ")");
+        if (!header->is_object()) throw engine::JsonDecodeError("the header is not an object");
         SavedGameMetadata& metadata = result.savedGame.metadata;
         metadata.fileName = engine::ReadField<std::string>(*header, "fileName", "");
         metadata.version = engine::ReadField<std::int64_t>(*header, "version", 0);

@@ -16,10 +16,11 @@ std::optional<engine::Json> ReadObject(const std::filesystem::path& file) {
     const DurableFile::ReadResult read = DurableFile::ReadAll(file);
     if (!read.exists) return std::nullopt;
     if (!read.ok) throw engine::JsonDecodeError(read.error);
-    std::optional<engine::Json> json = engine::ParseJson(
+    utility::Result<engine::Json> json = engine::ParseJson(
         std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
-    if (!json || !json->is_object()) throw engine::JsonDecodeError("not a JSON object");
-    return json;
+    if (!json) throw engine::JsonDecodeError("not a JSON document (" + json.Error() + ")");
+    if (!json->is_object()) throw engine::JsonDecodeError("not a JSON object");
+    return std::move(json).Value();
 }
 
 const engine::Json& ArrayField(const engine::Json& object, const char* key) {
