@@ -1,20 +1,16 @@
 #include "core/model/PersistentCharacterData.h"
 
+#include "platform/engine/JsonRecord.h"
+
 namespace core {
 
 engine::Json PersistentCharacterData::ToJson() const {
-    engine::Json json = engine::Json::object();
-    json["identifier"] = identifier;
-    json["level"] = level;
-    json["experiencePoints"] = experiencePoints;
-    return json;
+    return engine::RecordToJson(*this);
 }
 
 PersistentCharacterData PersistentCharacterData::FromJson(const engine::Json& json) {
     PersistentCharacterData data;
-    data.identifier = engine::ReadField<std::int32_t>(json, "identifier", 0);
-    data.level = engine::ReadField<std::int32_t>(json, "level", 0);
-    data.experiencePoints = engine::ReadField<std::int32_t>(json, "experiencePoints", 0);
+    engine::ReadRecordFields(json, data);
     return data;
 }
 

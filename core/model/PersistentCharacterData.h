@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
 #include <cstdint>
 
 #include "platform/engine/Json.h"
@@ -7,7 +8,7 @@
 namespace core {
 
 // One unlocked hero of the player record. The fields are the stored form: the JSON keys are their
-// names, in this order.
+// names, in the order of the description below the class.
 class PersistentCharacterData {
 public:
     PersistentCharacterData() = default;
@@ -25,5 +26,7 @@ public:
     std::int32_t level = 0;
     std::int32_t experiencePoints = 0;  // gathered since the last promotion
 };
+
+BOOST_DESCRIBE_STRUCT(PersistentCharacterData, (), (identifier, level, experiencePoints))
 
 }  // namespace core

@@ -6,6 +6,7 @@
 
 #include "core/model/IAchievementSink.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/JsonRecord.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/SystemClock.h"
@@ -51,27 +52,6 @@ std::int64_t SubtractSaturating(std::int64_t a, std::int64_t b) {
 template <class T>
 bool Contains(const std::vector<T>& list, const T& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-// A list of nested records: empty when missing or null; anything but an array of objects is a
-// wrong record.
-template <class Record>
-std::vector<Record> ReadRecordList(const engine::Json& json, const char* key) {
-    std::vector<Record> records;
-    const auto found = json.find(key);
-    if (found == json.end() || found->is_null()) return records;
-    if (!found->is_array())
-        throw engine::JsonDecodeError(std::string("Field '") + key + "' should be array, not " +
-                                      found->type_name());
-    records.reserve(found->size());
-    for (std::size_t i = 0; i < found->size(); ++i) {
-        const engine::Json& element = (*found)[i];
-        if (!element.is_object())
-            throw engine::JsonDecodeError(std::string("Field '") + key + "[" + std::to_string(i) +
-                                          "]' should be object, not " + element.type_name());
-        records.push_back(Record::FromJson(element));
-    }
-    return records;
 }
 
 }  // namespace
@@ -284,71 +264,17 @@ bool PersistentData::IsStoryRewardCollected(int rewardNodeIdentifier) const {
 // --- Stored form ----------------------------------------------------------------------------
 
 engine::Json PersistentData::ToJson() const {
-    engine::Json heroes = engine::Json::array();
-    for (const auto& hero : unlockedCharacters) heroes.push_back(hero.ToJson());
-    engine::Json progresses = engine::Json::array();
-    for (const auto& progress : chapterProgresses) progresses.push_back(progress.ToJson());
-
-    engine::Json json = engine::Json::object();
-    json["testData"] = testData ? engine::Json(*testData) : engine::Json(nullptr);
-    json["language"] = language;
-    json["musicOn"] = musicOn;
-    json["soundOn"] = soundOn;
-    json["rateMeUsed"] = rateMeUsed;
-    json["gems"] = gems;
-    json["lifeCapsules"] = lifeCapsules;
-    json["plutoniumCapsules"] = plutoniumCapsules;
-    json["currentEnergy"] = currentEnergy;
-    json["secondsToRechargeEnergy"] = secondsToRechargeEnergy;
-    json["timestampLast"] = timestampLast;
-    json["timestampOfLastDailyReward"] = timestampOfLastDailyReward;
-    json["unlockedCharacters"] = std::move(heroes);
-    json["trainingCharacterIdentifier"] = trainingCharacterIdentifier;
-    json["timestampToCompleteTraining"] = timestampToCompleteTraining;
-    json["previousChapterIdentifier"] = previousChapterIdentifier;
-    json["currentChapterIdentifier"] = currentChapterIdentifier;
-    json["currentChapterTraversedNodes"] = currentChapterTraversedNodes;
-    json["currentChapterTeam"] = currentChapterTeam.ToJson();
-    json["chapterProgresses"] = std::move(progresses);
-    json["collectedStoryRewards"] = collectedStoryRewards;
-    json["prestige"] = prestige;
-    json["interstitialsOff"] = interstitialsOff;
-    return json;
+    return engine::RecordToJson(*this);
 }
 
 PersistentData PersistentData::FromJson(const engine::Json& json) {
     if (!json.is_object())
         throw engine::JsonDecodeError(std::string("A player record should be an object, not ") +
                                       json.type_name());
-    using engine::ReadField;
+    // Fields the stored record lacks keep the values of a blank record: 0, false, empty lists and
+    // the default language (an empty code would leave every text untranslated).
     PersistentData data{Blank{}};
-    if (const auto found = json.find("testData"); found != json.end() && !found->is_null())
-        data.testData = ReadField<std::string>(json, "testData", {});
-    // A missing language keeps the default one: an empty code would leave every text untranslated.
-    data.language = ReadField<std::string>(json, "language", data.language);
-    data.musicOn = ReadField<bool>(json, "musicOn", false);
-    data.soundOn = ReadField<bool>(json, "soundOn", false);
-    data.rateMeUsed = ReadField<bool>(json, "rateMeUsed", false);
-    data.gems = ReadField<std::int32_t>(json, "gems", 0);
-    data.lifeCapsules = ReadField<std::int32_t>(json, "lifeCapsules", 0);
-    data.plutoniumCapsules = ReadField<std::int32_t>(json, "plutoniumCapsules", 0);
-    data.currentEnergy = ReadField<std::int32_t>(json, "currentEnergy", 0);
-    data.secondsToRechargeEnergy = ReadField<std::int32_t>(json, "secondsToRechargeEnergy", 0);
-    data.timestampLast = ReadField<std::int64_t>(json, "timestampLast", 0);
-    data.timestampOfLastDailyReward = ReadField<std::int64_t>(json, "timestampOfLastDailyReward", 0);
-    data.unlockedCharacters = ReadRecordList<PersistentCharacterData>(json, "unlockedCharacters");
-    data.trainingCharacterIdentifier = ReadField<std::int32_t>(json, "trainingCharacterIdentifier", 0);
-    data.timestampToCompleteTraining = ReadField<std::int64_t>(json, "timestampToCompleteTraining", 0);
-    data.previousChapterIdentifier = ReadField<std::int32_t>(json, "previousChapterIdentifier", 0);
-    data.currentChapterIdentifier = ReadField<std::int32_t>(json, "currentChapterIdentifier", 0);
-    data.currentChapterTraversedNodes =
-        ReadField<std::vector<std::int32_t>>(json, "currentChapterTraversedNodes", {});
-    data.currentChapterTeam =
-        PersistentStoryModeTeam::FromJson(engine::ReadObject(json, "currentChapterTeam"));
-    data.chapterProgresses = ReadRecordList<PersistentStoryChapterProgress>(json, "chapterProgresses");
-    data.collectedStoryRewards = ReadField<std::vector<std::int32_t>>(json, "collectedStoryRewards", {});
-    data.prestige = ReadField<std::int32_t>(json, "prestige", 0);
-    data.interstitialsOff = ReadField<bool>(json, "interstitialsOff", false);
+    engine::ReadRecordFields(json, data);
     return data;
 }
 

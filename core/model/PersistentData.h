@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,10 +16,10 @@
 namespace core {
 
 // The player's one save record and the rules that change it. The public fields are the stored
-// form: the JSON keys are their names, in declaration order, and that order is part of the save
-// format. Several fields are written directly by the menus and end-of-fight code; the rules below
-// keep the invariants (energy 0..25, countdown 0..600 after AccountForTime, one entry per
-// identifier). Main thread only.
+// form: the JSON keys are their names, in the order of the description below the class (the
+// declaration order), and that order is part of the save format. Several fields are written directly by the
+// menus and end-of-fight code; the rules below keep the invariants (energy 0..25, countdown 0..600 after
+// AccountForTime, one entry per identifier). Main thread only.
 //
 // The storage framework stores it through WorthValue, ToJson and FromJson (its IStorageData lives
 // above the core, so the record satisfies it by shape rather than by inheritance).
@@ -118,5 +119,14 @@ private:
 
     void UnlockThirtiethHeroAchievement() const;
 };
+
+// The stored fields, in the stored order. A field added to the record is added here too.
+BOOST_DESCRIBE_STRUCT(PersistentData, (),
+                      (testData, language, musicOn, soundOn, rateMeUsed, gems, lifeCapsules,
+                       plutoniumCapsules, currentEnergy, secondsToRechargeEnergy, timestampLast,
+                       timestampOfLastDailyReward, unlockedCharacters, trainingCharacterIdentifier,
+                       timestampToCompleteTraining, previousChapterIdentifier, currentChapterIdentifier,
+                       currentChapterTraversedNodes, currentChapterTeam, chapterProgresses,
+                       collectedStoryRewards, prestige, interstitialsOff))
 
 }  // namespace core

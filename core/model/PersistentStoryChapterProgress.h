@@ -1,12 +1,14 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
 #include <cstdint>
 
 #include "platform/engine/Json.h"
 
 namespace core {
 
-// One chapter's result in the player record.
+// One chapter's result in the player record, stored as the fields the description below the
+// class lists.
 class PersistentStoryChapterProgress {
 public:
     PersistentStoryChapterProgress() = default;
@@ -24,5 +26,7 @@ public:
     bool isCompleted = false;
     float completionRatio = 0.0f;  // share of the chapter achieved, 0..1
 };
+
+BOOST_DESCRIBE_STRUCT(PersistentStoryChapterProgress, (), (identifier, isCompleted, completionRatio))
 
 }  // namespace core

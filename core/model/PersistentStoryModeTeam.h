@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <vector>
 
@@ -8,7 +9,7 @@
 namespace core {
 
 // The stored story team: member identifiers in team order and, parallel to them, each member's
-// health ratio (0..1).
+// health ratio (0..1). Stored as the fields the description below the class lists.
 class PersistentStoryModeTeam {
 public:
     engine::Json ToJson() const;
@@ -20,5 +21,7 @@ public:
     std::vector<std::int32_t> memberIdentifiers;
     std::vector<float> memberHealthRatios;
 };
+
+BOOST_DESCRIBE_STRUCT(PersistentStoryModeTeam, (), (memberIdentifiers, memberHealthRatios))
 
 }  // namespace core

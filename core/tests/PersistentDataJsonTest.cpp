@@ -113,6 +113,17 @@ TEST(PersistentDataJson, NullsReadAsMissingAndUnknownKeysAreIgnored) {
     EXPECT_EQ(data.chapterProgresses[0], core::PersistentStoryChapterProgress(4, false, 0.0f));
 }
 
+TEST(PersistentDataJson, AWrongFieldIsNamedWithItsPlaceInTheRecord) {
+    const Json json = Parse(R"({"unlockedCharacters":[{},{},{"level":"5"}]})");
+    try {
+        (void)PersistentData::FromJson(json);
+        FAIL() << "a hero level given as text was read";
+    } catch (const engine::JsonDecodeError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Field 'unlockedCharacters[2].level' should be int32, not a string");
+    }
+}
+
 struct BadRecordCase {
     const char* name;
     const char* json;

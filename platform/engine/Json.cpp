@@ -55,6 +55,7 @@ void DecodeInteger(const Json& value, const FieldPath& path, std::string_view ex
 
 std::string FieldPath::ToString() const {
     if (parent == nullptr) return std::string(key);
+    if (isField) return parent->ToString() + "." + std::string(key);
     return parent->ToString() + "[" + std::to_string(index) + "]";
 }
 

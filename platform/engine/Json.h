@@ -28,11 +28,14 @@ public:
 
 namespace detail {
 
-// Where a value sits in its record ("scores[2]"), spelled out only when a message needs it.
+// Where a value sits in its record ("scores[2]", "heroes[0].level"), spelled out only when a
+// message needs it. With a parent it is the parent's element `index`, or, when `isField`, the
+// field `key` of the record the parent holds.
 struct FieldPath {
     std::string_view key;
     const FieldPath* parent = nullptr;
     std::size_t index = 0;
+    bool isField = false;
 
     std::string ToString() const;
 };
