@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "core/model/PersistentData.h"
 #include "platform/engine/Json.h"
 #include "utility/DateTime.h"
+#include "utility/Random.h"
 
 using core::PersistentData;
 using engine::Json;
@@ -156,5 +162,159 @@ INSTANTIATE_TEST_SUITE_P(
                                     R"({"chapterProgresses":[{"completionRatio":true}]})"},
                       BadRecordCase{"TimestampBeyondInt64", R"({"timestampLast":1e300})"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- Whatever the writer writes, the reader reads ----------------------------------------------
+
+// Random field values, with the edges of every type (and every float bit pattern: NaN, infinities,
+// subnormals) coming up often.
+class RecordGenerator {
+public:
+    explicit RecordGenerator(std::uint32_t seed) : random(seed) {}
+
+    PersistentData Next() {
+        PersistentData record = NewRecord();
+        if (random.Next(2)) record.testData = Text();
+        record.language = Text();
+        record.musicOn = Flag();
+        record.soundOn = Flag();
+        record.rateMeUsed = Flag();
+        record.gems = Int32();
+        record.lifeCapsules = Int32();
+        record.plutoniumCapsules = Int32();
+        record.currentEnergy = Int32();
+        record.secondsToRechargeEnergy = Int32();
+        record.timestampLast = Int64();
+        record.timestampOfLastDailyReward = Int64();
+        record.unlockedCharacters.clear();
+        for (int i = random.Next(5); i > 0; --i) record.unlockedCharacters.push_back(Hero());
+        record.trainingCharacterIdentifier = Int32();
+        record.timestampToCompleteTraining = Int64();
+        record.previousChapterIdentifier = Int32();
+        record.currentChapterIdentifier = Int32();
+        record.currentChapterTraversedNodes = Int32s();
+        record.currentChapterTeam.memberIdentifiers = Int32s();
+        for (int i = random.Next(4); i > 0; --i)
+            record.currentChapterTeam.memberHealthRatios.push_back(Float());
+        for (int i = random.Next(4); i > 0; --i)
+            record.chapterProgresses.push_back({Int32(), Flag(), Float()});
+        record.collectedStoryRewards = Int32s();
+        record.prestige = Int32();
+        record.interstitialsOff = Flag();
+        return record;
+    }
+
+private:
+    bool Flag() { return random.Next(2) == 1; }
+    std::int32_t Int32() {
+        constexpr std::int32_t edges[] = {0, -1, 1, std::numeric_limits<std::int32_t>::min(),
+                                          std::numeric_limits<std::int32_t>::max()};
+        if (random.Next(3) == 0) return edges[random.Next(5)];
+        return std::bit_cast<std::int32_t>(random.NextUInt32());
+    }
+    std::int64_t Int64() {
+        constexpr std::int64_t edges[] = {0, -1, std::numeric_limits<std::int64_t>::min(),
+                                          std::numeric_limits<std::int64_t>::max(), 9007199254740993};
+        if (random.Next(3) == 0) return edges[random.Next(5)];
+        return std::bit_cast<std::int64_t>((std::uint64_t{random.NextUInt32()} << 32) | random.NextUInt32());
+    }
+    float Float() {
+        const float edges[] = {0.0f,
+                               -0.0f,
+                               1.0f,
+                               0.1f,
+                               std::numeric_limits<float>::quiet_NaN(),
+                               -std::numeric_limits<float>::quiet_NaN(),
+                               std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity(),
+                               std::numeric_limits<float>::max(),
+                               std::numeric_limits<float>::denorm_min()};
+        if (random.Next(2) == 0) return edges[random.Next(static_cast<int>(std::size(edges)))];
+        return std::bit_cast<float>(random.NextUInt32());
+    }
+    std::vector<std::int32_t> Int32s() {
+        std::vector<std::int32_t> list;
+        for (int i = random.Next(4); i > 0; --i) list.push_back(Int32());
+        return list;
+    }
+    core::PersistentCharacterData Hero() {
+        core::PersistentCharacterData hero(Int32(), Int32());
+        hero.experiencePoints = Int32();
+        return hero;
+    }
+    // Valid UTF-8 of every length, with the characters JSON must escape.
+    std::string Text() {
+        static const char* const pieces[] = {"a",           "Z",    " ",    "\"", "\\", "/", "\n", "\t",
+                                             "(zero byte)", "\x1f", "\x7f", "ñ",  "日", "😀", "es", "en"};
+        std::string text;
+        for (int i = random.Next(8); i > 0; --i) {
+            const int piece = random.Next(static_cast<int>(std::size(pieces)));
+            if (piece == 8)
+                text.push_back('\0');  // a C string cannot hold it
+            else
+                text += pieces[piece];
+        }
+        return text;
+    }
+
+    utility::Random random;
+};
+
+// What a float of the record reads back as: itself, or for what JSON cannot hold, the number
+// the record stores in its place.
+float AsStored(float value) {
+    if (std::isnan(value)) return 0.0f;
+    if (std::isinf(value)) return std::copysign(std::numeric_limits<float>::max(), value);
+    return value;
+}
+
+PersistentData AsStored(PersistentData record) {
+    for (float& ratio : record.currentChapterTeam.memberHealthRatios) ratio = AsStored(ratio);
+    for (auto& progress : record.chapterProgresses)
+        progress.completionRatio = AsStored(progress.completionRatio);
+    return record;
+}
+
+TEST(PersistentDataJsonProperty, EveryRecordTheWriterWritesReadsBackAsItsStoredValue) {
+    RecordGenerator generator(20261226);
+    for (int round = 0; round < 3000; ++round) {
+        const PersistentData record = generator.Next();
+        const std::string text = engine::DumpCompact(record.ToJson());
+        const utility::Result<Json> parsed = engine::ParseJson(text);
+        ASSERT_TRUE(parsed.Ok()) << "round " << round << ": " << parsed.Error() << "\n" << text;
+        PersistentData read = NewRecord();
+        try {
+            read = PersistentData::FromJson(*parsed);
+        } catch (const engine::JsonDecodeError& error) {
+            FAIL() << "round " << round << ": the reader refuses what the writer wrote: " << error.what()
+                   << "\n"
+                   << text;
+        }
+        ASSERT_EQ(read, AsStored(record)) << "round " << round << "\n" << text;
+        ASSERT_EQ(engine::DumpCompact(read.ToJson()), engine::DumpCompact(AsStored(record).ToJson()))
+            << "round " << round;
+    }
+}
+
+TEST(PersistentDataJson, NonFiniteRatiosAreStoredAsNumbers) {
+    PersistentData data = NewRecord();
+    data.currentChapterTeam.memberHealthRatios = {std::numeric_limits<float>::quiet_NaN(),
+                                                  std::numeric_limits<float>::infinity(),
+                                                  -std::numeric_limits<float>::infinity()};
+    data.chapterProgresses = {{1, true, std::numeric_limits<float>::quiet_NaN()}};
+    const Json json = data.ToJson();
+    EXPECT_EQ(engine::DumpCompact(json["currentChapterTeam"]["memberHealthRatios"]),
+              "[0.0,3.4028235e+38,-3.4028235e+38]");
+    EXPECT_EQ(engine::DumpCompact(json["chapterProgresses"][0]["completionRatio"]), "0.0");
+}
+
+// Earlier builds wrote a ratio that was not a number as null; such a record must still load.
+TEST(PersistentDataJson, ARatioStoredAsNullByAnEarlierBuildReadsAsZero) {
+    const PersistentData data = PersistentData::FromJson(
+        Parse(R"({"currentChapterTeam":{"memberIdentifiers":[1,17],"memberHealthRatios":[0.5,null]},)"
+              R"("chapterProgresses":[{"identifier":2,"isCompleted":true,"completionRatio":null}]})"));
+    EXPECT_EQ(data.currentChapterTeam.memberHealthRatios, (std::vector<float>{0.5f, 0.0f}));
+    ASSERT_EQ(data.chapterProgresses.size(), 1u);
+    EXPECT_EQ(data.chapterProgresses[0].completionRatio, 0.0f);
+}
 
 }  // namespace

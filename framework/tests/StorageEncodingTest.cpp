@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,17 @@ TEST_F(StorageEncoding, ThePlayerRecordReadsBackEqual) {
     record.chapterProgresses = {{1, true, 0.6f}};
     EXPECT_EQ(StorageAdapter::DeserializeData<core::PersistentData>(StorageAdapter::SerializeData(record)),
               record);
+}
+
+TEST_F(StorageEncoding, ARecordWithRatiosThatAreNotNumbersStillLoads) {
+    core::PersistentData record(utility::DateTime(2026, 1, 2, utility::DateTimeKind::Utc));
+    record.currentChapterTeam.memberIdentifiers = {1, 17};
+    record.currentChapterTeam.memberHealthRatios = {std::numeric_limits<float>::quiet_NaN(),
+                                                    std::numeric_limits<float>::infinity()};
+    const core::PersistentData loaded =
+        StorageAdapter::DeserializeData<core::PersistentData>(StorageAdapter::SerializeData(record));
+    EXPECT_EQ(loaded.currentChapterTeam.memberHealthRatios,
+              (std::vector<float>{0.0f, std::numeric_limits<float>::max()}));
 }
 
 TEST_F(StorageEncoding, BytesScrambledOnAnotherDeviceDoNotDecode) {

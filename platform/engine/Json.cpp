@@ -88,6 +88,11 @@ void Decode(const Json& value, const FieldPath& path, std::int64_t& out) {
 }
 
 void Decode(const Json& value, const FieldPath& path, float& out) {
+    // Earlier builds stored a float that was not a number as null; such records must still load.
+    if (value.is_null()) {
+        out = 0.0f;
+        return;
+    }
     if (!value.is_number()) ThrowWrongType(path, "float", value);
     const double number = value.get<double>();
     // Up to half a step past the largest float still rounds to it; the shortest text of FLT_MAX is there.
@@ -165,6 +170,12 @@ Json FloatToJson(float value) {
     // Rounding to the double and then to the float can miss it (7.038531e-26 does): write it exactly.
     if (static_cast<float>(widened) != value) widened = value;
     return widened;
+}
+
+Json StoredFloatToJson(float value) {
+    if (std::isnan(value)) return FloatToJson(0.0f);
+    if (std::isinf(value)) return FloatToJson(std::copysign(std::numeric_limits<float>::max(), value));
+    return FloatToJson(value);
 }
 
 }  // namespace engine

@@ -107,7 +107,13 @@ std::string DumpCompact(const Json& value);
 // A single-precision field written so that it reads back as the same float, and short: 0.1f is
 // written 0.1, not 0.10000000149011612. (nlohmann's printer misses the shortest text for about one
 // float in 700, e.g. 1.0004189000000001; it still reads back as the same float.) JSON has no NaN
-// or infinity: those are written as null.
+// or infinity: those are written as null, for documents whose readers take null as "no value".
 Json FloatToJson(float value);
+
+// A float of a stored record, which must read back whatever the record held: NaN is stored as 0
+// and an infinity as the largest finite float of its sign (a record's floats are ratios, and a
+// number where the layout says float keeps the record readable by any reader). Finite values are
+// written as FloatToJson writes them.
+Json StoredFloatToJson(float value);
 
 }  // namespace engine

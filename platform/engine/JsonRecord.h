@@ -51,7 +51,7 @@ Json FieldToJson(const T& value) {
         for (const auto& element : value) list.push_back(FieldToJson(element));
         return list;
     } else if constexpr (std::is_same_v<T, float>) {
-        return FloatToJson(value);
+        return StoredFloatToJson(value);
     } else {
         static_assert(IsField<T>::value, "a stored field is bool, int32, int64, float, double or string");
         return Json(value);
@@ -96,8 +96,8 @@ void ReadFields(const Json& object, const FieldPath* parent, T& record) {
 
 }  // namespace detail
 
-// The record's stored form: one key per described field, in the order of the description.
-// Floats that are not finite are stored as StoredFloatToJson writes them.
+// The record's stored form: one key per described field, in the order of the description. Floats
+// are written by StoredFloatToJson, so every record written reads back.
 template <DescribedRecord T>
 Json RecordToJson(const T& record) {
     return detail::FieldToJson(record);

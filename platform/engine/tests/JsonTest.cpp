@@ -216,6 +216,26 @@ TEST(JsonFloat, NonFiniteIsWrittenAsNull) {
     EXPECT_TRUE(FloatToJson(-std::numeric_limits<float>::infinity()).is_null());
 }
 
+TEST(JsonFloat, AStoredFloatIsAlwaysANumberThatReadsBack) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    constexpr float largest = std::numeric_limits<float>::max();
+    const std::pair<float, float> cases[] = {
+        {nan, 0.0f}, {-nan, 0.0f}, {infinity, largest}, {-infinity, -largest}, {0.1f, 0.1f}, {-2.5f, -2.5f},
+    };
+    for (const auto& [value, stored] : cases) {
+        Json record;
+        record["f"] = StoredFloatToJson(value);
+        ASSERT_TRUE(record["f"].is_number()) << value;
+        EXPECT_EQ(ReadField<float>(Parse(DumpCompact(record)), "f", 7.0f), stored) << value;
+    }
+}
+
+TEST(JsonFloat, ANullInAListOfFloatsReadsAsZero) {
+    EXPECT_EQ(ReadField<std::vector<float>>(WithField("[0.5,null,1]"), "field", {}),
+              (std::vector<float>{0.5f, 0.0f, 1.0f}));
+}
+
 TEST(JsonParse, TextThatIsNotOneJsonDocumentGivesNothing) {
     const std::string cases[] = {
         "",
