@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -263,5 +264,33 @@ INSTANTIATE_TEST_SUITE_P(TimeAway, StartupOfflineCredit,
                                            CreditCase{"ClockBehind", -3600, 2, 2},
                                            CreditCase{"FarFuture", 400LL * 24 * 3600 * 365, 0, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct StampCase {
+    const char* name;
+    std::int64_t timestampLast;
+    int energyAfter;
+};
+
+class StartupOfflineCreditOfAStoredStamp : public StartupScenario,
+                                           public ::testing::WithParamInterface<StampCase> {};
+
+// A stored stamp can hold anything: the time away is worked out without overflowing and clamped.
+TEST_P(StartupOfflineCreditOfAStoredStamp, IsWorkedOutWithoutOverflow) {
+    core::PersistentData& record = core::GameManager::Instance()->PersistentData();
+    record.currentEnergy = 0;
+    record.secondsToRechargeEnergy = 600;
+    record.timestampLast = GetParam().timestampLast;
+    const double ntpSeconds =
+        static_cast<double>(utility::DateTimeExtensions::ToUnixMillisecs(start) / 1000 + 2208988800LL);
+    core::Preloader::CreditOfflineTime(core::TimeManagerResult(true, ntpSeconds));
+    EXPECT_EQ(record.currentEnergy, GetParam().energyAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, StartupOfflineCreditOfAStoredStamp,
+    ::testing::Values(StampCase{"LowestStamp", std::numeric_limits<std::int64_t>::min(), 9},
+                      StampCase{"HighestStamp", std::numeric_limits<std::int64_t>::max(), 0},
+                      StampCase{"NegativeStamp", -1, 9}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -134,8 +134,13 @@ void Preloader::CreditOfflineTime(const TimeManagerResult& result) {
     if (!hub) return;
     core::PersistentData& record = hub->PersistentData();
     const std::int64_t now = utility::DateTimeExtensions::ToUnixMillisecs(result.AsDateTime());
-    const std::int64_t seconds = (now - record.timestampLast) / 1000;
-    // A stamp from a far-off clock must not wrap into a credit: the record clamps what it gets.
+    // The stored stamp can hold anything up to the 64-bit limits: the difference saturates there
+    // instead of wrapping into a credit of the wrong sign, and the record clamps what it gets.
+    std::int64_t milliseconds = 0;
+    if (__builtin_sub_overflow(now, record.timestampLast, &milliseconds))
+        milliseconds = record.timestampLast < 0 ? std::numeric_limits<std::int64_t>::max()
+                                                : std::numeric_limits<std::int64_t>::min();
+    const std::int64_t seconds = milliseconds / 1000;
     const std::int64_t bounded = std::clamp<std::int64_t>(seconds, std::numeric_limits<std::int32_t>::min(),
                                                           std::numeric_limits<std::int32_t>::max());
     record.AccountForTime(static_cast<std::int32_t>(bounded));
