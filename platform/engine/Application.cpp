@@ -1,8 +1,11 @@
 #include "platform/engine/Application.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <random>
+#include <string_view>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -21,24 +24,88 @@ NetworkReachability Application::internetReachability() {
     return Engine::Current().application().internetReachability;
 }
 
-const std::string& Application::deviceUniqueIdentifier() {
-    ApplicationFacts& facts = Engine::Current().application();
-    if (!facts.deviceUniqueIdentifier.empty()) return facts.deviceUniqueIdentifier;
-    const auto file = facts.dataPath / "device-id";
-    {
-        std::ifstream in(file);
-        std::string stored;
-        if (in && std::getline(in, stored) && stored.size() == 32) {
-            facts.deviceUniqueIdentifier = stored;
-            return facts.deviceUniqueIdentifier;
-        }
-    }
-    // 128 random bits as 32 hex digits, like a device identifier.
+namespace {
+
+constexpr std::size_t DeviceIdentifierLength = 32;
+
+bool IsHexDigit(char character) {
+    return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'f') ||
+           (character >= 'A' && character <= 'F');
+}
+
+// 128 random bits as 32 hex digits, like a device identifier.
+std::string MakeDeviceIdentifier() {
     std::random_device device;
     static constexpr char digits[] = "0123456789abcdef";
     std::string made;
-    for (int i = 0; i < 32; ++i) made.push_back(digits[device() % 16]);
+    for (std::size_t i = 0; i < DeviceIdentifierLength; ++i) made.push_back(digits[device() % 16]);
+    return made;
+}
+
+// Moves the file to the first free "<file>.damaged", "<file>.damaged-2", ... so that no earlier
+// copy is written over either.
+utility::Result<std::filesystem::path> KeepAside(const std::filesystem::path& file) {
+    constexpr int MaxCopies = 1000;
+    for (int n = 1; n <= MaxCopies; ++n) {
+        std::filesystem::path copy = file;
+        copy += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
+        std::error_code code;
+        const bool taken = std::filesystem::exists(copy, code);
+        if (code) return utility::Fail(code.message());
+        if (taken) continue;
+        std::filesystem::rename(file, copy, code);
+        if (code) return utility::Fail(code.message());
+        return copy;
+    }
+    return utility::Fail("every name for a copy up to .damaged-" + std::to_string(MaxCopies) + " is taken");
+}
+
+}  // namespace
+
+utility::Result<std::string> Application::ReadDeviceIdentifierFile(const std::filesystem::path& file) {
+    std::error_code code;
+    if (!std::filesystem::exists(file, code) && !code)
+        return utility::Fail("There is no device identifier in " + file.string() + ".");
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes;
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in && !in.eof())
+        return utility::Fail("The device identifier in " + file.string() + " cannot be read.");
+    const bool digits = bytes.size() >= DeviceIdentifierLength &&
+                        std::all_of(bytes.begin(), bytes.begin() + DeviceIdentifierLength, IsHexDigit);
+    const std::string_view rest =
+        std::string_view(bytes).substr(std::min(bytes.size(), DeviceIdentifierLength));
+    if (!digits || !(rest.empty() || rest == "\n"))
+        return utility::Fail("The device identifier in " + file.string() + " is damaged (" +
+                             std::to_string(bytes.size()) +
+                             " bytes that are not 32 hex digits and a line feed).");
+    return bytes.substr(0, DeviceIdentifierLength);
+}
+
+const std::string& Application::deviceUniqueIdentifier() {
+    ApplicationFacts& facts = Engine::Current().application();
+    if (!facts.deviceUniqueIdentifier.empty()) return facts.deviceUniqueIdentifier;
+    const std::filesystem::path file = facts.dataPath / DeviceIdentifierFileName;
+    utility::Result<std::string> stored = ReadDeviceIdentifierFile(file);
+    if (stored) {
+        facts.deviceUniqueIdentifier = std::move(stored).Value();
+        return facts.deviceUniqueIdentifier;
+    }
+    const std::string made = MakeDeviceIdentifier();
+    facts.deviceUniqueIdentifier = made;
     std::error_code error;
+    if (std::filesystem::exists(file, error) || error) {
+        // The save this file unscrambles is unreachable without it: it must survive as it is.
+        const utility::Result<std::filesystem::path> aside = KeepAside(file);
+        if (!aside) {
+            Log::Error(stored.Error() + " It cannot be kept aside (" + aside.Error() +
+                       "), so it stays where it is and this run uses a new identifier that is not stored.");
+            return facts.deviceUniqueIdentifier;
+        }
+        Log::Warning(stored.Error() + " It is kept at " + aside->string() +
+                     " and a new identifier is made; a save scrambled with the old one decodes again once "
+                     "that file is put back.");
+    }
     std::filesystem::create_directories(facts.dataPath, error);
     const auto temporary = facts.dataPath / "device-id.tmp";
     {
@@ -47,7 +114,6 @@ const std::string& Application::deviceUniqueIdentifier() {
     }
     std::filesystem::rename(temporary, file, error);
     if (error) Log::Warning("The device identifier could not be stored: " + error.message());
-    facts.deviceUniqueIdentifier = made;
     return facts.deviceUniqueIdentifier;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "utility/Result.h"
+
 namespace engine {
 
 enum class SystemLanguage { Unknown, English, Spanish, French, German, Italian, Portuguese, Other };
@@ -34,8 +36,15 @@ public:
     static const std::filesystem::path& persistentDataPath();
     static SystemLanguage systemLanguage();
     static NetworkReachability internetReachability();
-    // Generated once per installation and kept in the data directory ("device-id").
+    // Generated once per installation and kept in the data directory ("device-id"). The save is
+    // scrambled with it, so a file that does not hold an identifier as the game wrote it (cut,
+    // emptied) is never written over: it is kept aside as "device-id.damaged" (then
+    // "device-id.damaged-2" and on) before a new identifier is written, and the log says so.
     static const std::string& deviceUniqueIdentifier();
+    static constexpr const char* DeviceIdentifierFileName = "device-id";
+    // The identifier a device-id file holds: 32 hex digits, then a line feed (or nothing, when
+    // only the line feed was lost). A failure says whether the file is missing or damaged.
+    static utility::Result<std::string> ReadDeviceIdentifierFile(const std::filesystem::path& file);
     static int targetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
     static int vSyncCount();
