@@ -175,14 +175,13 @@ void GooglePlayStorageAdapter::KeepUnreadable(const std::vector<std::uint8_t>& b
     const std::string name = services::CloudStore::IsValidName(defaultFileName) ? "cloud-" + defaultFileName
                                                                                 : std::string("cloud-save");
     const std::filesystem::path file = engine::Application::persistentDataPath() / name;
-    std::string error;
-    if (const auto copy = UnreadableData::KeepCopy(file, bytes, error))
+    if (const auto copy = UnreadableData::KeepCopy(file, bytes))
         engine::Log::Warning(TypeName() + ": the saved game " + defaultFileName +
                              " does not decode; it stays in the cloud and a copy is kept at " +
                              copy->string() + ".");
     else
         engine::Log::Error(TypeName() + ": the saved game " + defaultFileName +
-                           " does not decode and no copy could be kept aside: " + error);
+                           " does not decode and no copy could be kept aside: " + copy.Error());
 }
 
 void GooglePlayStorageAdapter::SaveData(std::vector<std::byte> data) {

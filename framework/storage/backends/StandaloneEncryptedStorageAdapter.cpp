@@ -31,28 +31,27 @@ void StandaloneEncryptedStorageAdapter::ShiftBytes(std::span<std::uint8_t> bytes
     for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(byte + shift);
 }
 
-bool StandaloneEncryptedStorageAdapter::ProtectUnreadable(const std::vector<std::uint8_t>& fileBytes,
-                                                          std::string& error) {
+utility::Status StandaloneEncryptedStorageAdapter::ProtectUnreadable(
+    const std::vector<std::uint8_t>& fileBytes) {
     std::vector<std::uint8_t> scrambled = fileBytes;
     ShiftBytes(scrambled, -FileOffset);
-    if (UnreadableData::Decodes(AsBytes(scrambled), DataType())) return true;
-    const auto copy = UnreadableData::KeepCopy(FilePath(), fileBytes, error);
-    if (!copy) return false;
+    if (UnreadableData::Decodes(AsBytes(scrambled), DataType())) return {};
+    auto copy = UnreadableData::KeepCopy(FilePath(), fileBytes);
+    if (!copy) return std::move(copy).TakeFailure();
     engine::Log::Warning(TypeName() + ": the stored data in " + FilePath().string() +
                          " does not decode; a copy is kept at " + copy->string() + ".");
-    return true;
+    return {};
 }
 
 void StandaloneEncryptedStorageAdapter::LoadData() {
     const services::DurableFile::ReadResult read = services::DurableFile::ReadAll(FilePath());
     if (!read.exists) return NotifyLoadEmpty();
     if (!read.ok) return NotifyLoadFail(read.error);
-    std::string error;
-    if (ProtectUnreadable(read.bytes, error)) {
+    if (const utility::Status kept = ProtectUnreadable(read.bytes)) {
         fileVerified = true;
     } else {
         engine::Log::Error(TypeName() + ": the stored data in " + FilePath().string() +
-                           " does not decode and no copy could be kept aside: " + error);
+                           " does not decode and no copy could be kept aside: " + kept.Error());
     }
     std::vector<std::uint8_t> scrambled = read.bytes;
     ShiftBytes(scrambled, -FileOffset);
@@ -63,15 +62,16 @@ void StandaloneEncryptedStorageAdapter::SaveData(std::vector<std::byte> data) {
     const std::filesystem::path file = FilePath();
     if (!fileVerified) {
         const services::DurableFile::ReadResult existing = services::DurableFile::ReadAll(file);
-        std::string error;
-        if (existing.ok && !ProtectUnreadable(existing.bytes, error))
-            return NotifySaveFail("The stored data does not decode and could not be kept aside: " + error);
+        if (existing.ok)
+            if (const utility::Status kept = ProtectUnreadable(existing.bytes); !kept)
+                return NotifySaveFail("The stored data does not decode and could not be kept aside: " +
+                                      kept.Error());
         if (existing.exists && !existing.ok) {
             // Bytes we cannot even read are moved aside unread rather than written over.
-            const auto moved = UnreadableData::MoveAside(file, error);
+            const auto moved = UnreadableData::MoveAside(file);
             if (!moved)
                 return NotifySaveFail("The stored data cannot be read (" + existing.error +
-                                      ") and could not be moved aside: " + error);
+                                      ") and could not be moved aside: " + moved.Error());
             engine::Log::Warning(TypeName() + ": the stored data in " + file.string() + " cannot be read (" +
                                  existing.error + "); it is kept at " + moved->string() + ".");
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/storage/StorageAdapter.h"
+#include "utility/Result.h"
 
 namespace VorquelEntity {
 
@@ -43,9 +44,9 @@ protected:
     void SaveDataWithOwnGUI(std::vector<std::byte> data) override;
 
 private:
-    // Keeps undecodable bytes of the file aside; false when they could not be kept (then nothing
-    // may be written over them).
-    bool ProtectUnreadable(const std::vector<std::uint8_t>& fileBytes, std::string& error);
+    // Keeps undecodable bytes of the file aside; a failure when they could not be kept (then
+    // nothing may be written over them).
+    utility::Status ProtectUnreadable(const std::vector<std::uint8_t>& fileBytes);
 
     bool isInitialized = false;
     // The file holds what this run read as a record or wrote, so a save may replace it unchecked.

@@ -1,5 +1,7 @@
 #include "framework/storage/backends/UnreadableData.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "framework/storage/StorageAdapter.h"
@@ -32,8 +34,7 @@ std::filesystem::path CopyName(const std::filesystem::path& file, int n) {
 }
 }  // namespace
 
-std::optional<std::filesystem::path> UnreadableData::MoveAside(const std::filesystem::path& file,
-                                                               std::string& error) {
+utility::Result<std::filesystem::path> UnreadableData::MoveAside(const std::filesystem::path& file) {
     std::filesystem::path target;
     std::error_code code;
     for (int n = 1; n <= kMaxCopies; ++n) {
@@ -41,16 +42,12 @@ std::optional<std::filesystem::path> UnreadableData::MoveAside(const std::filesy
         if (!std::filesystem::exists(target, code)) break;
     }
     std::filesystem::rename(file, target, code);
-    if (code) {
-        error = code.message();
-        return std::nullopt;
-    }
+    if (code) return utility::Fail(code.message());
     return target;
 }
 
-std::optional<std::filesystem::path> UnreadableData::KeepCopy(const std::filesystem::path& file,
-                                                              std::span<const std::uint8_t> bytes,
-                                                              std::string& error) {
+utility::Result<std::filesystem::path> UnreadableData::KeepCopy(const std::filesystem::path& file,
+                                                                std::span<const std::uint8_t> bytes) {
     std::filesystem::path copy;
     for (int n = 1; n <= kMaxCopies; ++n) {
         copy = CopyName(file, n);
@@ -60,8 +57,8 @@ std::optional<std::filesystem::path> UnreadableData::KeepCopy(const std::filesys
             std::equal(existing.bytes.begin(), existing.bytes.end(), bytes.begin(), bytes.end()))
             return copy;
     }
-    error = services::DurableFile::WriteAtomically(copy, bytes);
-    if (!error.empty()) return std::nullopt;
+    const std::string error = services::DurableFile::WriteAtomically(copy, bytes);
+    if (!error.empty()) return utility::Fail(error);
     return copy;
 }
 

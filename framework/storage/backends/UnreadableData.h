@@ -3,11 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <span>
-#include <string>
 
 #include "framework/storage/StorageDataType.h"
+#include "utility/Result.h"
 
 namespace VorquelEntity {
 
@@ -20,15 +19,13 @@ public:
     static bool Decodes(std::span<const std::byte> scrambled, const StorageDataType* type);
 
     // Keeps `bytes` as "<file>.unreadable" (or "<file>.unreadable-2" and on, when an earlier,
-    // different copy is there; an identical copy is reused). The path of the copy, or nullopt with
-    // `error` saying why.
-    static std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& file,
-                                                         std::span<const std::uint8_t> bytes,
-                                                         std::string& error);
+    // different copy is there; an identical copy is reused). The path of the copy, or the system's
+    // words for why it could not be written.
+    static utility::Result<std::filesystem::path> KeepCopy(const std::filesystem::path& file,
+                                                           std::span<const std::uint8_t> bytes);
     // Moves a file that cannot even be read to the first free name of the same series, so its
-    // bytes survive unread. The new path, or nullopt with `error` saying why.
-    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
-                                                          std::string& error);
+    // bytes survive unread. The new path, or why it could not be moved.
+    static utility::Result<std::filesystem::path> MoveAside(const std::filesystem::path& file);
 };
 
 }  // namespace VorquelEntity

@@ -122,15 +122,14 @@ void VorquelworksServerStorageAdapter::KeepUnreadable(const std::vector<std::byt
     const std::filesystem::path file = engine::Application::persistentDataPath() / "web-save";
     const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                             bytes.size());
-    std::string error;
-    if (const auto copy = UnreadableData::KeepCopy(file, raw, error))
+    if (const auto copy = UnreadableData::KeepCopy(file, raw))
         engine::Log::Warning(
             TypeName() + ": the record on the server does not decode; it stays there and a copy is kept at " +
             copy->string() + ".");
     else
         engine::Log::Error(
             TypeName() +
-            ": the record on the server does not decode and no copy could be kept aside: " + error);
+            ": the record on the server does not decode and no copy could be kept aside: " + copy.Error());
 }
 
 void VorquelworksServerStorageAdapter::LoadDataWithOwnGUI() {
