@@ -145,11 +145,13 @@ void StorageAdapter::NotifyLoadSuccess(std::vector<std::byte> binaryData) {
         // half-read record or an exception out of the back end's callback.
         try {
             if (dataType == nullptr) throw StorageDecodeError("no record type was requested");
-            record = DeserializeData(std::move(binaryData), *dataType);
+            record = DeserializeData(binaryData, *dataType);
         } catch (const std::exception& error) {
             engine::Log::Info(TypeName() + ": " + std::to_string(size) +
                               " stored bytes do not decode: " + error.what());
-            NotifyLoadFail(UndecodableDataMessage);
+            const bool kept = KeepUndecodableAside(binaryData).Ok();
+            NotifyLoadFail(UndecodableDataMessage,
+                           kept ? StorageFailureKind::Lasting : StorageFailureKind::MayPass);
             return;
         }
     }
@@ -169,11 +171,19 @@ void StorageAdapter::NotifyLoadEmpty() {
 }
 
 void StorageAdapter::NotifyLoadFail(const std::string& failMessage) {
+    NotifyLoadFail(failMessage, StorageFailureKind::MayPass);
+}
+
+void StorageAdapter::NotifyLoadFail(const std::string& failMessage, StorageFailureKind kind) {
     if (!isLoadingInProgress) return;
     engine::Log::Info(TypeName() + ": Load failed. " + failMessage);
     isLoadingInProgress = false;
     OnLoadFail.Raise(failMessage);
-    OnLoad.Raise(*this, StorageAdapterRequestResult::Fail, StoragePayload(failMessage));
+    OnLoad.Raise(*this, StorageAdapterRequestResult::Fail, StoragePayload(failMessage, kind));
+}
+
+utility::Result<std::filesystem::path> StorageAdapter::KeepUndecodableAside(std::span<const std::byte>) {
+    return utility::Fail(TypeName() + " keeps no copy of stored data it cannot read");
 }
 
 void StorageAdapter::NotifySaveSuccess() {

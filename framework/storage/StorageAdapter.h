@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,6 +21,7 @@
 #include "platform/engine/Routine.h"
 #include "utility/Event.h"
 #include "utility/Exceptions.h"
+#include "utility/Result.h"
 
 namespace VorquelEntity {
 
@@ -117,12 +119,21 @@ protected:
     // The scrambled bytes to store; the back end may change them in place and keep them.
     virtual void SaveData(std::vector<std::byte> data) = 0;
     virtual void SaveDataWithOwnGUI(std::vector<std::byte> data) = 0;
+    // Keeps a copy of stored bytes that do not decode (as NotifyLoadSuccess was handed them)
+    // where no later save can replace them, and says where, or why that failed. Without a copy
+    // the failed load counts as one that may pass, so that the game does not write over them.
+    // This base keeps none.
+    virtual utility::Result<std::filesystem::path> KeepUndecodableAside(
+        std::span<const std::byte> storedBytes);
 
     // --- Reports (answers to a request that is no longer running are dropped) ------------------
-    // The stored bytes, possibly none; they are decoded as DataType().
+    // The stored bytes, possibly none; they are decoded as DataType(). Bytes that do not decode
+    // end the load as a failure: a Lasting one when KeepUndecodableAside kept a copy of them.
     void NotifyLoadSuccess(std::vector<std::byte> binaryData);
     void NotifyLoadEmpty();
+    // A failure that may pass (the store did not answer, could not be read, refused).
     void NotifyLoadFail(const std::string& failMessage);
+    void NotifyLoadFail(const std::string& failMessage, StorageFailureKind kind);
     void NotifySaveSuccess();
     void NotifySaveFail(const std::string& failMessage);
     void NotifySaveResult(StorageAdapterRequestResult result, const std::string& message);

@@ -215,6 +215,7 @@ TEST_F(BackendGooglePlay, AReadThatNeverAnswersEndsTheLoadByItsTimeOut) {
     device.engine.RunFor(10.05, kFrame);
     ASSERT_EQ(device.loads.Count(), 1u);
     EXPECT_EQ(device.loads.Last().message, "Load timeout.");
+    EXPECT_EQ(device.loads.Last().failureKind, StorageFailureKind::MayPass);
     device.adapter.Load<core::PersistentData>();  // a new load while the late read is still out
     device.engine.RunFor(6, kFrame);
     ASSERT_EQ(device.loads.Count(), 2u);
@@ -260,6 +261,7 @@ TEST(BackendGooglePlayDevices, TwoDevicesShareTheSavedGameButOnlyTheSameDeviceId
         ASSERT_EQ(b.loads.Count(), 1u);
         EXPECT_EQ(b.loads.Last().result, Result::Fail);
         EXPECT_EQ(b.loads.Last().message, StorageAdapter::UndecodableDataMessage);
+        EXPECT_EQ(b.loads.Last().failureKind, StorageFailureKind::Lasting);
         const std::filesystem::path copy = b.engine.DataDirectory() / "cloud-FendrelSave.unreadable";
         EXPECT_EQ(services::DurableFile::ReadAll(copy).bytes, cloudBytes);
         EXPECT_TRUE(b.log.Contains(engine::LogType::Warning, copy.string()));

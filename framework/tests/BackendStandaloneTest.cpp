@@ -153,6 +153,9 @@ TEST_P(BackendStandaloneUnreadable, ALoadThatFailsKeepsTheBytesAndACopyThatOutli
     adapter.Load<core::PersistentData>();
     ASSERT_EQ(loads.Count(), 1u);
     EXPECT_EQ(loads.Last().result, StorageAdapterRequestResult::Fail);
+    EXPECT_EQ(loads.Last().message, StorageAdapter::UndecodableDataMessage);
+    EXPECT_EQ(loads.Last().failureKind, StorageFailureKind::Lasting)
+        << "the copy is kept: loading again changes nothing";
     EXPECT_EQ(DurableFile::ReadAll(File()).bytes, original) << "a failed load leaves the file as it was";
     EXPECT_EQ(DurableFile::ReadAll(Aside()).bytes, original);
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, Aside().string()));
@@ -176,6 +179,21 @@ INSTANTIATE_TEST_SUITE_P(
                                          return bytes;
                                      }}),
     [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BackendStandalone, UndecodableBytesThatCannotBeCopiedAsideAreAFailureThatMayPassAndStayPut) {
+    const Bytes original{'g', 'a', 'r', 'b', 'a', 'g', 'e'};
+    ASSERT_EQ(DurableFile::WriteAtomically(File(), original), "");
+    std::filesystem::create_directories(DurableFile::TemporaryPathOf(Aside()));  // the copy cannot be written
+    adapter.Load<core::PersistentData>();
+    ASSERT_EQ(loads.Count(), 1u);
+    EXPECT_EQ(loads.Last().result, StorageAdapterRequestResult::Fail);
+    EXPECT_EQ(loads.Last().failureKind, StorageFailureKind::MayPass);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "no copy could be kept aside"));
+
+    Store(adapter, 3);
+    EXPECT_EQ(saves.Last().result, StorageAdapterRequestResult::Fail);
+    EXPECT_EQ(DurableFile::ReadAll(File()).bytes, original) << "never written over without a copy";
+}
 
 TEST_F(BackendStandalone, ASaveWithoutAnEarlierLoadKeepsUnreadableBytesAsideFirst) {
     const Bytes first{1, 2, 3};
@@ -211,6 +229,7 @@ TEST_F(BackendStandalone, AFileThatCannotBeReadFailsTheLoadAndIsMovedAsideUnread
     ASSERT_EQ(loads.Count(), 1u);
     EXPECT_EQ(loads.Last().result, StorageAdapterRequestResult::Fail);
     EXPECT_EQ(loads.Last().message, "Is a directory");
+    EXPECT_EQ(loads.Last().failureKind, StorageFailureKind::MayPass);
 
     Store(adapter, 4);
     EXPECT_EQ(saves.Last().result, StorageAdapterRequestResult::Success);

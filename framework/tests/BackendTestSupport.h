@@ -19,6 +19,7 @@ public:
         StorageAdapterRequestResult result;
         std::string message;
         std::optional<core::PersistentData> record;
+        StorageFailureKind failureKind;
     };
 
     explicit StorageResults(StorageResultEvent& event)
@@ -26,7 +27,8 @@ public:
                                             const StoragePayload& payload) {
               const core::PersistentData* record = payload.Record<core::PersistentData>();
               results.push_back({&adapter, result, payload.Message(),
-                                 record ? std::optional<core::PersistentData>(*record) : std::nullopt});
+                                 record ? std::optional<core::PersistentData>(*record) : std::nullopt,
+                                 payload.FailureKind()});
           })) {}
 
     std::size_t Count() const { return results.size(); }

@@ -164,24 +164,27 @@ void GooglePlayStorageAdapter::OpenAndRead(const std::string& name, Ticket ticke
                 if (status != services::SavedGameStatus::Success)
                     return adapter->NotifyLoadFail(LoadingError(services::SavedGameStatusName(status)));
                 if (bytes.empty()) return adapter->NotifyLoadEmpty();
-                std::vector<std::byte> data = AsBytes(bytes);
-                if (!UnreadableData::Decodes(data, adapter->DataType())) adapter->KeepUnreadable(bytes);
-                adapter->NotifyLoadSuccess(std::move(data));
+                adapter->NotifyLoadSuccess(AsBytes(bytes));
             });
         });
 }
 
-void GooglePlayStorageAdapter::KeepUnreadable(const std::vector<std::uint8_t>& bytes) {
+utility::Result<std::filesystem::path> GooglePlayStorageAdapter::KeepUndecodableAside(
+    std::span<const std::byte> storedBytes) {
     const std::string name = services::CloudStore::IsValidName(defaultFileName) ? "cloud-" + defaultFileName
                                                                                 : std::string("cloud-save");
     const std::filesystem::path file = engine::Application::persistentDataPath() / name;
-    if (const auto copy = UnreadableData::KeepCopy(file, bytes))
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(storedBytes.data()),
+                                              storedBytes.size());
+    auto copy = UnreadableData::KeepCopy(file, bytes);
+    if (copy)
         engine::Log::Warning(TypeName() + ": the saved game " + defaultFileName +
                              " does not decode; it stays in the cloud and a copy is kept at " +
                              copy->string() + ".");
     else
         engine::Log::Error(TypeName() + ": the saved game " + defaultFileName +
                            " does not decode and no copy could be kept aside: " + copy.Error());
+    return copy;
 }
 
 void GooglePlayStorageAdapter::SaveData(std::vector<std::byte> data) {

@@ -50,6 +50,9 @@ protected:
     void LoadDataWithOwnGUI() override;
     void SaveData(std::vector<std::byte> data) override;
     void SaveDataWithOwnGUI(std::vector<std::byte> data) override;
+    // Keeps the saved game's bytes in the data directory ("cloud-<name>.unreadable").
+    utility::Result<std::filesystem::path> KeepUndecodableAside(
+        std::span<const std::byte> storedBytes) override;
 
 private:
     // One request: its number and the game time its answers stop counting.
@@ -71,7 +74,6 @@ private:
     void TryAuthenticate(std::function<void(bool)> callback);
     void OpenAndRead(const std::string& name, Ticket ticket);
     void OpenAndCommit(const std::string& name, Ticket ticket);
-    void KeepUnreadable(const std::vector<std::uint8_t>& bytes);
     void HoldSavingData(std::vector<std::uint8_t> bytes, const Ticket& ticket);
     // A save that runs out of time lets go of its bytes then, so it cannot hold up the next one.
     engine::Routine ReleaseSavingDataAtTimeout(std::uint64_t request);

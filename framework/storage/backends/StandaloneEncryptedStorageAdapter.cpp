@@ -47,15 +47,27 @@ void StandaloneEncryptedStorageAdapter::LoadData() {
     const services::DurableFile::ReadResult read = services::DurableFile::ReadAll(FilePath());
     if (!read.exists) return NotifyLoadEmpty();
     if (!read.ok) return NotifyLoadFail(read.error);
-    if (const utility::Status kept = ProtectUnreadable(read.bytes)) {
-        fileVerified = true;
-    } else {
-        engine::Log::Error(TypeName() + ": the stored data in " + FilePath().string() +
-                           " does not decode and no copy could be kept aside: " + kept.Error());
-    }
     std::vector<std::uint8_t> scrambled = read.bytes;
     ShiftBytes(scrambled, -FileOffset);
     NotifyLoadSuccess(AsBytes(scrambled));
+}
+
+utility::Result<std::filesystem::path> StandaloneEncryptedStorageAdapter::KeepUndecodableAside(
+    std::span<const std::byte> storedBytes) {
+    std::vector<std::uint8_t> fileBytes(storedBytes.size());
+    if (!storedBytes.empty()) std::memcpy(fileBytes.data(), storedBytes.data(), storedBytes.size());
+    ShiftBytes(fileBytes, FileOffset);
+    auto copy = UnreadableData::KeepCopy(FilePath(), fileBytes);
+    if (!copy) {
+        engine::Log::Error(TypeName() + ": the stored data in " + FilePath().string() +
+                           " does not decode and no copy could be kept aside: " + copy.Error());
+        return copy;
+    }
+    // The bytes are safe in the copy: a save may now replace the file.
+    fileVerified = true;
+    engine::Log::Warning(TypeName() + ": the stored data in " + FilePath().string() +
+                         " does not decode; a copy is kept at " + copy->string() + ".");
+    return copy;
 }
 
 void StandaloneEncryptedStorageAdapter::SaveData(std::vector<std::byte> data) {

@@ -42,6 +42,9 @@ protected:
     // The local file has no screen of its own: both end their request with a failure and throw.
     void LoadDataWithOwnGUI() override;
     void SaveDataWithOwnGUI(std::vector<std::byte> data) override;
+    // Keeps the file's bytes as they are on disk ("EncryptedData.unreadable").
+    utility::Result<std::filesystem::path> KeepUndecodableAside(
+        std::span<const std::byte> storedBytes) override;
 
 private:
     // Keeps undecodable bytes of the file aside; a failure when they could not be kept (then

@@ -99,7 +99,6 @@ engine::Routine VorquelworksServerStorageAdapter::StartDownloadingData(Ticket ti
     if (response.body.empty()) co_return NotifyLoadEmpty();
     std::optional<std::vector<std::byte>> bytes = FormDataCodec::Decode(response.body);
     if (!bytes) co_return NotifyLoadFail("The server's answer is not a stored record.");
-    if (!UnreadableData::Decodes(*bytes, DataType())) KeepUnreadable(*bytes);
     NotifyLoadSuccess(std::move(*bytes));
 }
 
@@ -118,11 +117,13 @@ engine::Routine VorquelworksServerStorageAdapter::StartUploadingData(Ticket tick
     NotifySaveSuccess();
 }
 
-void VorquelworksServerStorageAdapter::KeepUnreadable(const std::vector<std::byte>& bytes) {
+utility::Result<std::filesystem::path> VorquelworksServerStorageAdapter::KeepUndecodableAside(
+    std::span<const std::byte> storedBytes) {
     const std::filesystem::path file = engine::Application::persistentDataPath() / "web-save";
-    const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                            bytes.size());
-    if (const auto copy = UnreadableData::KeepCopy(file, raw))
+    const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t*>(storedBytes.data()),
+                                            storedBytes.size());
+    auto copy = UnreadableData::KeepCopy(file, raw);
+    if (copy)
         engine::Log::Warning(
             TypeName() + ": the record on the server does not decode; it stays there and a copy is kept at " +
             copy->string() + ".");
@@ -130,6 +131,7 @@ void VorquelworksServerStorageAdapter::KeepUnreadable(const std::vector<std::byt
         engine::Log::Error(
             TypeName() +
             ": the record on the server does not decode and no copy could be kept aside: " + copy.Error());
+    return copy;
 }
 
 void VorquelworksServerStorageAdapter::LoadDataWithOwnGUI() {

@@ -54,6 +54,9 @@ protected:
     void SaveData(std::vector<std::byte> data) override;
     void LoadDataWithOwnGUI() override;
     void SaveDataWithOwnGUI(std::vector<std::byte> data) override;
+    // Keeps the server's record in the data directory ("web-save.unreadable").
+    utility::Result<std::filesystem::path> KeepUndecodableAside(
+        std::span<const std::byte> storedBytes) override;
 
 private:
     struct Ticket {
@@ -64,7 +67,6 @@ private:
     engine::HttpOptions TransferOptions() const;
     engine::Routine StartDownloadingData(Ticket ticket);
     engine::Routine StartUploadingData(Ticket ticket, std::vector<std::byte> data);
-    void KeepUnreadable(const std::vector<std::byte>& bytes);
 
     bool isInitialized = false;
     std::uint64_t loadRequest = 0;
