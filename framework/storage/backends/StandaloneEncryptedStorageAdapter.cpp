@@ -88,13 +88,20 @@ void StandaloneEncryptedStorageAdapter::SaveData(std::vector<std::byte> data) {
                                  existing.error + "); it is kept at " + moved->string() + ".");
         }
     }
-    std::vector<std::uint8_t> bytes(data.size());
-    if (!data.empty()) std::memcpy(bytes.data(), data.data(), data.size());
-    ShiftBytes(bytes, FileOffset);
-    const std::string error = services::DurableFile::WriteAtomically(file, bytes);
-    if (!error.empty()) return NotifySaveFail(error);
+    if (const utility::Status written = WriteRecordFile(file, data); !written)
+        return NotifySaveFail(written.Error());
     fileVerified = true;
     NotifySaveSuccess();
+}
+
+utility::Status StandaloneEncryptedStorageAdapter::WriteRecordFile(const std::filesystem::path& file,
+                                                                   std::span<const std::byte> scrambled) {
+    std::vector<std::uint8_t> bytes(scrambled.size());
+    if (!scrambled.empty()) std::memcpy(bytes.data(), scrambled.data(), scrambled.size());
+    ShiftBytes(bytes, FileOffset);
+    const std::string error = services::DurableFile::WriteAtomically(file, bytes);
+    if (!error.empty()) return utility::Fail(error);
+    return {};
 }
 
 void StandaloneEncryptedStorageAdapter::LoadDataWithOwnGUI() {

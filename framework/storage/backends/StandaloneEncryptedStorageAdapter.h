@@ -35,6 +35,10 @@ public:
 
     // Adds `offset` to every byte, modulo 256 (a negative offset takes it back off).
     static void ShiftBytes(std::span<std::uint8_t> bytes, int offset);
+    // Writes scrambled record bytes to `file` in this save's form (each byte shifted by
+    // FileOffset), replacing it atomically; the system's words when that fails.
+    static utility::Status WriteRecordFile(const std::filesystem::path& file,
+                                           std::span<const std::byte> scrambled);
 
 protected:
     void LoadData() override;
