@@ -7,6 +7,7 @@
 #include "framework/services/GooglePlayPlatformInitializer.h"
 #include "framework/services/IdentityManager.h"
 #include "framework/services/LeaderboardsManager.h"
+#include "framework/services/PlayerRecordStorage.h"
 #include "framework/services/StandaloneIdentityAdapter.h"
 #include "framework/services/StorageManager.h"
 #include "framework/services/VorquelUnit.h"
@@ -24,6 +25,7 @@ engine::GameObject& BuildFrameworkRoot(engine::GameObject* parent) {
 
             engine::GameObject& storage = root.AddChild("Storage");
             storage.AddComponent<VorquelEntity::StorageManager>();
+            storage.AddComponent<VorquelEntity::PlayerRecordStorage>();
             storage.AddComponent<VorquelEntity::StandaloneEncryptedStorageAdapter>();
             storage.AddComponent<VorquelEntity::GooglePlayStorageAdapter>();
 

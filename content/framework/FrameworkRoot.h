@@ -8,7 +8,8 @@ namespace content {
 
 // Builds the framework root of the first scene, with the services under it:
 //   VorquelUnit    VorquelUnit, GooglePlayPlatformInitializer
-//     Storage      StorageManager, StandaloneEncryptedStorageAdapter, GooglePlayStorageAdapter
+//     Storage      StorageManager, PlayerRecordStorage, StandaloneEncryptedStorageAdapter,
+//                  GooglePlayStorageAdapter
 //     Achievements AchievementsManager, GooglePlayAchievementsAdapter
 //     Identity     IdentityManager, GooglePlayIdentityAdapter, StandaloneIdentityAdapter
 //     Leaderboards LeaderboardsManager, GooglePlayLeaderboardsAdapter

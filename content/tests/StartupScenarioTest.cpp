@@ -17,6 +17,7 @@
 #include "core/services/TimeManager.h"
 #include "core/services/TimeManagerResult.h"
 #include "core/startup/Preloader.h"
+#include "framework/services/PlayerRecordStorage.h"
 #include "framework/storage/backends/SaveReader.h"
 #include "framework/storage/backends/StandaloneEncryptedStorageAdapter.h"
 #include "platform/engine/Json.h"
@@ -24,6 +25,8 @@
 #include "platform/engine/SystemClock.h"
 #include "platform/engine/tests/LocalHttpServer.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/services/games/CloudStore.h"
+#include "platform/services/games/GamesServices.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/Network.h"
 #include "testsupport/TestEngine.h"
@@ -92,6 +95,9 @@ protected:
     fs::path SaveFile() const {
         return engine.DataDirectory() / VorquelEntity::StandaloneEncryptedStorageAdapter::DefaultFileName;
     }
+    static VorquelEntity::PlayerRecordStorage* Records() {
+        return VorquelEntity::PlayerRecordStorage::Find();
+    }
 
     static constexpr float kFrame = 1.0f / 30.0f;
     const utility::DateTime start{2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc};
@@ -127,7 +133,8 @@ TEST_P(StartupFirstStart, DownloadsMakesARecordInTheDeviceLanguageAndMovesOn) {
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->PersistentData().language, GetParam().language);
     EXPECT_EQ(core::Localization::CurrentLanguage(), GetParam().language);
-    EXPECT_FALSE(content::AreSavesHeldBack());
+    ASSERT_NE(Records(), nullptr);
+    EXPECT_FALSE(Records()->AreSavesHeldBack());
 
     // The chronometer's first save, 30 s on, writes the new record.
     RunWithWorkers(31.0);
@@ -177,7 +184,9 @@ TEST_F(StartupScenario, AFailedDownloadOffersARetryAndTheNextPassGoesOn) {
     EXPECT_EQ(engine.activeScene().name(), content::LogoSceneName);
 }
 
-TEST_F(StartupScenario, ADamagedSaveIsKeptAsideAndNeverOverwritten) {
+// A damaged save (or one scrambled for another device) reads the same on every try: once its
+// bytes are kept aside, the game saves its new record as usual, in this run and the next.
+TEST_F(StartupScenario, ADamagedSaveIsKeptAsideAndTheNewRecordIsSavedFromThenOn) {
     const std::string damaged = "\x01\x02not a record at all\xff";
     {
         std::ofstream out(SaveFile(), std::ios::binary);
@@ -186,13 +195,50 @@ TEST_F(StartupScenario, ADamagedSaveIsKeptAsideAndNeverOverwritten) {
     StartFirstScene();
     ASSERT_TRUE(RunUntilLogoScene());
     EXPECT_TRUE(log.Contains("Could not load the saved game data: "));
-    EXPECT_TRUE(content::AreSavesHeldBack());
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "the game goes on with a new record and saves it"));
+    fs::path aside = SaveFile();
+    aside += ".unreadable";
+    EXPECT_EQ(ReadBytes(aside), damaged);
+    ASSERT_NE(Records(), nullptr);
+    EXPECT_FALSE(Records()->AreSavesHeldBack());
+    EXPECT_TRUE(Records()->MaySaveNow());
 
-    // Two timed saves: each is held back and tries the load again, which fails again.
-    RunWithWorkers(65.0);
-    EXPECT_EQ(ReadBytes(SaveFile()), damaged);
-    EXPECT_TRUE(log.Contains("the save is held back"));
-    EXPECT_TRUE(content::AreSavesHeldBack());
+    core::GameManager::Instance()->PersistentData().gems = 4321;
+    RunWithWorkers(31.0);
+    const auto stored = VorquelEntity::SaveReader::Read(engine.DataDirectory());
+    ASSERT_TRUE(stored.ok) << stored.error;
+    const auto json = engine::ParseJson(stored.json);
+    ASSERT_TRUE(json.Ok()) << json.Error();
+    EXPECT_EQ((*json)["gems"].get<int>(), 4321);
+    EXPECT_EQ(ReadBytes(aside), damaged) << "the copy outlives the saves";
+    EXPECT_FALSE(fs::exists(engine.DataDirectory() / VorquelEntity::PlayerRecordStorage::PendingFileName));
+}
+
+// The cloud out of reach may be back on the next try: the fresh record must not be written over
+// the player's saved game meanwhile, and the session's progress is kept in the pending file.
+TEST_F(StartupScenario, ACloudOutOfReachAtStartHoldsSavesBackUntilItAnswers) {
+    engine::Settings::SetInt(core::Preloader::authModeKey, 1);
+    services::GamesServices::Instance().Controls().Set(
+        services::GamesCall::Open,
+        services::CallBehaviour::Fail(services::SavedGameStatus::NetworkError).Times(1));
+    StartFirstScene();
+    ASSERT_TRUE(RunUntilLogoScene());
+    EXPECT_TRUE(log.Contains("Could not load the saved game data: Loading error: NetworkError."));
+    ASSERT_NE(Records(), nullptr);
+    EXPECT_TRUE(Records()->AreSavesHeldBack());
+    EXPECT_FALSE(Records()->MaySaveNow());
+
+    // The first timed save keeps the record aside and tries the load again, which now finds the
+    // cloud empty: saves go on, and the next timed save reaches the cloud.
+    core::GameManager::Instance()->PersistentData().gems = 321;
+    RunWithWorkers(31.0);
+    const fs::path pending = engine.DataDirectory() / VorquelEntity::PlayerRecordStorage::PendingFileName;
+    EXPECT_TRUE(fs::exists(pending));
+    ASSERT_TRUE(RunUntil([&] { return !Records()->AreSavesHeldBack(); }));
+    const services::CloudStore cloud(services::GamesServices::Instance().CloudDirectory());
+    EXPECT_FALSE(cloud.Read("FendrelSave").exists) << "nothing was written while saves were held back";
+    RunWithWorkers(31.0);
+    EXPECT_TRUE(cloud.Read("FendrelSave").ok);
 }
 
 TEST_F(StartupScenario, AnEmptySaveFileCountsAsNoRecordAndSavesGoOn) {
@@ -200,7 +246,8 @@ TEST_F(StartupScenario, AnEmptySaveFileCountsAsNoRecordAndSavesGoOn) {
     StartFirstScene();
     ASSERT_TRUE(RunUntilLogoScene());
     EXPECT_FALSE(log.Contains("Saved game data was loaded successfully."));
-    EXPECT_FALSE(content::AreSavesHeldBack());
+    ASSERT_NE(Records(), nullptr);
+    EXPECT_FALSE(Records()->AreSavesHeldBack());
     RunWithWorkers(31.0);
     EXPECT_TRUE(VorquelEntity::SaveReader::Read(engine.DataDirectory()).ok);
 }
