@@ -151,12 +151,12 @@ int ChangeSettings(const GameOptions& options) {
 
 int PrintSave(const GameOptions& options) {
     const auto directory = engine::Application::ResolveDataDirectory(options.dataDirectory);
-    const VorquelEntity::SaveReader::Result result = VorquelEntity::SaveReader::Read(directory);
-    if (!result.ok) {
-        std::fprintf(stderr, "game: %s\n", result.error.c_str());
+    const utility::Result<std::string> json = VorquelEntity::SaveReader::Read(directory);
+    if (!json) {
+        std::fprintf(stderr, "game: %s\n", json.Error().c_str());
         return 1;
     }
-    std::fprintf(stdout, "%s\n", result.json.c_str());
+    std::fprintf(stdout, "%s\n", json->c_str());
     return 0;
 }
 

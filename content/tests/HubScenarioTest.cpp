@@ -72,8 +72,8 @@ TEST(HubScenario, AnHourOfPlayIsSavedToTheLocalFile) {
     engine.RunFor(1.0, 0.25f);  // the last answer's hand-over
 
     const auto stored = VorquelEntity::SaveReader::Read(engine.DataDirectory());
-    ASSERT_TRUE(stored.ok) << stored.error;
-    const auto json = engine::ParseJson(stored.json);
+    ASSERT_TRUE(stored.Ok()) << stored.Error();
+    const auto json = engine::ParseJson(*stored);
     ASSERT_TRUE(json.Ok()) << json.Error();
     // 3000 s at one unit per 600 s, counted down from 600: five units, the sixth 600 s away at most.
     EXPECT_EQ((*json)["currentEnergy"].get<int>(), 5);

@@ -139,8 +139,8 @@ TEST_P(StartupFirstStart, DownloadsMakesARecordInTheDeviceLanguageAndMovesOn) {
     // The chronometer's first save, 30 s on, writes the new record.
     RunWithWorkers(31.0);
     const auto stored = VorquelEntity::SaveReader::Read(engine.DataDirectory());
-    ASSERT_TRUE(stored.ok) << stored.error;
-    const auto json = engine::ParseJson(stored.json);
+    ASSERT_TRUE(stored.Ok()) << stored.Error();
+    const auto json = engine::ParseJson(*stored);
     ASSERT_TRUE(json.Ok()) << json.Error();
     EXPECT_EQ((*json)["language"].get<std::string>(), GetParam().language);
 }
@@ -206,8 +206,8 @@ TEST_F(StartupScenario, ADamagedSaveIsKeptAsideAndTheNewRecordIsSavedFromThenOn)
     core::GameManager::Instance()->PersistentData().gems = 4321;
     RunWithWorkers(31.0);
     const auto stored = VorquelEntity::SaveReader::Read(engine.DataDirectory());
-    ASSERT_TRUE(stored.ok) << stored.error;
-    const auto json = engine::ParseJson(stored.json);
+    ASSERT_TRUE(stored.Ok()) << stored.Error();
+    const auto json = engine::ParseJson(*stored);
     ASSERT_TRUE(json.Ok()) << json.Error();
     EXPECT_EQ((*json)["gems"].get<int>(), 4321);
     EXPECT_EQ(ReadBytes(aside), damaged) << "the copy outlives the saves";
@@ -249,7 +249,7 @@ TEST_F(StartupScenario, AnEmptySaveFileCountsAsNoRecordAndSavesGoOn) {
     ASSERT_NE(Records(), nullptr);
     EXPECT_FALSE(Records()->AreSavesHeldBack());
     RunWithWorkers(31.0);
-    EXPECT_TRUE(VorquelEntity::SaveReader::Read(engine.DataDirectory()).ok);
+    EXPECT_TRUE(VorquelEntity::SaveReader::Read(engine.DataDirectory()).Ok());
 }
 
 TEST_F(StartupScenario, ARecordSavedInAnEarlierRunIsLoadedWithItsLanguage) {
@@ -259,7 +259,7 @@ TEST_F(StartupScenario, ARecordSavedInAnEarlierRunIsLoadedWithItsLanguage) {
     core::GameManager::Instance()->PersistentData().language = "en";
     core::GameManager::Instance()->PersistentData().gems = 1234;
     RunWithWorkers(31.0);
-    ASSERT_TRUE(VorquelEntity::SaveReader::Read(engine.DataDirectory()).ok);
+    ASSERT_TRUE(VorquelEntity::SaveReader::Read(engine.DataDirectory()).Ok());
 
     // The next run on the same data directory (the scramble is bound to this installation).
     engine.Shutdown();

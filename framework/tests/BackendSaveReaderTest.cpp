@@ -30,8 +30,8 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(engine.DataDirectory() / "EncryptedData"));
         ASSERT_TRUE(std::filesystem::exists(engine.DataDirectory() / "device-id"));
     }
-    bool ErrorMentions(const SaveReader::Result& result, const std::string& text) {
-        return !result.ok && result.error.find(text) != std::string::npos;
+    bool ErrorMentions(const utility::Result<std::string>& result, const std::string& text) {
+        return !result.Ok() && result.Error().find(text) != std::string::npos;
     }
 
     testsupport::TestEngine engine;
@@ -41,14 +41,14 @@ protected:
 
 TEST_F(BackendSaveReader, PrintsTheRecordTheLocalAdapterSaved) {
     SaveRecord();
-    const SaveReader::Result result = SaveReader::Read(engine.DataDirectory());
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.json, engine::DumpCompact(record.ToJson()));
+    const utility::Result<std::string> result = SaveReader::Read(engine.DataDirectory());
+    ASSERT_TRUE(result.Ok()) << result.Error();
+    EXPECT_EQ(*result, engine::DumpCompact(record.ToJson()));
 
-    const SaveReader::Result indented = SaveReader::Read(engine.DataDirectory(), 2);
-    ASSERT_TRUE(indented.ok);
-    EXPECT_NE(indented.json.find('\n'), std::string::npos);
-    EXPECT_EQ(engine::ParseJson(indented.json).Value(), engine::ParseJson(result.json).Value());
+    const utility::Result<std::string> indented = SaveReader::Read(engine.DataDirectory(), 2);
+    ASSERT_TRUE(indented.Ok());
+    EXPECT_NE(indented->find('\n'), std::string::npos);
+    EXPECT_EQ(engine::ParseJson(*indented).Value(), engine::ParseJson(*result).Value());
 }
 
 TEST_F(BackendSaveReader, SaysClearlyWhyThereIsNothingToPrint) {
@@ -59,6 +59,11 @@ TEST_F(BackendSaveReader, SaysClearlyWhyThereIsNothingToPrint) {
 
     SaveRecord();
     EXPECT_TRUE(ErrorMentions(SaveReader::Read(engine.DataDirectory(), "another-device"), "does not decode"));
+    {
+        std::ofstream cut(engine.DataDirectory() / "device-id", std::ios::trunc);
+        cut << "0123";
+    }
+    EXPECT_TRUE(ErrorMentions(SaveReader::Read(engine.DataDirectory()), "is damaged"));
     std::filesystem::remove(engine.DataDirectory() / "device-id");
     EXPECT_TRUE(ErrorMentions(SaveReader::Read(engine.DataDirectory()), "no device identifier"));
 }
@@ -72,9 +77,10 @@ TEST_F(BackendSaveReader, RefusesADeeplyNestedSaveWithAMessage) {
     std::vector<std::uint8_t> file;
     for (std::byte b : bytes) file.push_back(static_cast<std::uint8_t>(static_cast<std::uint8_t>(b) + 1));
     ASSERT_EQ(services::DurableFile::WriteAtomically(engine.DataDirectory() / "EncryptedData", file), "");
-    const SaveReader::Result result =
+    const utility::Result<std::string> result =
         SaveReader::Read(engine.DataDirectory(), engine::Application::deviceUniqueIdentifier());
-    EXPECT_TRUE(ErrorMentions(result, "nest deeper than 64 levels")) << result.error;
+    EXPECT_TRUE(ErrorMentions(result, "nest deeper than 64 levels"))
+        << (result.Ok() ? *result : result.Error());
 }
 
 TEST_F(BackendSaveReader, RefusesJsonThatIsNotAPlayerRecord) {
@@ -82,9 +88,9 @@ TEST_F(BackendSaveReader, RefusesJsonThatIsNotAPlayerRecord) {
     std::vector<std::uint8_t> file;
     for (std::byte b : bytes) file.push_back(static_cast<std::uint8_t>(static_cast<std::uint8_t>(b) + 1));
     ASSERT_EQ(services::DurableFile::WriteAtomically(engine.DataDirectory() / "EncryptedData", file), "");
-    const SaveReader::Result result =
+    const utility::Result<std::string> result =
         SaveReader::Read(engine.DataDirectory(), engine::Application::deviceUniqueIdentifier());
-    EXPECT_TRUE(ErrorMentions(result, "is not a player record")) << result.error;
+    EXPECT_TRUE(ErrorMentions(result, "is not a player record")) << (result.Ok() ? *result : result.Error());
 }
 
 }  // namespace
