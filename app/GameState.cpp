@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "content/Scenes.h"
 #include "core/GameManager.h"
 #include "core/startup/Preloader.h"
+#include "framework/services/PlayerRecordStorage.h"
 #include "framework/services/StorageManager.h"
 #include "framework/services/VorquelUnit.h"
 #include "framework/storage/StorageAdapter.h"
@@ -58,7 +58,8 @@ utility::Status SaveRecord(engine::Engine& engine, const core::PersistentData& r
 }  // namespace
 
 bool IsSavingAllowed() {
-    return !content::AreSavesHeldBack();
+    const VorquelEntity::PlayerRecordStorage* records = VorquelEntity::PlayerRecordStorage::Find();
+    return !records || !records->AreSavesHeldBack();
 }
 
 utility::Status SaveGameState(engine::Engine& engine) {
@@ -68,6 +69,8 @@ utility::Status SaveGameState(engine::Engine& engine) {
     if (!record) {
         engine::Log::Info("The player record is not saved: the start-up has not settled it yet.");
     } else if (!IsSavingAllowed()) {
+        // The session's progress still goes to the pending file beside the local save.
+        VorquelEntity::PlayerRecordStorage::SaveRecord(*record);
         saved = utility::Fail(
             "the player record is not saved: saves are held back until the stored record loads");
     } else {

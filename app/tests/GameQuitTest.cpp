@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,8 +14,11 @@
 #include "content/Scenes.h"
 #include "core/GameManager.h"
 #include "core/services/Localization.h"
+#include "core/startup/Preloader.h"
+#include "framework/services/PlayerRecordStorage.h"
 #include "framework/storage/backends/SaveReader.h"
 #include "framework/storage/backends/StandaloneEncryptedStorageAdapter.h"
+#include "platform/engine/Settings.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/TestEngine.h"
 #include "ui/PopupManager.h"
@@ -27,11 +29,6 @@ namespace fs = std::filesystem;
 using apptest::GameProcess;
 using apptest::GameRun;
 using apptest::RunGame;
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class GameQuit : public ::testing::Test {
 protected:
@@ -44,6 +41,7 @@ protected:
     fs::path SaveFile() const {
         return data.path() / VorquelEntity::StandaloneEncryptedStorageAdapter::DefaultFileName;
     }
+    fs::path PendingFile() const { return data.path() / VorquelEntity::PlayerRecordStorage::PendingFileName; }
     testsupport::TempDirectory data{"fendrel-quit"};
 };
 
@@ -53,30 +51,32 @@ TEST_F(GameQuit, TheEndOfSecondsSavesTheRecord) {
     const GameRun run = RunGame(Arguments({"--seconds", "10", "--language", "es"}));
     ASSERT_EQ(run.exitCode, 0) << run.Output();
     const auto stored = VorquelEntity::SaveReader::Read(data.path());
-    ASSERT_TRUE(stored.ok) << stored.error << "\n" << run.err;
-    EXPECT_NE(stored.json.find("\"language\":\"es\""), std::string::npos) << stored.json;
+    ASSERT_TRUE(stored.Ok()) << stored.Error() << "\n" << run.err;
+    EXPECT_NE(stored->find("\"language\":\"es\""), std::string::npos) << *stored;
 }
 
+// The cloud save out of reach at start (offline): the load may pass later, so saves are held back.
 TEST_F(GameQuit, ARecordThatCouldNotBeLoadedIsNotWrittenOverOnQuitting) {
-    std::ofstream(SaveFile(), std::ios::binary) << "these bytes are no record";
-    const GameRun run = RunGame(Arguments({"--seconds", "10"}));
+    ASSERT_EQ(RunGame(Arguments({"--set", "authmode=1"})).exitCode, 0);
+    const GameRun run = RunGame(Arguments({"--offline", "--seconds", "10"}));
     ASSERT_EQ(run.exitCode, 0) << run.Output();
-    EXPECT_EQ(ReadBytes(SaveFile()), "these bytes are no record");
     EXPECT_NE(run.err.find("Quitting: the player record is not saved: saves are held back"),
               std::string::npos)
         << run.err;
+    EXPECT_FALSE(fs::exists(SaveFile())) << "the local file is not the cloud save's place";
+    EXPECT_TRUE(fs::exists(PendingFile())) << "the session's progress is kept aside";
 }
 
 TEST_F(GameQuit, SaveStateInAScriptFailsWhenTheRecordCannotBeSaved) {
-    std::ofstream(SaveFile(), std::ios::binary) << "these bytes are no record";
+    ASSERT_EQ(RunGame(Arguments({"--set", "authmode=1"})).exitCode, 0);
     const fs::path script = data.path() / "flow.txt";
     std::ofstream(script) << "wait 10\nsave-state\n";
-    const GameRun run = RunGame(Arguments({"--script", script.string()}));
+    const GameRun run = RunGame(Arguments({"--offline", "--script", script.string()}));
     EXPECT_EQ(run.exitCode, 1) << run.Output();
     EXPECT_NE(run.err.find(script.string() + ":2: save-state: the player record is not saved"),
               std::string::npos)
         << run.err;
-    EXPECT_EQ(ReadBytes(SaveFile()), "these bytes are no record");
+    EXPECT_TRUE(fs::exists(PendingFile()));
 }
 
 struct SignalCase {
@@ -99,7 +99,7 @@ TEST_P(GameQuitSignals, QuitCleanlyThroughTheSamePathAsTheEndOfSeconds) {
     EXPECT_NE(run.err.find("VorquelEntity.StandaloneEncryptedStorageAdapter: Save success.", quitAt),
               std::string::npos)
         << run.err;
-    EXPECT_TRUE(VorquelEntity::SaveReader::Read(data.path()).ok);
+    EXPECT_TRUE(VorquelEntity::SaveReader::Read(data.path()).Ok());
     // A closed settings store has folded its log back into the file.
     EXPECT_TRUE(fs::exists(data.path() / "settings.sqlite"));
     EXPECT_FALSE(fs::exists(data.path() / "settings.sqlite-wal"));
@@ -121,7 +121,7 @@ TEST_F(GameQuit, ASignalEndsAScriptAtItsCurrentWait) {
     EXPECT_NE(run.err.find(script.string() + ":1: wait: the game was asked to quit before the script ended"),
               std::string::npos)
         << run.err;
-    EXPECT_TRUE(VorquelEntity::SaveReader::Read(data.path()).ok);
+    EXPECT_TRUE(VorquelEntity::SaveReader::Read(data.path()).Ok());
 }
 
 // save-state inside the game: the record is on disk as soon as the command has passed.
@@ -167,16 +167,19 @@ protected:
 TEST_F(SaveStateCommand, SavesThePlayerRecordThroughTheHub) {
     ASSERT_EQ(RunScript("wait 10\nexpect-scene Logo\nsave-state\n"), 0) << err.str();
     const auto stored = VorquelEntity::SaveReader::Read(engine.DataDirectory());
-    EXPECT_TRUE(stored.ok) << stored.error;
+    EXPECT_TRUE(stored.Ok()) << stored.Error();
 }
 
+// The cloud save out of reach at start: saves are held back until it loads.
 TEST_F(SaveStateCommand, FailsWhileSavesAreHeldBack) {
-    std::ofstream(SaveFile(), std::ios::binary) << "these bytes are no record";
+    engine::Settings::SetInt(core::Preloader::authModeKey, 1);
+    engine.application().internetReachability = engine::NetworkReachability::NotReachable;
     EXPECT_EQ(RunScript("wait 10\nsave-state\n"), 1);
     EXPECT_NE(err.str().find("flow.txt:2: save-state: the player record is not saved: saves are held back"),
               std::string::npos)
         << err.str();
-    EXPECT_EQ(ReadBytes(SaveFile()), "these bytes are no record");
+    EXPECT_FALSE(fs::exists(SaveFile()));
+    EXPECT_TRUE(fs::exists(engine.DataDirectory() / VorquelEntity::PlayerRecordStorage::PendingFileName));
 }
 
 }  // namespace

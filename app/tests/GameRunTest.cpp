@@ -187,22 +187,21 @@ TEST(GameDataDirectory, ASecondGameOnTheSameDirectoryRefusesToStartAndAKilledOne
 
 // ---- The console ---------------------------------------------------------------------------
 
-// A stored record that does not load: the run warns that its saves are held back.
+// A stored record that does not decode: the run warns that it goes on with a new one.
 class GameConsole : public ::testing::Test {
 protected:
-    GameConsole() {
-        apptest::UseLoopbackTimeServer(data.path());
-        std::ofstream(data.path() / "EncryptedData", std::ios::binary) << "these bytes are no record";
-    }
+    GameConsole() { apptest::UseLoopbackTimeServer(data.path()); }
+    // Each run finds the bytes again: the run before has kept them aside and saved a new record.
     GameRun Run(std::vector<std::string> extra, apptest::GameProcess::Options options = {}) {
+        std::ofstream(data.path() / "EncryptedData", std::ios::binary) << "these bytes are no record";
         std::vector<std::string> arguments{"--headless", "--seconds", "3", "--data-dir",
                                            data.path().string()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         return RunGame(arguments, std::move(options));
     }
     static constexpr const char* Warning =
-        "VorquelEntity.StandaloneEncryptedStorageAdapter: the stored record could not be loaded; saves are "
-        "held back until it loads.";
+        "VorquelEntity.StandaloneEncryptedStorageAdapter: the stored record does not decode and a copy of it "
+        "is kept aside; the game goes on with a new record and saves it.";
     testsupport::TempDirectory data{"fendrel-console"};
 };
 

@@ -72,7 +72,7 @@ TEST_P(GamesProgressStoreDamaged, ADamagedFileIsAFailureThatSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, GamesProgressStoreDamaged,
-    ::testing::Values(DamagedCase{"AchievementsNotJson", true, "{not json", "not a JSON object"},
+    ::testing::Values(DamagedCase{"AchievementsNotJson", true, "{not json", "not a JSON document"},
                       DamagedCase{"AchievementsWithoutList", true, "{}", "no array achievements"},
                       DamagedCase{"AchievementWithoutId", true, R"({"achievements": [{"unlocked": true}]})",
                                   "an achievement without id"},
