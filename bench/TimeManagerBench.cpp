@@ -7,7 +7,7 @@
 #include "core/services/TimeManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
-#include "platform/services/tests/SntpTestServer.h"
+#include "testsupport/SntpTestServer.h"
 #include "testsupport/TestEngine.h"
 
 namespace {
@@ -61,7 +61,8 @@ void BM_HandOverFrame(benchmark::State& state) {
         allocations += bench::AllocationCount() - before;
         ++frames;
     }
-    state.counters["allocations_per_handover"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocations_per_handover"] =
+        static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["delivered"] = delivered;
 }
 BENCHMARK(BM_HandOverFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);

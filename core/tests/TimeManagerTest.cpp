@@ -11,7 +11,7 @@
 #include "core/services/TimeManager.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/SystemClock.h"
-#include "platform/services/tests/SntpTestServer.h"
+#include "testsupport/SntpTestServer.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/TestEngine.h"
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "platform/services/SntpClient.h"
-#include "platform/services/tests/SntpTestServer.h"
+#include "testsupport/SntpTestServer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/services/SntpPacket.h"
-#include "platform/services/tests/SntpTestServer.h"
+#include "testsupport/SntpTestServer.h"
 
 namespace {
 
