@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <random>
+#include <thread>
 
 namespace testsupport {
 
@@ -33,5 +35,15 @@ TestEngine::TestEngine() : TestEngine(engine::EngineOptions{}) {}
 TestEngine::TestEngine(engine::EngineOptions options)
     : TempDirectory("fendrel-test"),
       engine::Engine(WithDirectory(std::move(options), TempDirectory::path())) {}
+
+bool PumpUntil(engine::Engine& engine, const std::function<bool()>& condition, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        engine.Step(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -33,5 +34,10 @@ public:
         return CreateGameObject("Test").template AddComponent<T>(std::forward<Args>(args)...);
     }
 };
+
+// Steps the engine frame by frame until the condition holds, letting workers and sockets run
+// between frames; false when it still does not hold after `seconds` of real time, a bound that only
+// keeps a broken test from hanging.
+bool PumpUntil(engine::Engine& engine, const std::function<bool()>& condition, double seconds = 10.0);
 
 }  // namespace testsupport

@@ -23,10 +23,10 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/SystemClock.h"
-#include "platform/engine/tests/LocalHttpServer.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/services/games/CloudStore.h"
 #include "platform/services/games/GamesServices.h"
+#include "testsupport/HttpTestServer.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/Network.h"
 #include "testsupport/TestEngine.h"
@@ -151,9 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, StartupFirstStart,
                                            DeviceCase{engine::SystemLanguage::French, "en"}));
 
 TEST_F(StartupScenario, AFailedDownloadOffersARetryAndTheNextPassGoesOn) {
-    testsupport::LocalHttpServer unavailable([&](const testsupport::LocalHttpServer::Request&) {
-        return testsupport::LocalHttpServer::Reply{503, "", false};
-    });
+    testsupport::HttpTestServer unavailable(testsupport::HttpTestServer::Always(503, ""));
     engine::Settings::SetString(core::DynamicAssetManager::kBundleBaseSetting, unavailable.BaseUrl());
     StartFirstScene();
 

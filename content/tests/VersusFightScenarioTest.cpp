@@ -17,7 +17,6 @@
 #include "core/startup/FendrelPreloader.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/SystemClock.h"
-#include "platform/engine/tests/LocalHttpServer.h"
 #include "platform/fightengine/FightEngine.h"
 #include "platform/fightengine/FightRoot.h"
 #include "testsupport/LogCapture.h"

@@ -133,8 +133,8 @@ TEST_F(CatalogBrokenContent, AnUnreadableSetAndAnEmptyStageListAreReported) {
 TEST(CatalogContent, EveryDefinitionLoadsFromBundlesOverHttpThenFromTheCache) {
     testsupport::TestEngine engine;
     testsupport::LogCapture log(true);
-    testsupport::LocalHttpServer server(
-        testsupport::LocalHttpServer::ServeDirectory(PackedContent() / "bundles"));
+    testsupport::HttpTestServer server(
+        testsupport::HttpTestServer::ServeDirectory(PackedContent() / "bundles"));
     engine::Resources::SetRoot(PackedContent() / "resources");
     engine::Settings::SetString(core::DynamicAssetManager::kBundleBaseSetting, server.BaseUrl());
 

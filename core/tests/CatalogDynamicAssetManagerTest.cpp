@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <fstream>
 
 #include "core/tests/CatalogTestSupport.h"
@@ -14,7 +13,7 @@ using catalogtest::CatalogFixture;
 using core::CharacterDefinition;
 using core::ResourceLocation;
 using core::ResourcePath;
-using testsupport::LocalHttpServer;
+using testsupport::HttpTestServer;
 
 class CatalogDynamicAssetManager : public ::testing::Test, protected CatalogFixture {
 protected:
@@ -144,9 +143,7 @@ TEST_F(CatalogDynamicAssetManager, A404IsAFailedDownloadThatLeavesNoFile) {
 }
 
 TEST_F(CatalogDynamicAssetManager, ADownloadThatStallsPastTheTimeOutFails) {
-    LocalHttpServer stalled([](const LocalHttpServer::Request&) {
-        return LocalHttpServer::Reply{200, "", true};
-    });
+    HttpTestServer stalled(HttpTestServer::Stalled());
     engine::Settings::SetFloat(core::DynamicAssetManager::kDownloadTimeoutSetting, 0.3f);
     assets.LoadAssetAsync<CharacterDefinition>(BundlePath(stalled.BaseUrl() + "hero.vqb"));
     ASSERT_TRUE(Pump([&] { return errors.Count() == 1; }));

@@ -12,8 +12,8 @@
 #include "platform/engine/Settings.h"
 #include "platform/engine/resources/AssetBundleWriter.h"
 #include "platform/engine/resources/Resources.h"
-#include "platform/engine/tests/LocalHttpServer.h"
 #include "platform/engine/tests/ResourceTestAssets.h"
+#include "testsupport/HttpTestServer.h"
 #include "testsupport/TestEngine.h"
 #include "utility/EventRecorder.h"
 #include "utility/StringExtensions.h"
@@ -43,7 +43,7 @@ inline void WriteBundle(const fs::path& file, const std::string& entry,
 class CatalogFixture {
 public:
     CatalogFixture()
-        : server(testsupport::LocalHttpServer::ServeDirectory(bundles.path())),
+        : server(testsupport::HttpTestServer::ServeDirectory(bundles.path())),
           assets(engine.CreateGameObject("Hub").AddComponent<core::DynamicAssetManager>()),
           successes(assets.OnAssetLoadSuccess),
           errors(assets.OnAssetLoadError) {
@@ -60,7 +60,7 @@ public:
     testsupport::TestEngine engine;
     testsupport::TempDirectory resources{"fendrel-resources"};
     testsupport::TempDirectory bundles{"fendrel-bundles"};
-    testsupport::LocalHttpServer server;
+    testsupport::HttpTestServer server;
     core::DynamicAssetManager& assets;
     utility::EventRecorder<std::int32_t, engine::AssetPtr> successes;
     utility::EventRecorder<std::int32_t, std::string> errors;

@@ -22,7 +22,7 @@
 #include "core/modes/SurvivalModeManager.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/resources/Resources.h"
-#include "platform/engine/tests/LocalHttpServer.h"
+#include "testsupport/HttpTestServer.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/TestEngine.h"
 
@@ -158,9 +158,7 @@ public:
     testsupport::LogCapture log{true};
     testsupport::TestEngine engine;
     // Declared after the engine, so it goes first and its held connections end the downloads.
-    testsupport::LocalHttpServer server{[](const testsupport::LocalHttpServer::Request&) {
-        return testsupport::LocalHttpServer::Reply{200, {}, true};
-    }};
+    testsupport::HttpTestServer server{testsupport::HttpTestServer::Stalled()};
     engine::GameObject* hubObject = nullptr;
     core::GameManager* hub = nullptr;
     core::DynamicAssetManager* assets = nullptr;

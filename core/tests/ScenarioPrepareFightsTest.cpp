@@ -19,7 +19,6 @@
 #include "core/tests/FightTestHub.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/resources/Resources.h"
-#include "platform/engine/tests/LocalHttpServer.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/TestEngine.h"
 #include "utility/EventRecorder.h"

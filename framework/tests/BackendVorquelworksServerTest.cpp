@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,19 +16,79 @@
 #include "framework/storage/StorageAdapter.h"
 #include "framework/storage/backends/FormDataCodec.h"
 #include "framework/storage/backends/VorquelworksServerStorageAdapter.h"
-#include "framework/tests/BackendHttpServer.h"
 #include "framework/tests/BackendTestSupport.h"
 #include "platform/engine/Settings.h"
 #include "platform/services/games/GamesServices.h"
+#include "testsupport/HttpTestServer.h"
 #include "testsupport/LogCapture.h"
+#include "testsupport/Network.h"
 #include "testsupport/TestEngine.h"
 
 namespace VorquelEntity {
 namespace {
 
 using backendtest::StorageResults;
-using backendtest::TestHttpServer;
+using testsupport::HttpTestServer;
 using Result = StorageAdapterRequestResult;
+
+// Our storage server as the tests play it: "/save" keeps the form's "Data" for its user and
+// bundle, "/load" answers it; the mode makes it answer with status 500, hold every answer until
+// Release(), never answer, answer too much or answer what is no stored record.
+class StorageServer {
+public:
+    enum class Mode { Normal, Hold, Status500, Silent, Huge, NotBase64 };
+
+    StorageServer() : http([this](const HttpTestServer::Request& request) { return Answer(request); }) {}
+
+    std::string Url(const std::string& path) const { return http.Url(path); }
+    void SetMode(Mode value) {
+        std::lock_guard lock(mutex);
+        mode = value;
+    }
+    void Release() { http.Release(); }
+    std::vector<HttpTestServer::Request> Requests() const { return http.Requests(); }
+    int Answered() const { return http.Answered(); }
+    std::string StoredData(const std::string& user, const std::string& bundle) const {
+        std::lock_guard lock(mutex);
+        const auto found = stored.find(user + "|" + bundle);
+        return found == stored.end() ? "" : found->second;
+    }
+
+private:
+    HttpTestServer::Reply Answer(const HttpTestServer::Request& request) {
+        std::lock_guard lock(mutex);
+        switch (mode) {
+            case Mode::Hold:
+                return {200, StoreOrLoad(request), HttpTestServer::Delivery::Held};
+            case Mode::Silent:
+                return {200, "", HttpTestServer::Delivery::Never};
+            case Mode::Status500:
+                return {500, "server error"};
+            case Mode::Huge:
+                return {200, std::string(2 * 1024 * 1024, 'A')};
+            case Mode::NotBase64:
+                return {200, "this is not base64!"};
+            case Mode::Normal:
+                break;
+        }
+        return {200, StoreOrLoad(request)};
+    }
+
+    std::string StoreOrLoad(const HttpTestServer::Request& request) {
+        const std::string key = request.Field("UserId") + "|" + request.Field("GameBundle");
+        if (request.path == "/save") {
+            stored[key] = request.Field("Data");
+            return "OK";
+        }
+        const auto found = stored.find(key);
+        return found == stored.end() ? "" : found->second;
+    }
+
+    mutable std::mutex mutex;
+    Mode mode = Mode::Normal;
+    std::map<std::string, std::string> stored;
+    HttpTestServer http;  // last, so it goes first and no answer runs on a half-destroyed script
+};
 
 struct CodecCase {
     const char* name;
@@ -115,7 +174,7 @@ protected:
         return true;
     }
 
-    TestHttpServer server;  // outlives the engine, whose workers may still be talking to it
+    StorageServer server;  // outlives the engine, whose workers may still be talking to it
     testsupport::TestEngine engine;
     testsupport::LogCapture log{true};
     GooglePlayIdentityAdapter* identity = nullptr;
@@ -131,7 +190,7 @@ TEST_F(BackendVorquelworksServer, ASavedRecordLoadsBackThroughTheFormAndItsBytes
     ASSERT_TRUE(FramesUntil([&] { return !saves.Empty(); }));
     EXPECT_EQ(saves.Last().result, Result::Success);
 
-    const std::vector<TestHttpServer::Request> requests = server.Requests();
+    const std::vector<HttpTestServer::Request> requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
     ASSERT_EQ(requests[0].fields.size(), 3u);
     EXPECT_EQ(requests[0].fields[0], std::make_pair(std::string("UserId"), identity->UserIdentifier()));
@@ -172,7 +231,7 @@ TEST_F(BackendVorquelworksServer, TheBundleFieldComesFromTheSettingsWhenACustomO
 
 struct BadAnswer {
     const char* name;
-    TestHttpServer::Mode mode;
+    StorageServer::Mode mode;
     bool load;
     std::string message;
 };
@@ -196,11 +255,11 @@ TEST_P(BackendVorquelworksServerBadAnswers, FailTheRequestWithTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BackendVorquelworksServerBadAnswers,
-    ::testing::Values(BadAnswer{"SaveStatus500", TestHttpServer::Mode::Status500, false, "HTTP status 500"},
-                      BadAnswer{"LoadStatus500", TestHttpServer::Mode::Status500, true, "HTTP status 500"},
-                      BadAnswer{"LoadTooLarge", TestHttpServer::Mode::Huge, true,
+    ::testing::Values(BadAnswer{"SaveStatus500", StorageServer::Mode::Status500, false, "HTTP status 500"},
+                      BadAnswer{"LoadStatus500", StorageServer::Mode::Status500, true, "HTTP status 500"},
+                      BadAnswer{"LoadTooLarge", StorageServer::Mode::Huge, true,
                                 "The answer is larger than 1048576 bytes."},
-                      BadAnswer{"LoadNotBase64", TestHttpServer::Mode::NotBase64, true,
+                      BadAnswer{"LoadNotBase64", StorageServer::Mode::NotBase64, true,
                                 "The server's answer is not a stored record."}),
     [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
 
@@ -216,7 +275,7 @@ TEST_F(BackendVorquelworksServer, ANoServerFailsWithTheTransportsWords) {
 
 TEST_F(BackendVorquelworksServer, AnAnswerPastTheTimeOutIsDropped) {
     LogIn();
-    server.SetMode(TestHttpServer::Mode::Hold);
+    server.SetMode(StorageServer::Mode::Hold);
     StorageResults saves(adapter->OnSave);
     adapter->Save(record);
     ASSERT_TRUE(FramesUntil([&] { return server.Requests().size() == 1; }));
@@ -234,7 +293,7 @@ TEST_F(BackendVorquelworksServer, AnAnswerPastTheTimeOutIsDropped) {
 
 TEST_F(BackendVorquelworksServer, AServerThatNeverAnswersEndsTheRequestByItsTimeOut) {
     LogIn();
-    server.SetMode(TestHttpServer::Mode::Silent);
+    server.SetMode(StorageServer::Mode::Silent);
     StorageResults loads(adapter->OnLoad);
     adapter->Load<core::PersistentData>();
     ASSERT_TRUE(FramesUntil([&] { return server.Requests().size() == 1; }));

@@ -3,22 +3,18 @@
 #include <chrono>
 
 #include "platform/engine/net/HttpClient.h"
-#include "platform/engine/tests/LocalHttpServer.h"
 #include "platform/engine/tests/ResourceTestAssets.h"
+#include "testsupport/HttpTestServer.h"
 #include "testsupport/TestEngine.h"
 
 namespace {
 
 using engine::HttpClient;
 using engine::HttpOptions;
-using testsupport::LocalHttpServer;
-
-LocalHttpServer::Handler Fixed(int status, std::string body) {
-    return [status, body](const LocalHttpServer::Request&) { return LocalHttpServer::Reply{status, body}; };
-}
+using testsupport::HttpTestServer;
 
 TEST(HttpClient, AGetGivesTheBodyAndTheStatus) {
-    LocalHttpServer server(Fixed(200, "hello"));
+    HttpTestServer server(HttpTestServer::Always(200, "hello"));
     const engine::HttpResponse response = HttpClient::Get(server.BaseUrl() + "greeting");
     EXPECT_TRUE(response.ok) << response.error;
     EXPECT_EQ(response.statusCode, 200);
@@ -29,7 +25,7 @@ TEST(HttpClient, AGetGivesTheBodyAndTheStatus) {
 
 TEST(HttpClient, AStatusOutside2xxIsAFailure) {
     for (const int status : {404, 500, 304}) {
-        LocalHttpServer server(Fixed(status, "page"));
+        HttpTestServer server(HttpTestServer::Always(status, "page"));
         const engine::HttpResponse response = HttpClient::Get(server.BaseUrl() + "x");
         EXPECT_FALSE(response.ok) << status;
         EXPECT_EQ(response.statusCode, status);
@@ -38,9 +34,7 @@ TEST(HttpClient, AStatusOutside2xxIsAFailure) {
 }
 
 TEST(HttpClient, AStalledServerTimesOut) {
-    LocalHttpServer server([](const LocalHttpServer::Request&) {
-        return LocalHttpServer::Reply{200, "", true};
-    });
+    HttpTestServer server(HttpTestServer::Stalled());
     HttpOptions options;
     options.timeoutSeconds = 0.2;
     const auto started = std::chrono::steady_clock::now();
@@ -51,7 +45,7 @@ TEST(HttpClient, AStalledServerTimesOut) {
 }
 
 TEST(HttpClient, AnAnswerOverTheBoundIsRefused) {
-    LocalHttpServer server(Fixed(200, std::string(5000, 'x')));
+    HttpTestServer server(HttpTestServer::Always(200, std::string(5000, 'x')));
     HttpOptions options;
     options.maxResponseBytes = 1000;
     const engine::HttpResponse response = HttpClient::Get(server.BaseUrl() + "big", options);
@@ -61,7 +55,7 @@ TEST(HttpClient, AnAnswerOverTheBoundIsRefused) {
 }
 
 TEST(HttpClient, AFormPostSendsTheFieldsEncoded) {
-    LocalHttpServer server(Fixed(200, "stored"));
+    HttpTestServer server(HttpTestServer::Always(200, "stored"));
     const engine::HttpResponse response =
         HttpClient::PostForm(server.BaseUrl() + "save", {{"UserId", "a b&c"}, {"Data", "x=1/ñ"}});
     EXPECT_TRUE(response.ok) << response.error;
@@ -88,7 +82,7 @@ TEST(HttpClient, FileAddressesReadLocalFilesAndOtherProtocolsAreRefused) {
 
 TEST(HttpClient, AnAsyncGetCompletesOnTheMainThreadAndDroppingItCancels) {
     testsupport::TestEngine engine;
-    LocalHttpServer server(Fixed(200, "late"));
+    HttpTestServer server(HttpTestServer::Always(200, "late"));
     const auto operation = HttpClient::GetAsync(server.BaseUrl() + "a");
     ASSERT_NE(operation, nullptr);
     engine.Workers().WaitIdle();
@@ -97,9 +91,7 @@ TEST(HttpClient, AnAsyncGetCompletesOnTheMainThreadAndDroppingItCancels) {
     ASSERT_TRUE(operation->isDone());
     EXPECT_EQ(operation->response().body, "late");
 
-    LocalHttpServer stalled([](const LocalHttpServer::Request&) {
-        return LocalHttpServer::Reply{200, "", true};
-    });
+    HttpTestServer stalled(HttpTestServer::Stalled());
     HttpOptions options;
     options.timeoutSeconds = 60;
     auto slow = HttpClient::GetAsync(stalled.BaseUrl() + "slow", options);
