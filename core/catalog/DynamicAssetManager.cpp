@@ -74,8 +74,8 @@ std::shared_ptr<BundleDownload> StartDownload(const std::string& address, const 
     options.timeoutSeconds = timeoutSeconds;
     options.maxResponseBytes = engine::bundleformat::kMaxBundleBytes;
     engine.Workers().Submit([address, target, options, cancel = download->cancel, weak, queue] {
-        engine::HttpResponse response = engine::HttpClient::Get(address, options, cancel.get());
-        std::string error = response.ok ? StoreInCache(response.body, target) : response.error;
+        const engine::HttpResult response = engine::HttpClient::Get(address, options, cancel.get());
+        std::string error = response ? StoreInCache(response->body, target) : response.Error();
         queue->Post([weak, error = std::move(error)] {
             if (const auto download = weak.lock()) {
                 download->error = error;

@@ -94,10 +94,10 @@ engine::Routine VorquelworksServerStorageAdapter::StartDownloadingData(Ticket ti
     if (!operation) co_return;
     co_await engine::WaitUntil([&] { return operation->isDone() || !IsLive(ticket, loadRequest); });
     if (!IsLive(ticket, loadRequest)) co_return;  // dropping the operation cancels its transfer
-    const engine::HttpResponse& response = operation->response();
-    if (!response.ok) co_return NotifyLoadFail(response.error);
-    if (response.body.empty()) co_return NotifyLoadEmpty();
-    std::optional<std::vector<std::byte>> bytes = FormDataCodec::Decode(response.body);
+    const engine::HttpResult& response = operation->response();
+    if (!response) co_return NotifyLoadFail(response.Error());
+    if (response->body.empty()) co_return NotifyLoadEmpty();
+    std::optional<std::vector<std::byte>> bytes = FormDataCodec::Decode(response->body);
     if (!bytes) co_return NotifyLoadFail("The server's answer is not a stored record.");
     NotifyLoadSuccess(std::move(*bytes));
 }
@@ -112,8 +112,8 @@ engine::Routine VorquelworksServerStorageAdapter::StartUploadingData(Ticket tick
     if (!operation) co_return;
     co_await engine::WaitUntil([&] { return operation->isDone() || !IsLive(ticket, saveRequest); });
     if (!IsLive(ticket, saveRequest)) co_return;
-    const engine::HttpResponse& response = operation->response();
-    if (!response.ok) co_return NotifySaveFail(response.error);
+    const engine::HttpResult& response = operation->response();
+    if (!response) co_return NotifySaveFail(response.Error());
     NotifySaveSuccess();
 }
 

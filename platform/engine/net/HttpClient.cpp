@@ -54,15 +54,12 @@ bool IsFileScheme(CURL* handle) {
     return text == "file";
 }
 
-HttpResponse Perform(const std::string& url, const HttpOptions& options, const std::atomic<bool>* cancel,
-                     const std::optional<std::string>& postFields) {
+HttpResult Perform(const std::string& url, const HttpOptions& options, const std::atomic<bool>* cancel,
+                   const std::optional<std::string>& postFields) {
     InitialiseOnce();
     HttpResponse response;
     std::unique_ptr<CURL, EasyDeleter> handle(curl_easy_init());
-    if (!handle) {
-        response.error = "The HTTP client cannot be started.";
-        return response;
-    }
+    if (!handle) return utility::Fail("The HTTP client cannot be started.");
     CURL* curl = handle.get();
     char errorText[CURL_ERROR_SIZE] = {};
     Transfer transfer{&response.body, options.maxResponseBytes, false, cancel};
@@ -91,37 +88,29 @@ HttpResponse Perform(const std::string& url, const HttpOptions& options, const s
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.statusCode);
     if (code != CURLE_OK) {
-        response.body.clear();
-        response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
         if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
-            response.error =
-                "The answer is larger than " + std::to_string(options.maxResponseBytes) + " bytes.";
-        else if (code == CURLE_ABORTED_BY_CALLBACK)
-            response.error = "The transfer was cancelled.";
-        else
-            response.error =
-                errorText[0] != '\0' ? std::string(errorText) : std::string(curl_easy_strerror(code));
-        return response;
+            return utility::Fail("The answer is larger than " + std::to_string(options.maxResponseBytes) +
+                                 " bytes.");
+        if (code == CURLE_ABORTED_BY_CALLBACK) return utility::Fail("The transfer was cancelled.");
+        return utility::Fail(errorText[0] != '\0' ? std::string(errorText)
+                                                  : std::string(curl_easy_strerror(code)));
     }
-    if (!IsFileScheme(curl) && (response.statusCode < 200 || response.statusCode > 299)) {
-        response.error = "HTTP status " + std::to_string(response.statusCode);
-        return response;
-    }
-    response.ok = true;
+    if (!IsFileScheme(curl) && (response.statusCode < 200 || response.statusCode > 299))
+        return utility::Fail("HTTP status " + std::to_string(response.statusCode));
     return response;
 }
 
 }  // namespace
 
 std::shared_ptr<HttpOperation> HttpClient::StartAsync(
-    std::function<HttpResponse(const std::atomic<bool>*)> work) {
+    std::function<HttpResult(const std::atomic<bool>*)> work) {
     Engine* engine = Engine::TryCurrent();
     if (!engine) return nullptr;
     auto operation = std::make_shared<HttpOperation>();
     std::weak_ptr<HttpOperation> weak = operation;
     std::shared_ptr<MainThreadQueue> queue = engine->MainQueue();
     engine->Workers().Submit([work = std::move(work), cancelled = operation->cancelled, weak, queue] {
-        HttpResponse response = work(cancelled.get());
+        HttpResult response = work(cancelled.get());
         queue->Post([weak, response = std::move(response)]() mutable {
             if (const auto operation = weak.lock()) {
                 operation->result = std::move(response);
@@ -132,13 +121,13 @@ std::shared_ptr<HttpOperation> HttpClient::StartAsync(
     return operation;
 }
 
-HttpResponse HttpClient::Get(const std::string& url, const HttpOptions& options,
-                             const std::atomic<bool>* cancel) {
+HttpResult HttpClient::Get(const std::string& url, const HttpOptions& options,
+                           const std::atomic<bool>* cancel) {
     return Perform(url, options, cancel, std::nullopt);
 }
 
-HttpResponse HttpClient::PostForm(const std::string& url, const FormFields& fields,
-                                  const HttpOptions& options, const std::atomic<bool>* cancel) {
+HttpResult HttpClient::PostForm(const std::string& url, const FormFields& fields, const HttpOptions& options,
+                                const std::atomic<bool>* cancel) {
     return Perform(url, options, cancel, EncodeForm(fields));
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/resources/AsyncOperation.h"
+#include "utility/Result.h"
 
 namespace engine {
 
@@ -19,15 +20,15 @@ struct HttpOptions {
     std::size_t maxResponseBytes = 64u * 1024u * 1024u;
 };
 
+// A completed transfer: over HTTP its status was 2xx; file: addresses have no status (0).
 struct HttpResponse {
-    // The transfer completed and, over HTTP, the status was 2xx (file: addresses have no status).
-    bool ok = false;
     long statusCode = 0;
     std::string body;
-    // Why it failed, in words; empty when ok.
-    std::string error;
-    bool timedOut = false;
 };
+
+// A transfer's outcome: the response, or why there is none in words ("HTTP status 404", curl's
+// own text for a refused connection or a time-out, "The transfer was cancelled.").
+using HttpResult = utility::Result<HttpResponse>;
 
 // An asynchronous transfer; response() is final once isDone. Dropping the last reference cancels
 // a transfer still running, so a destroyed requester never keeps a worker waiting on a dead server.
@@ -36,12 +37,12 @@ public:
     HttpOperation() : cancelled(std::make_shared<std::atomic<bool>>(false)) {}
     ~HttpOperation() override { Cancel(); }
 
-    const HttpResponse& response() const { return result; }
+    const HttpResult& response() const { return result; }
     void Cancel() { cancelled->store(true); }
 
 private:
     std::shared_ptr<std::atomic<bool>> cancelled;
-    HttpResponse result;
+    HttpResult result = utility::Fail("The transfer has not finished.");
     friend class HttpClient;
 };
 
@@ -53,11 +54,11 @@ class HttpClient {
 public:
     using FormFields = std::vector<std::pair<std::string, std::string>>;
 
-    static HttpResponse Get(const std::string& url, const HttpOptions& options = {},
-                            const std::atomic<bool>* cancel = nullptr);
+    static HttpResult Get(const std::string& url, const HttpOptions& options = {},
+                          const std::atomic<bool>* cancel = nullptr);
     // application/x-www-form-urlencoded, fields in the order given.
-    static HttpResponse PostForm(const std::string& url, const FormFields& fields,
-                                 const HttpOptions& options = {}, const std::atomic<bool>* cancel = nullptr);
+    static HttpResult PostForm(const std::string& url, const FormFields& fields,
+                               const HttpOptions& options = {}, const std::atomic<bool>* cancel = nullptr);
 
     // nullptr when no engine is running.
     static std::shared_ptr<HttpOperation> GetAsync(const std::string& url, const HttpOptions& options = {});
@@ -68,7 +69,7 @@ public:
 
 private:
     static std::shared_ptr<HttpOperation> StartAsync(
-        std::function<HttpResponse(const std::atomic<bool>*)> work);
+        std::function<HttpResult(const std::atomic<bool>*)> work);
 };
 
 }  // namespace engine

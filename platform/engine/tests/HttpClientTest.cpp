@@ -15,10 +15,10 @@ using testsupport::HttpTestServer;
 
 TEST(HttpClient, AGetGivesTheBodyAndTheStatus) {
     HttpTestServer server(HttpTestServer::Always(200, "hello"));
-    const engine::HttpResponse response = HttpClient::Get(server.BaseUrl() + "greeting");
-    EXPECT_TRUE(response.ok) << response.error;
-    EXPECT_EQ(response.statusCode, 200);
-    EXPECT_EQ(response.body, "hello");
+    const engine::HttpResult response = HttpClient::Get(server.BaseUrl() + "greeting");
+    ASSERT_TRUE(response) << response.Error();
+    EXPECT_EQ(response->statusCode, 200);
+    EXPECT_EQ(response->body, "hello");
     ASSERT_EQ(server.RequestCount(), 1);
     EXPECT_EQ(server.Requests()[0].path, "/greeting");
 }
@@ -26,10 +26,9 @@ TEST(HttpClient, AGetGivesTheBodyAndTheStatus) {
 TEST(HttpClient, AStatusOutside2xxIsAFailure) {
     for (const int status : {404, 500, 304}) {
         HttpTestServer server(HttpTestServer::Always(status, "page"));
-        const engine::HttpResponse response = HttpClient::Get(server.BaseUrl() + "x");
-        EXPECT_FALSE(response.ok) << status;
-        EXPECT_EQ(response.statusCode, status);
-        EXPECT_EQ(response.error, "HTTP status " + std::to_string(status));
+        const engine::HttpResult response = HttpClient::Get(server.BaseUrl() + "x");
+        ASSERT_FALSE(response) << status;
+        EXPECT_EQ(response.Error(), "HTTP status " + std::to_string(status));
     }
 }
 
@@ -38,9 +37,9 @@ TEST(HttpClient, AStalledServerTimesOut) {
     HttpOptions options;
     options.timeoutSeconds = 0.2;
     const auto started = std::chrono::steady_clock::now();
-    const engine::HttpResponse response = HttpClient::Get(server.BaseUrl() + "slow", options);
-    EXPECT_FALSE(response.ok);
-    EXPECT_TRUE(response.timedOut) << response.error;
+    const engine::HttpResult response = HttpClient::Get(server.BaseUrl() + "slow", options);
+    ASSERT_FALSE(response);
+    EXPECT_NE(response.Error().find("timed out"), std::string::npos) << response.Error();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
@@ -48,17 +47,16 @@ TEST(HttpClient, AnAnswerOverTheBoundIsRefused) {
     HttpTestServer server(HttpTestServer::Always(200, std::string(5000, 'x')));
     HttpOptions options;
     options.maxResponseBytes = 1000;
-    const engine::HttpResponse response = HttpClient::Get(server.BaseUrl() + "big", options);
-    EXPECT_FALSE(response.ok);
-    EXPECT_TRUE(response.body.empty());
-    EXPECT_EQ(response.error, "The answer is larger than 1000 bytes.");
+    const engine::HttpResult response = HttpClient::Get(server.BaseUrl() + "big", options);
+    ASSERT_FALSE(response);
+    EXPECT_EQ(response.Error(), "The answer is larger than 1000 bytes.");
 }
 
 TEST(HttpClient, AFormPostSendsTheFieldsEncoded) {
     HttpTestServer server(HttpTestServer::Always(200, "stored"));
-    const engine::HttpResponse response =
+    const engine::HttpResult response =
         HttpClient::PostForm(server.BaseUrl() + "save", {{"UserId", "a b&c"}, {"Data", "x=1/ñ"}});
-    EXPECT_TRUE(response.ok) << response.error;
+    EXPECT_TRUE(response) << response.Error();
     ASSERT_EQ(server.RequestCount(), 1);
     EXPECT_EQ(server.Requests()[0].method, "POST");
     EXPECT_EQ(server.Requests()[0].body, "UserId=a%20b%26c&Data=x%3D1%2F%C3%B1");
@@ -67,16 +65,16 @@ TEST(HttpClient, AFormPostSendsTheFieldsEncoded) {
 TEST(HttpClient, FileAddressesReadLocalFilesAndOtherProtocolsAreRefused) {
     testsupport::TempDirectory folder;
     testsupport::WriteText(folder.path() / "b.txt", "bytes");
-    const engine::HttpResponse file = HttpClient::Get("file://" + (folder.path() / "b.txt").string());
-    EXPECT_TRUE(file.ok) << file.error;
-    EXPECT_EQ(file.body, "bytes");
-    const engine::HttpResponse missing = HttpClient::Get("file://" + (folder.path() / "none").string());
-    EXPECT_FALSE(missing.ok);
-    EXPECT_FALSE(missing.error.empty());
+    const engine::HttpResult file = HttpClient::Get("file://" + (folder.path() / "b.txt").string());
+    ASSERT_TRUE(file) << file.Error();
+    EXPECT_EQ(file->body, "bytes");
+    const engine::HttpResult missing = HttpClient::Get("file://" + (folder.path() / "none").string());
+    ASSERT_FALSE(missing);
+    EXPECT_FALSE(missing.Error().empty());
     for (const char* address : {"ftp://127.0.0.1/x", "dict://127.0.0.1/x", "gopher://127.0.0.1/"}) {
-        const engine::HttpResponse refused = HttpClient::Get(address);
-        EXPECT_FALSE(refused.ok) << address;
-        EXPECT_FALSE(refused.error.empty()) << address;
+        const engine::HttpResult refused = HttpClient::Get(address);
+        ASSERT_FALSE(refused) << address;
+        EXPECT_FALSE(refused.Error().empty()) << address;
     }
 }
 
@@ -89,7 +87,8 @@ TEST(HttpClient, AnAsyncGetCompletesOnTheMainThreadAndDroppingItCancels) {
     EXPECT_FALSE(operation->isDone());
     engine.Step(0.016f);
     ASSERT_TRUE(operation->isDone());
-    EXPECT_EQ(operation->response().body, "late");
+    ASSERT_TRUE(operation->response()) << operation->response().Error();
+    EXPECT_EQ(operation->response()->body, "late");
 
     HttpTestServer stalled(HttpTestServer::Stalled());
     HttpOptions options;
