@@ -24,10 +24,9 @@ bool ReadDocument(const fs::path& file, engine::AssetDocument& document) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    std::string error;
-    std::optional<engine::AssetDocument> parsed = engine::ParseAssetDocument(text.str(), error);
+    utility::Result<engine::AssetDocument> parsed = engine::ParseAssetDocument(text.str());
     if (!parsed) {
-        std::fprintf(stderr, "content_packer: %s: %s\n", file.string().c_str(), error.c_str());
+        std::fprintf(stderr, "content_packer: %s: %s\n", file.string().c_str(), parsed.Error().c_str());
         return false;
     }
     document = std::move(*parsed);
@@ -70,18 +69,22 @@ bool PackBundles(const fs::path& from, const fs::path& to) {
         engine::AssetBundleWriter writer;
         for (const fs::path& file : SortedJsonFiles(folder, false)) {
             engine::AssetDocument document;
-            std::string error;
-            if (!ReadDocument(file, document) || !writer.Add(file.stem().string(), document, error)) {
-                if (!error.empty())
-                    std::fprintf(stderr, "content_packer: %s: %s\n", file.string().c_str(), error.c_str());
+            if (!ReadDocument(file, document)) {
+                ok = false;
+                continue;
+            }
+            if (const utility::Status added = writer.Add(file.stem().string(), document); !added) {
+                std::fprintf(stderr, "content_packer: %s: %s\n", file.string().c_str(),
+                             added.Error().c_str());
                 ok = false;
             }
         }
         const fs::path target = to / (folder.filename().string() + ".vqb");
-        std::string error;
-        if (ok && !writer.WriteFile(target, error)) {
-            std::fprintf(stderr, "content_packer: %s\n", error.c_str());
-            ok = false;
+        if (ok) {
+            if (const utility::Status stored = writer.WriteFile(target); !stored) {
+                std::fprintf(stderr, "content_packer: %s\n", stored.Error().c_str());
+                ok = false;
+            }
         }
         written.insert(target);
     }

@@ -170,15 +170,14 @@ private:
                     Report(file, entry, "the bundle address '" + uri + "' is not a bundle of this content");
                 return;
             }
-            std::string error;
-            const std::unique_ptr<engine::AssetBundle> bundle =
-                engine::AssetBundle::LoadFromFile(content / "bundles" / uri, error);
+            const engine::AssetBundleResult bundle =
+                engine::AssetBundle::LoadFromFile(content / "bundles" / uri);
             if (!bundle) {
-                Report(file, entry, "the bundle cannot be read: " + error);
+                Report(file, entry, "the bundle cannot be read: " + bundle.Error());
                 return;
             }
             engine::AssetLoadResult result =
-                bundle->LoadAsset(path.assetName, engine::AssetType::Of<Definition>());
+                (*bundle)->LoadAsset(path.assetName, engine::AssetType::Of<Definition>());
             if (!result.asset) {
                 Report(file, entry,
                        "the bundle " + uri + " holds no usable " + std::string(Definition::kAssetType) +

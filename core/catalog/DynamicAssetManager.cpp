@@ -237,15 +237,16 @@ engine::Routine DynamicAssetManager::BundleRoutine(std::string bundleUri, std::s
     const std::shared_ptr<engine::AssetBundleCreateRequest> opening =
         engine::AssetBundle::LoadFromFileAsync(target);
     co_await engine::WaitUntil([pending = opening.get()] { return pending->isDone(); });
-    std::unique_ptr<engine::AssetBundle> bundle = opening->TakeBundle();
-    if (!bundle) {
+    engine::AssetBundleResult opened = opening->TakeBundle();
+    if (!opened) {
         // A damaged cached file would fail every later request: it goes, and the next one downloads.
         std::error_code code;
         fs::remove(target, code);
-        engine::Log::Warning(std::string(kPrefix) + opening->error() + " The cached file was deleted.");
+        engine::Log::Warning(std::string(kPrefix) + opened.Error() + " The cached file was deleted.");
         FailBundleLoad(address, assetName, "The asset bundle cannot be readed.", identifier);
         co_return;
     }
+    std::unique_ptr<engine::AssetBundle> bundle = std::move(opened).Value();
     const engine::AssetLoadResult loaded = bundle->LoadAsset(assetName, type);
     bundle.reset();  // the asset lives on without its bundle
     if (loaded.asset) {

@@ -34,10 +34,10 @@ inline engine::AssetDocument StageDefinitionDocument(const std::string& name, fl
 inline void WriteBundle(const fs::path& file, const std::string& entry,
                         const engine::AssetDocument& document) {
     engine::AssetBundleWriter writer;
-    std::string error;
-    writer.Add(entry, document, error);
+    ASSERT_TRUE(writer.Add(entry, document));
     fs::create_directories(file.parent_path());
-    writer.WriteFile(file, error);
+    const utility::Status written = writer.WriteFile(file);
+    ASSERT_TRUE(written) << written.Error();
 }
 
 class CatalogFixture {

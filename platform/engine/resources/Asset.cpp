@@ -27,10 +27,8 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 AssetLoadResult AssetReader::Load(std::string_view name, const AssetType& type) {
-    std::string error;
-    bool broken = false;
-    std::optional<AssetDocument> document = store.Find(name, error, broken);
-    if (!document) return {nullptr, std::move(error), broken};
+    utility::Result<AssetDocument> document = store.Find(name);
+    if (!document) return {nullptr, document.Error(), store.Holds(name)};
     if (document->type != type.name)
         return {nullptr, Quoted(name) + " is a " + document->type + ", not a " + std::string(type.name),
                 false};
@@ -44,10 +42,9 @@ AssetLoadResult AssetReader::Load(std::string_view name, const AssetType& type) 
 AssetPtr AssetReader::ReferenceOf(std::string_view name, const AssetType& type) {
     const std::string key = std::string(type.name) + "/" + std::string(name);
     if (const auto found = decoded.find(key); found != decoded.end()) return found->second;
-    std::string error;
-    bool broken = false;
-    std::optional<AssetDocument> document = store.Find(name, error, broken);
-    if (!document) throw JsonDecodeError("The reference " + Quoted(name) + " cannot be loaded: " + error);
+    utility::Result<AssetDocument> document = store.Find(name);
+    if (!document)
+        throw JsonDecodeError("The reference " + Quoted(name) + " cannot be loaded: " + document.Error());
     if (document->type != type.name)
         throw JsonDecodeError("The reference " + Quoted(name) + " is a " + document->type + ", not a " +
                               std::string(type.name));
@@ -75,26 +72,17 @@ AssetPtr AssetReader::DecodeDocument(std::string_view name, const AssetDocument&
     return asset;
 }
 
-std::optional<AssetDocument> ParseAssetDocument(std::string_view text, std::string& error) {
+utility::Result<AssetDocument> ParseAssetDocument(std::string_view text) {
     utility::Result<Json> json = ParseJson(text);
-    if (!json) {
-        error = "not a JSON document (" + json.Error() + ")";
-        return std::nullopt;
-    }
-    if (!json->is_object()) {
-        error = "an asset should be a JSON object with \"type\" and \"data\"";
-        return std::nullopt;
-    }
+    if (!json) return utility::Fail("not a JSON document (" + json.Error() + ")");
+    if (!json->is_object())
+        return utility::Fail("an asset should be a JSON object with \"type\" and \"data\"");
     const auto type = json->find("type");
-    if (type == json->end() || !type->is_string() || type->get<std::string>().empty()) {
-        error = "the field 'type' should name the asset's type";
-        return std::nullopt;
-    }
+    if (type == json->end() || !type->is_string() || type->get<std::string>().empty())
+        return utility::Fail("the field 'type' should name the asset's type");
     const auto data = json->find("data");
-    if (data == json->end() || !data->is_object()) {
-        error = "the field 'data' should be an object";
-        return std::nullopt;
-    }
+    if (data == json->end() || !data->is_object())
+        return utility::Fail("the field 'data' should be an object");
     return AssetDocument{type->get<std::string>(), std::move(*data)};
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Json.h"
+#include "utility/Result.h"
 
 namespace engine {
 
@@ -72,15 +73,16 @@ struct AssetLoadResult {
     bool broken = false;
 };
 
-// Where assets are looked up by name: the resources folder or one bundle. Find may be called from
-// a worker thread; implementations only read.
+// Where assets are looked up by name: the resources folder or one bundle. Find and Holds may be
+// called from a worker thread; implementations only read.
 class AssetStore {
 public:
     virtual ~AssetStore() = default;
-    // The named document; nullopt with `error` set when there is none or it cannot be read (then
-    // `broken` says whether it exists but is damaged).
-    virtual std::optional<AssetDocument> Find(std::string_view name, std::string& error,
-                                              bool& broken) const = 0;
+    // The named document, or why there is none: the name names nothing, or what it names cannot be
+    // read.
+    virtual utility::Result<AssetDocument> Find(std::string_view name) const = 0;
+    // Something is stored under the name, readable or not: a failed Find of a held name is damage.
+    virtual bool Holds(std::string_view name) const = 0;
     // Where a name lives, for messages ("content/resources/Catalog/StageSet.json").
     virtual std::string Describe(std::string_view name) const = 0;
 };
@@ -121,8 +123,8 @@ private:
     std::vector<std::string> loading;  // the chain of references being decoded
 };
 
-// Reads {"type": ..., "data": {...}}, the stored form of one asset; nullopt with a reason otherwise.
-std::optional<AssetDocument> ParseAssetDocument(std::string_view text, std::string& error);
+// Reads {"type": ..., "data": {...}}, the stored form of one asset.
+utility::Result<AssetDocument> ParseAssetDocument(std::string_view text);
 std::string WriteAssetDocument(const AssetDocument& document);
 
 }  // namespace engine

@@ -23,13 +23,9 @@ bool IsValidUtf8Name(std::string_view text) {
 
 }  // namespace
 
-std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std::string& error,
-                                                         std::string label) {
+AssetBundleResult AssetBundle::LoadFromMemory(std::string bytes, std::string label) {
     const std::string_view all(bytes);
-    auto fail = [&](std::string reason) {
-        error = label + ": " + reason;
-        return std::unique_ptr<AssetBundle>();
-    };
+    auto fail = [&](const std::string& reason) { return utility::Fail(label + ": " + reason); };
     if (all.size() > kMaxBundleBytes)
         return fail("larger than " + std::to_string(kMaxBundleBytes) + " bytes");
     if (all.size() < kHeaderBytes) return fail("too short to be an asset bundle");
@@ -86,28 +82,18 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std:
     return bundle;
 }
 
-std::unique_ptr<AssetBundle> AssetBundle::LoadFromFile(const fs::path& file, std::string& error) {
+AssetBundleResult AssetBundle::LoadFromFile(const fs::path& file) {
     std::error_code code;
-    if (!fs::is_regular_file(file, code)) {
-        error = file.string() + ": there is no such file";
-        return nullptr;
-    }
+    if (!fs::is_regular_file(file, code)) return utility::Fail(file.string() + ": there is no such file");
     const std::uintmax_t size = fs::file_size(file, code);
-    if (code) {
-        error = file.string() + ": " + code.message();
-        return nullptr;
-    }
-    if (size > kMaxBundleBytes) {
-        error = file.string() + ": larger than " + std::to_string(kMaxBundleBytes) + " bytes";
-        return nullptr;
-    }
+    if (code) return utility::Fail(file.string() + ": " + code.message());
+    if (size > kMaxBundleBytes)
+        return utility::Fail(file.string() + ": larger than " + std::to_string(kMaxBundleBytes) + " bytes");
     std::ifstream in(file, std::ios::binary);
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) {
-        error = file.string() + ": cannot be read";
-        return nullptr;
-    }
-    return LoadFromMemory(std::move(bytes), error, file.string());
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(size)))
+        return utility::Fail(file.string() + ": cannot be read");
+    return LoadFromMemory(std::move(bytes), file.string());
 }
 
 std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const fs::path& file) {
@@ -116,12 +102,10 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const f
     auto request = std::make_shared<AssetBundleCreateRequest>();
     std::shared_ptr<MainThreadQueue> queue = engine->MainQueue();
     engine->Workers().Submit([file, queue, request] {
-        std::string error;
         // std::function wants copyable captures, so the bundle crosses in a shared holder.
-        auto holder = std::make_shared<std::unique_ptr<AssetBundle>>(LoadFromFile(file, error));
-        queue->Post([request, holder, error] {
-            request->bundle = std::move(*holder);
-            request->failure = error;
+        auto holder = std::make_shared<AssetBundleResult>(LoadFromFile(file));
+        queue->Post([request, holder] {
+            request->outcome = std::move(*holder);
             request->MarkDone();
         });
     });
@@ -145,20 +129,15 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     return names;
 }
 
-std::optional<AssetDocument> AssetBundle::Find(std::string_view name, std::string& error,
-                                               bool& broken) const {
+utility::Result<AssetDocument> AssetBundle::Find(std::string_view name) const {
     const auto found = index.find(std::string(name));
-    if (found == index.end()) {
-        error = "the bundle " + label + " has no entry '" + std::string(name) + "'";
-        return std::nullopt;
-    }
+    if (found == index.end())
+        return utility::Fail("the bundle " + label + " has no entry '" + std::string(name) + "'");
     const Entry& entry = entries[found->second];
     utility::Result<Json> data = ParseJson(std::string_view(bytes).substr(entry.offset, entry.length));
-    if (!data || !data->is_object()) {
-        error = Describe(name) + ": the entry is not a JSON object" + (data ? "" : " (" + data.Error() + ")");
-        broken = true;
-        return std::nullopt;
-    }
+    if (!data || !data->is_object())
+        return utility::Fail(Describe(name) + ": the entry is not a JSON object" +
+                             (data ? "" : " (" + data.Error() + ")"));
     return AssetDocument{entry.type, std::move(*data)};
 }
 

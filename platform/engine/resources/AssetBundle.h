@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/resources/Asset.h"
@@ -14,17 +15,19 @@ namespace engine {
 
 class AssetBundle;
 
-// An asynchronous bundle load from a file; assetBundle() is set (or error()) once isDone.
+using AssetBundleResult = utility::Result<std::unique_ptr<AssetBundle>>;
+
+// An asynchronous bundle load from a file, final once isDone: the bundle, or why there is none.
 class AssetBundleCreateRequest : public AsyncOperation {
 public:
-    AssetBundle* assetBundle() const { return bundle.get(); }
-    // Hands the bundle over; releasing it later is letting the unique_ptr go.
-    std::unique_ptr<AssetBundle> TakeBundle() { return std::move(bundle); }
-    const std::string& error() const { return failure; }
+    // nullptr when the load failed (or the bundle was taken).
+    AssetBundle* assetBundle() const { return outcome ? outcome->get() : nullptr; }
+    const AssetBundleResult& result() const { return outcome; }
+    // Hands the bundle over, or the failure; releasing the bundle later is letting it go.
+    AssetBundleResult TakeBundle() { return std::exchange(outcome, utility::Fail("The bundle was taken.")); }
 
 private:
-    std::unique_ptr<AssetBundle> bundle;
-    std::string failure;
+    AssetBundleResult outcome = utility::Fail("The bundle is still loading.");
     friend class AssetBundle;
 };
 
@@ -35,9 +38,9 @@ private:
 // loaded objects".
 class AssetBundle final : public AssetStore {
 public:
-    static std::unique_ptr<AssetBundle> LoadFromMemory(std::string bytes, std::string& error,
-                                                       std::string label = "memory");
-    static std::unique_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& file, std::string& error);
+    // The failure names the label (or the file) and what is wrong.
+    static AssetBundleResult LoadFromMemory(std::string bytes, std::string label = "memory");
+    static AssetBundleResult LoadFromFile(const std::filesystem::path& file);
     // Reads and checks the file on a worker and completes through the main-thread queue; nullptr
     // when no engine is running.
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::filesystem::path& file);
@@ -54,7 +57,8 @@ public:
     std::string TypeOf(std::string_view name) const;
     std::vector<std::string> GetAllAssetNames() const;
 
-    std::optional<AssetDocument> Find(std::string_view name, std::string& error, bool& broken) const override;
+    utility::Result<AssetDocument> Find(std::string_view name) const override;
+    bool Holds(std::string_view name) const override { return Contains(name); }
     std::string Describe(std::string_view name) const override;
 
 private:

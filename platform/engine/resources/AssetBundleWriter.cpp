@@ -10,27 +10,18 @@ namespace engine {
 
 using namespace bundleformat;
 
-bool AssetBundleWriter::Add(std::string name, const AssetDocument& document, std::string& error) {
-    if (name.empty() || name.size() > kMaxNameBytes) {
-        error = "the entry name '" + name + "' is empty or longer than " + std::to_string(kMaxNameBytes) +
-                " bytes";
-        return false;
-    }
-    if (document.type.empty() || document.type.size() > kMaxTypeBytes) {
-        error = "the entry '" + name + "' has an empty or overlong type";
-        return false;
-    }
-    if (entries.size() >= kMaxEntries) {
-        error = "a bundle holds at most " + std::to_string(kMaxEntries) + " entries";
-        return false;
-    }
+utility::Status AssetBundleWriter::Add(std::string name, const AssetDocument& document) {
+    if (name.empty() || name.size() > kMaxNameBytes)
+        return utility::Fail("the entry name '" + name + "' is empty or longer than " +
+                             std::to_string(kMaxNameBytes) + " bytes");
+    if (document.type.empty() || document.type.size() > kMaxTypeBytes)
+        return utility::Fail("the entry '" + name + "' has an empty or overlong type");
+    if (entries.size() >= kMaxEntries)
+        return utility::Fail("a bundle holds at most " + std::to_string(kMaxEntries) + " entries");
     for (const Entry& entry : entries)
-        if (entry.name == name) {
-            error = "the entry '" + name + "' is given twice";
-            return false;
-        }
+        if (entry.name == name) return utility::Fail("the entry '" + name + "' is given twice");
     entries.push_back({std::move(name), document.type, DumpCompact(document.data)});
-    return true;
+    return utility::Status::Success();
 }
 
 std::string AssetBundleWriter::ToBytes() const {
@@ -59,32 +50,29 @@ std::string AssetBundleWriter::ToBytes() const {
     return out;
 }
 
-bool AssetBundleWriter::WriteFile(const std::filesystem::path& file, std::string& error) const {
+utility::Status AssetBundleWriter::WriteFile(const std::filesystem::path& file) const {
     const std::string bytes = ToBytes();
-    if (bytes.size() > kMaxBundleBytes) {
-        error =
-            file.string() + ": the bundle would be larger than " + std::to_string(kMaxBundleBytes) + " bytes";
-        return false;
-    }
+    if (bytes.size() > kMaxBundleBytes)
+        return utility::Fail(file.string() + ": the bundle would be larger than " +
+                             std::to_string(kMaxBundleBytes) + " bytes");
     std::filesystem::path partial = file;
     partial += ".partial";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
-            error = partial.string() + ": cannot be written";
             std::error_code ignored;
             std::filesystem::remove(partial, ignored);
-            return false;
+            return utility::Fail(partial.string() + ": cannot be written");
         }
     }
     std::error_code code;
     std::filesystem::rename(partial, file, code);
     if (code) {
-        error = file.string() + ": " + code.message();
+        const std::string reason = file.string() + ": " + code.message();
         std::filesystem::remove(partial, code);
-        return false;
+        return utility::Fail(reason);
     }
-    return true;
+    return utility::Status::Success();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/resources/Asset.h"
+#include "utility/Result.h"
 
 namespace engine {
 
@@ -13,11 +14,11 @@ namespace engine {
 // written sorted by name, so the same content always packs to the same bytes.
 class AssetBundleWriter {
 public:
-    // False, with the reason, for a name or type the format cannot hold or a name given twice.
-    bool Add(std::string name, const AssetDocument& document, std::string& error);
+    // Fails for a name or type the format cannot hold or a name given twice.
+    utility::Status Add(std::string name, const AssetDocument& document);
     std::string ToBytes() const;
     // Written beside the target and renamed over it, so a reader never sees half a bundle.
-    bool WriteFile(const std::filesystem::path& file, std::string& error) const;
+    utility::Status WriteFile(const std::filesystem::path& file) const;
 
     std::size_t Count() const { return entries.size(); }
 

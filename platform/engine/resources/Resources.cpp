@@ -19,26 +19,22 @@ namespace {
 std::mutex rootMutex;
 fs::path configuredRoot;
 
-std::string ReadWholeFile(const fs::path& file, std::string& error, bool& broken) {
+bool IsFile(const fs::path& file) {
     std::error_code code;
-    const auto status = fs::status(file, code);
-    if (code || !fs::is_regular_file(status)) {
-        error = "there is no file " + file.string();
-        return {};
-    }
+    return fs::is_regular_file(file, code);
+}
+
+utility::Result<std::string> ReadWholeFile(const fs::path& file) {
+    if (!IsFile(file)) return utility::Fail("there is no file " + file.string());
+    std::error_code code;
     const std::uintmax_t size = fs::file_size(file, code);
-    if (code || size > Resources::kMaxFileBytes) {
-        error = file.string() + " is larger than " + std::to_string(Resources::kMaxFileBytes) + " bytes";
-        broken = true;
-        return {};
-    }
+    if (code || size > Resources::kMaxFileBytes)
+        return utility::Fail(file.string() + " is larger than " + std::to_string(Resources::kMaxFileBytes) +
+                             " bytes");
     std::ifstream in(file, std::ios::binary);
     std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in.read(text.data(), static_cast<std::streamsize>(size))) {
-        error = file.string() + " cannot be read";
-        broken = true;
-        return {};
-    }
+    if (!in.read(text.data(), static_cast<std::streamsize>(size)))
+        return utility::Fail(file.string() + " cannot be read");
     return text;
 }
 
@@ -50,22 +46,19 @@ fs::path ExecutableDirectory() {
 
 }  // namespace
 
-std::optional<AssetDocument> ResourcesFolder::Find(std::string_view name, std::string& error,
-                                                   bool& broken) const {
-    if (!Resources::IsValidName(name)) {
-        error = "'" + std::string(name) + "' is not a resource name";
-        return std::nullopt;
-    }
+utility::Result<AssetDocument> ResourcesFolder::Find(std::string_view name) const {
+    if (!Resources::IsValidName(name))
+        return utility::Fail("'" + std::string(name) + "' is not a resource name");
     const fs::path file = root / (std::string(name) + ".json");
-    std::string text = ReadWholeFile(file, error, broken);
-    if (!error.empty()) return std::nullopt;
-    std::string reason;
-    std::optional<AssetDocument> document = ParseAssetDocument(text, reason);
-    if (!document) {
-        error = file.string() + ": " + reason;
-        broken = true;
-    }
+    utility::Result<std::string> text = ReadWholeFile(file);
+    if (!text) return std::move(text).TakeFailure();
+    utility::Result<AssetDocument> document = ParseAssetDocument(*text);
+    if (!document) return utility::Fail(file.string() + ": " + document.Error());
     return document;
+}
+
+bool ResourcesFolder::Holds(std::string_view name) const {
+    return Resources::IsValidName(name) && IsFile(root / (std::string(name) + ".json"));
 }
 
 std::string ResourcesFolder::Describe(std::string_view name) const {
@@ -120,8 +113,10 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view name, con
         AssetLoadResult result = LoadFrom(root, name, type);
         queue->Post([request, result = std::move(result)]() mutable {
             if (result.broken) Log::Error("[Resources] " + result.error);
-            request->loaded = std::move(result.asset);
-            request->failure = std::move(result.error);
+            if (result.asset)
+                request->outcome = std::move(result.asset);
+            else
+                request->outcome = utility::Fail(std::move(result.error));
             request->MarkDone();
         });
     });

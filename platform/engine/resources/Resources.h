@@ -8,19 +8,20 @@
 
 #include "platform/engine/resources/Asset.h"
 #include "platform/engine/resources/AsyncOperation.h"
+#include "utility/Result.h"
 
 namespace engine {
 
-// An asynchronous resources load; the asset is set (or the error) once isDone.
+// An asynchronous resources load, final once isDone: the asset, or why there is none (nothing of
+// the asked type under the name, or a damaged file).
 class ResourceRequest : public AsyncOperation {
 public:
-    // The loaded asset; nullptr when there is none of the asked type under the name.
-    const AssetPtr& asset() const { return loaded; }
-    const std::string& error() const { return failure; }
+    const utility::Result<AssetPtr>& result() const { return outcome; }
+    // nullptr when there is none.
+    AssetPtr asset() const { return outcome ? *outcome : nullptr; }
 
 private:
-    AssetPtr loaded;
-    std::string failure;
+    utility::Result<AssetPtr> outcome = utility::Fail("The resource is still loading.");
     friend class Resources;
 };
 
@@ -29,7 +30,8 @@ class ResourcesFolder final : public AssetStore {
 public:
     explicit ResourcesFolder(std::filesystem::path root) : root(std::move(root)) {}
 
-    std::optional<AssetDocument> Find(std::string_view name, std::string& error, bool& broken) const override;
+    utility::Result<AssetDocument> Find(std::string_view name) const override;
+    bool Holds(std::string_view name) const override;
     std::string Describe(std::string_view name) const override;
 
 private:

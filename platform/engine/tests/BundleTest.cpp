@@ -23,10 +23,9 @@ engine::AssetDocument NoteDocument(const std::string& text, const std::string& n
 
 std::string SampleBundle() {
     AssetBundleWriter writer;
-    std::string error;
-    EXPECT_TRUE(writer.Add("Second", NoteDocument("two"), error)) << error;
-    EXPECT_TRUE(writer.Add("First", NoteDocument("one", "Second"), error)) << error;
-    EXPECT_TRUE(writer.Add("Other", {"TestOther", engine::Json::object()}, error)) << error;
+    EXPECT_TRUE(writer.Add("Second", NoteDocument("two")));
+    EXPECT_TRUE(writer.Add("First", NoteDocument("one", "Second")));
+    EXPECT_TRUE(writer.Add("Other", {"TestOther", engine::Json::object()}));
     return writer.ToBytes();
 }
 
@@ -39,9 +38,9 @@ std::string Resealed(std::string bytes) {
 }
 
 TEST(Bundle, WrittenAssetsReadBackByNameAndTypeWithReferencesInsideTheBundle) {
-    std::string error;
-    const auto bundle = AssetBundle::LoadFromMemory(SampleBundle(), error);
-    ASSERT_NE(bundle, nullptr) << error;
+    const engine::AssetBundleResult opened = AssetBundle::LoadFromMemory(SampleBundle());
+    ASSERT_TRUE(opened) << opened.Error();
+    const AssetBundle* bundle = opened->get();
     EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"First", "Other", "Second"}));
     const auto first = bundle->LoadAsset<TestNote>("First");
     ASSERT_NE(first, nullptr);
@@ -54,8 +53,7 @@ TEST(Bundle, WrittenAssetsReadBackByNameAndTypeWithReferencesInsideTheBundle) {
 }
 
 TEST(Bundle, AnAssetOutlivesItsBundle) {
-    std::string error;
-    auto bundle = AssetBundle::LoadFromMemory(SampleBundle(), error);
+    std::unique_ptr<AssetBundle> bundle = AssetBundle::LoadFromMemory(SampleBundle()).Value();
     const auto first = bundle->LoadAsset<TestNote>("First");
     bundle.reset();
     EXPECT_EQ(first->next->text, "two");
@@ -63,30 +61,40 @@ TEST(Bundle, AnAssetOutlivesItsBundle) {
 
 TEST(Bundle, TheSameContentPacksToTheSameBytes) {
     AssetBundleWriter reversed;
-    std::string error;
-    reversed.Add("Other", {"TestOther", engine::Json::object()}, error);
-    reversed.Add("First", NoteDocument("one", "Second"), error);
-    reversed.Add("Second", NoteDocument("two"), error);
+    ASSERT_TRUE(reversed.Add("Other", {"TestOther", engine::Json::object()}));
+    ASSERT_TRUE(reversed.Add("First", NoteDocument("one", "Second")));
+    ASSERT_TRUE(reversed.Add("Second", NoteDocument("two")));
     EXPECT_EQ(reversed.ToBytes(), SampleBundle());
 }
 
 TEST(Bundle, TheWriterRefusesWhatTheFormatCannotHold) {
     AssetBundleWriter writer;
-    std::string error;
-    EXPECT_TRUE(writer.Add("A", NoteDocument("a"), error));
-    EXPECT_FALSE(writer.Add("A", NoteDocument("b"), error));
-    EXPECT_FALSE(writer.Add("", NoteDocument("b"), error));
-    EXPECT_FALSE(writer.Add(std::string(2000, 'x'), NoteDocument("b"), error));
-    EXPECT_FALSE(writer.Add("B", {"", engine::Json::object()}, error));
+    ASSERT_TRUE(writer.Add("A", NoteDocument("a")));
+    struct Case {
+        std::string name;
+        engine::AssetDocument document;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"A", NoteDocument("b"), "the entry 'A' is given twice"},
+        {"", NoteDocument("b"), "is empty or longer than 1024 bytes"},
+        {std::string(2000, 'x'), NoteDocument("b"), "is empty or longer than 1024 bytes"},
+        {"B", {"", engine::Json::object()}, "the entry 'B' has an empty or overlong type"},
+    };
+    for (const Case& c : cases) {
+        const utility::Status added = writer.Add(c.name, c.document);
+        ASSERT_FALSE(added) << c.reason;
+        EXPECT_NE(added.Error().find(c.reason), std::string::npos) << added.Error();
+    }
     EXPECT_EQ(writer.Count(), 1u);
 }
 
 TEST(Bundle, EveryTruncationIsAFailedLoadWithAReason) {
     const std::string bytes = SampleBundle();
     for (std::size_t length = 0; length < bytes.size(); ++length) {
-        std::string error;
-        EXPECT_EQ(AssetBundle::LoadFromMemory(bytes.substr(0, length), error), nullptr) << length;
-        EXPECT_FALSE(error.empty()) << length;
+        const engine::AssetBundleResult opened = AssetBundle::LoadFromMemory(bytes.substr(0, length));
+        ASSERT_FALSE(opened) << length;
+        EXPECT_EQ(opened.Error().rfind("memory: ", 0), 0u) << length << ": " << opened.Error();
     }
 }
 
@@ -95,8 +103,7 @@ TEST(Bundle, EveryFlippedByteIsCaught) {
     for (std::size_t at = 0; at < bytes.size(); ++at) {
         std::string damaged = bytes;
         damaged[at] = static_cast<char>(damaged[at] ^ 0x5A);
-        std::string error;
-        EXPECT_EQ(AssetBundle::LoadFromMemory(damaged, error), nullptr) << at;
+        EXPECT_FALSE(AssetBundle::LoadFromMemory(damaged)) << at;
     }
 }
 
@@ -119,19 +126,18 @@ TEST(Bundle, AHostileIndexIsRefusedBeforeAnythingIsAllocated) {
         std::string bytes = SampleBundle();
         for (int i = 0; i < c.width; ++i)
             bytes[c.offset + static_cast<std::size_t>(i)] = static_cast<char>((c.value >> (8 * i)) & 0xFF);
-        std::string error;
-        EXPECT_EQ(AssetBundle::LoadFromMemory(Resealed(bytes), error), nullptr) << c.name;
-        EXPECT_NE(error.find(c.fragment), std::string::npos) << c.name << ": " << error;
+        const engine::AssetBundleResult opened = AssetBundle::LoadFromMemory(Resealed(bytes));
+        ASSERT_FALSE(opened) << c.name;
+        EXPECT_NE(opened.Error().find(c.fragment), std::string::npos) << c.name << ": " << opened.Error();
     }
 }
 
 TEST(Bundle, ABrokenEntryIsABrokenAssetNotABrokenBundle) {
     AssetBundleWriter writer;
-    std::string error;
-    writer.Add("Bad", {"TestNote", engine::Json{{"text", 3}}}, error);
-    const auto bundle = AssetBundle::LoadFromMemory(writer.ToBytes(), error);
-    ASSERT_NE(bundle, nullptr);
-    const engine::AssetLoadResult result = bundle->LoadAsset("Bad", engine::AssetType::Of<TestNote>());
+    ASSERT_TRUE(writer.Add("Bad", {"TestNote", engine::Json{{"text", 3}}}));
+    const engine::AssetBundleResult bundle = AssetBundle::LoadFromMemory(writer.ToBytes());
+    ASSERT_TRUE(bundle) << bundle.Error();
+    const engine::AssetLoadResult result = (*bundle)->LoadAsset("Bad", engine::AssetType::Of<TestNote>());
     EXPECT_EQ(result.asset, nullptr);
     EXPECT_TRUE(result.broken);
     EXPECT_NE(result.error.find("[Bad]"), std::string::npos) << result.error;
@@ -141,21 +147,25 @@ TEST(Bundle, FilesLoadSynchronouslyAndThroughTheMainThreadQueue) {
     testsupport::TestEngine engine;
     const auto file = engine.DataDirectory() / "sample.vqb";
     AssetBundleWriter writer;
-    std::string error;
-    writer.Add("First", NoteDocument("one"), error);
-    ASSERT_TRUE(writer.WriteFile(file, error)) << error;
+    ASSERT_TRUE(writer.Add("First", NoteDocument("one")));
+    const utility::Status written = writer.WriteFile(file);
+    ASSERT_TRUE(written) << written.Error();
     EXPECT_FALSE(std::filesystem::exists(engine.DataDirectory() / "sample.vqb.partial"));
 
-    EXPECT_NE(AssetBundle::LoadFromFile(file, error), nullptr) << error;
-    EXPECT_EQ(AssetBundle::LoadFromFile(engine.DataDirectory() / "none.vqb", error), nullptr);
+    const engine::AssetBundleResult read = AssetBundle::LoadFromFile(file);
+    EXPECT_TRUE(read) << read.Error();
+    const engine::AssetBundleResult none = AssetBundle::LoadFromFile(engine.DataDirectory() / "none.vqb");
+    ASSERT_FALSE(none);
+    EXPECT_NE(none.Error().find("none.vqb: there is no such file"), std::string::npos) << none.Error();
 
     const auto request = AssetBundle::LoadFromFileAsync(file);
     engine.Workers().WaitIdle();
     EXPECT_FALSE(request->isDone());
     engine.Step(0.016f);
     ASSERT_TRUE(request->isDone());
-    ASSERT_NE(request->assetBundle(), nullptr) << request->error();
-    EXPECT_NE(request->TakeBundle()->LoadAsset<TestNote>("First"), nullptr);
+    ASSERT_NE(request->assetBundle(), nullptr) << request->result().Error();
+    EXPECT_NE(request->TakeBundle().Value()->LoadAsset<TestNote>("First"), nullptr);
+    EXPECT_EQ(request->assetBundle(), nullptr) << "the bundle was handed over";
 
     testsupport::WriteText(engine.DataDirectory() / "junk.vqb", std::string(200, 'j'));
     const auto junk = AssetBundle::LoadFromFileAsync(engine.DataDirectory() / "junk.vqb");
@@ -163,7 +173,9 @@ TEST(Bundle, FilesLoadSynchronouslyAndThroughTheMainThreadQueue) {
     engine.Step(0.016f);
     ASSERT_TRUE(junk->isDone());
     EXPECT_EQ(junk->assetBundle(), nullptr);
-    EXPECT_NE(junk->error().find("not an asset bundle"), std::string::npos) << junk->error();
+    ASSERT_FALSE(junk->result());
+    EXPECT_NE(junk->result().Error().find("not an asset bundle"), std::string::npos)
+        << junk->result().Error();
 }
 
 }  // namespace

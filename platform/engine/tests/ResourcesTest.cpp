@@ -104,7 +104,8 @@ TEST_F(ResourcesTest, AnAsyncLoadCompletesOnTheMainThreadDuringAFrame) {
     engine.Step(0.016f);
     ASSERT_TRUE(missing->isDone());
     EXPECT_EQ(missing->asset(), nullptr);
-    EXPECT_FALSE(missing->error().empty());
+    ASSERT_FALSE(missing->result());
+    EXPECT_NE(missing->result().Error().find("Missing.json"), std::string::npos) << missing->result().Error();
 }
 
 TEST_F(ResourcesTest, NoRequestIsMadeForAnInvalidNameOrWithoutAnEngine) {
