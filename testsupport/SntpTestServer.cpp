@@ -67,6 +67,13 @@ SntpTestServer::Bytes SntpTestServer::MakeAnswer(std::uint32_t seconds, std::uin
     return answer;
 }
 
+SntpTestServer::Bytes SntpTestServer::TransmitTimeOnly(std::uint32_t seconds, std::uint32_t fraction) {
+    Bytes answer(48, 0);
+    WriteBigEndian(answer, 40, seconds);
+    WriteBigEndian(answer, 44, fraction);
+    return answer;
+}
+
 std::uint16_t SntpTestServer::UnusedPort() {
     return static_cast<std::uint16_t>(ClosedUdpPort());
 }

@@ -37,6 +37,8 @@ public:
     // A server's answer carrying the given transmit time stamp.
     static Bytes MakeAnswer(std::uint32_t seconds, std::uint32_t fraction, std::uint8_t mode = 4,
                             std::uint8_t stratum = 2);
+    // 48 bytes holding nothing but the transmit time stamp: no mode, no stratum, no other time.
+    static Bytes TransmitTimeOnly(std::uint32_t seconds, std::uint32_t fraction);
 
     // A UDP port on 127.0.0.1 where nobody listens (bound once, then let go).
     static std::uint16_t UnusedPort();

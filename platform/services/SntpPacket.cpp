@@ -5,7 +5,6 @@ namespace services {
 namespace {
 
 constexpr std::uint8_t kClientRequestHeader = 0x1B;  // LI 0, VN 3, mode 3
-constexpr std::uint8_t kServerMode = 4;
 constexpr std::size_t kTransmitOffset = 40;
 
 std::uint32_t ReadBigEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
@@ -28,9 +27,6 @@ std::array<std::uint8_t, SntpPacket::kSize> SntpPacket::MakeRequest() {
 SntpOutcome SntpPacket::ReadAnswer(std::span<const std::uint8_t> answer) {
     if (answer.size() < kSize)
         return Invalid("The answer has " + std::to_string(answer.size()) + " bytes, fewer than 48.");
-    const int mode = answer[0] & 0x07;
-    if (mode != kServerMode) return Invalid("The answer's mode is " + std::to_string(mode) + ", not server.");
-    if (answer[1] == 0) return Invalid("The answer's stratum is 0.");
     const SntpTimestamp transmit{ReadBigEndian32(answer, kTransmitOffset),
                                  ReadBigEndian32(answer, kTransmitOffset + 4)};
     if (transmit.seconds == 0 && transmit.fraction == 0)

@@ -45,10 +45,10 @@ public:
     // Leap indicator 0, version 3, mode 3 (client); everything else zero.
     static std::array<std::uint8_t, kSize> MakeRequest();
 
-    // Reads the transmit time stamp (bytes 40 to 47, big-endian). A datagram shorter than 48
-    // bytes, one whose mode is not server (4), a stratum 0 ("kiss of death") answer and a zero
-    // transmit time are no network time: they fail as InvalidAnswer, since taking them would
-    // set the player's clock to 1900.
+    // Reads the transmit time stamp (bytes 40 to 47, big-endian) and nothing else, so a server that
+    // fills in only that still gives the time. A datagram shorter than 48 bytes and a zero transmit
+    // time (our own request echoed back, say) are no network time: they fail as InvalidAnswer,
+    // since taking them would set the player's clock to 1900.
     static SntpOutcome ReadAnswer(std::span<const std::uint8_t> answer);
 };
 

@@ -149,17 +149,18 @@ TEST_F(SntpClientTest, AFailedLookupFailsTheRequestWithItsMessage) {
     EXPECT_EQ(server.RequestCount(), 0);
 }
 
-TEST_F(SntpClientTest, AShortOrGarbageAnswerIsInvalid) {
+TEST_F(SntpClientTest, AShortOrTimelessAnswerIsInvalid) {
     SntpClient client;
     client.Request("127.0.0.1", server.Port(), completions.For(0));
     client.Request("127.0.0.1", server.Port(), completions.For(1));
     ASSERT_TRUE(server.WaitForRequests(2));
     server.Answer(0, SntpTestServer::Bytes{0x1C, 0x02, 0x03});
-    server.Answer(1, SntpTestServer::Bytes(48, 0xFF));  // mode 7
+    server.Answer(1, server.RequestBytes(1));  // our own request, echoed
     ASSERT_TRUE(completions.WaitFor(2));
     EXPECT_EQ(completions.Outcome(0).failure, SntpFailure::InvalidAnswer);
     EXPECT_EQ(completions.Outcome(0).error, "The answer has 3 bytes, fewer than 48.");
     EXPECT_EQ(completions.Outcome(1).failure, SntpFailure::InvalidAnswer);
+    EXPECT_EQ(completions.Outcome(1).error, "The answer's transmit time is zero.");
 }
 
 TEST_F(SntpClientTest, OverlappingRequestsEachGetTheirOwnAnswerWhateverTheOrder) {
