@@ -49,8 +49,7 @@ int TimeManager::ResultQueue::Count() const {
     return static_cast<int>(entries.size());
 }
 
-TimeManager::TimeManager()
-    : resultQueue(std::make_shared<ResultQueue>()), client(std::make_unique<services::SntpClient>()) {}
+TimeManager::TimeManager() : resultQueue(std::make_shared<ResultQueue>()) {}
 
 TimeManager::~TimeManager() = default;
 
@@ -80,6 +79,7 @@ void TimeManager::LoadServerSettings() {
         port = TimeServerPortDefault;
     }
     timeServerPort = static_cast<std::uint16_t>(port);
+    nameServers = engine::Settings::GetString(NameServersKey, "");
 }
 
 void TimeManager::RequestTime() {
@@ -90,6 +90,11 @@ void TimeManager::RequestTimeWithCallback(Callback callback) {
     std::weak_ptr<ResultQueue> queue = resultQueue;
     std::weak_ptr<engine::MainThreadQueue> mainThread = engine::Engine::Current().MainQueue();
     auto inFlight = std::make_shared<engine::PendingWork>(engine::Engine::Current().BeginPendingWork());
+    if (!client) {
+        services::SntpClientOptions options;
+        options.nameServers = nameServers;
+        client = std::make_unique<services::SntpClient>(std::move(options));
+    }
     // Runs on the network thread: it only appends to the queue, and its log line travels to the
     // main thread like everything else the game logs.
     client->Request(timeServerHost, timeServerPort,

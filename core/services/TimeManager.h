@@ -27,11 +27,13 @@ class TimeManager : public engine::Component {
 public:
     using Callback = std::function<void(TimeManagerResult)>;
 
-    // The settings that name the time server; the port only moves for tests.
+    // The settings that name the time server; the port and the name servers only move for tests
+    // (no name servers named: the system's are asked).
     static constexpr const char* TimeServerHostKey = "TimeManager.timeServerHost";
     static constexpr const char* TimeServerHostDefault = "pool.ntp.org";
     static constexpr const char* TimeServerPortKey = "TimeManager.timeServerPort";
     static constexpr int TimeServerPortDefault = 123;
+    static constexpr const char* NameServersKey = "TimeManager.nameServers";
 
     static constexpr float DeliveryInterval = 0.25f;
 
@@ -77,9 +79,11 @@ private:
 
     std::string timeServerHost = TimeServerHostDefault;
     std::uint16_t timeServerPort = TimeServerPortDefault;
+    std::string nameServers;
     std::shared_ptr<ResultQueue> resultQueue;
     bool alive = false;
-    // Declared last so it goes first: its thread is joined before anything it could touch.
+    // Made by the first request. Declared last so it goes first: its thread is joined, and the
+    // lookups and exchanges in flight cancelled, before anything they could touch goes.
     std::unique_ptr<services::SntpClient> client;
 };
 

@@ -11,6 +11,7 @@
 #include "core/services/TimeManager.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/SystemClock.h"
+#include "testsupport/DnsTestServer.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/SntpTestServer.h"
 #include "testsupport/TestEngine.h"
@@ -20,6 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 using core::TimeManager;
 using core::TimeManagerResult;
+using testsupport::DnsTestServer;
 using testsupport::SntpTestServer;
 
 constexpr std::uint32_t kHalfSecond = 0x80000000u;
@@ -32,8 +34,8 @@ struct Delivery {
     std::thread::id thread;
 };
 
-// A hub-like owner of one TimeManager, asking a test server on 127.0.0.1. The device clock is a
-// manual one, so the fallback answers are exact.
+// A hub-like owner of one TimeManager, asking a test server on 127.0.0.1 and looking names up at
+// a test name server there too. The device clock is a manual one, so the fallback answers are exact.
 class TimeManagerTest : public testing::Test {
 protected:
     TimeManagerTest() {
@@ -43,6 +45,7 @@ protected:
         engine::SetSystemClock(std::move(manual));
         engine::Settings::SetString(TimeManager::TimeServerHostKey, "127.0.0.1");
         engine::Settings::SetInt(TimeManager::TimeServerPortKey, server.Port());
+        engine::Settings::SetString(TimeManager::NameServersKey, names.Address());
     }
 
     TimeManager& Spawn() {
@@ -77,7 +80,8 @@ protected:
 
     testsupport::LogCapture log{true};
     SntpTestServer server;
-    testsupport::TestEngine testEngine;  // goes before the server, and takes the manager with it
+    DnsTestServer names;
+    testsupport::TestEngine testEngine;  // goes before the servers, and takes the manager with it
     engine::ManualSystemClock* clock = nullptr;
     std::vector<Delivery> deliveries;
 };
@@ -196,12 +200,15 @@ TEST_F(TimeManagerTest, ARefusedRequestEndsInTheDeviceClock) {
 }
 
 TEST_F(TimeManagerTest, AFailedLookupLogsAndEndsInTheDeviceClock) {
-    engine::Settings::SetString(TimeManager::TimeServerHostKey, "bad..host");
+    engine::Settings::SetString(TimeManager::TimeServerHostKey, "nowhere.test");
     TimeManager& manager = Spawn();
     manager.RequestTimeWithCallback(Recorder("callback"));
+    ASSERT_TRUE(names.WaitForQueries(1));
+    names.AnswerNoSuchName(0);
     ASSERT_TRUE(WaitForQueued(manager, 1));
     testEngine.RunFor(0.5, 0.25f);
-    EXPECT_EQ(log.CountContaining("Could not get NTP time. "), 1);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "Could not get NTP time. nowhere.test: Domain name not found"));
     ASSERT_EQ(Labels(), (std::vector<std::string>{"event", "callback"}));
     EXPECT_FALSE(deliveries[1].result.IsFromNetwork());
     EXPECT_EQ(deliveries[1].result.Seconds(), kDeviceNow);
@@ -286,6 +293,49 @@ TEST_F(TimeManagerTest, WithTheNetworkOffEveryRequestStillEndsInOneCallback) {
         EXPECT_FALSE(delivery.result.IsFromNetwork());
     }
     EXPECT_EQ(labels, (std::multiset<std::string>{"a", "b", "c", "d", "event", "event", "event", "event"}));
+}
+
+// The hub's 30-s request, the training watch and the home screen may ask at once: a slow name
+// server must not line their lookups up one behind another.
+TEST_F(TimeManagerTest, OverlappingRequestsLookTheServerUpSideBySide) {
+    engine::Settings::SetString(TimeManager::TimeServerHostKey, "time.test");
+    TimeManager& manager = Spawn();
+    for (const char* label : {"a", "b", "c"}) manager.RequestTimeWithCallback(Recorder(label));
+    ASSERT_TRUE(names.WaitForQueries(3)) << "only " << names.QueryCount() << " lookups were asked";
+    EXPECT_EQ(server.RequestCount(), 0);
+
+    names.Answer(2, "127.0.0.1");
+    ASSERT_TRUE(server.WaitForRequests(1));
+    server.Answer(0, SntpTestServer::MakeAnswer(3000, 0));
+    ASSERT_TRUE(WaitForQueued(manager, 1)) << "one answer needs only its own lookup";
+    names.Answer(0, "127.0.0.1");
+    names.Answer(1, "127.0.0.1");
+    ASSERT_TRUE(server.WaitForRequests(3));
+    server.Answer(1, SntpTestServer::MakeAnswer(1000, 0));
+    server.Answer(2, SntpTestServer::MakeAnswer(1000, 0));
+    ASSERT_TRUE(WaitForQueued(manager, 3));
+    testEngine.RunFor(0.75, 0.25f);
+    std::multiset<std::string> labels;
+    for (const Delivery& delivery : deliveries) {
+        labels.insert(delivery.what);
+        EXPECT_TRUE(delivery.result.IsFromNetwork());
+    }
+    EXPECT_EQ(labels, (std::multiset<std::string>{"a", "b", "c", "event", "event", "event"}));
+}
+
+TEST_F(TimeManagerTest, QuittingDoesNotWaitForALookupInFlight) {
+    engine::Settings::SetString(TimeManager::TimeServerHostKey, "time.test");
+    TimeManager& manager = Spawn();
+    manager.RequestTimeWithCallback(Recorder("callback"));
+    ASSERT_TRUE(names.WaitForQueries(1));
+    const auto start = std::chrono::steady_clock::now();
+    testEngine.Shutdown();
+    // The lookup itself may take seconds; quitting takes none of them.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    names.Answer(0, "127.0.0.1");
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(server.RequestCount(), 0);
+    EXPECT_TRUE(deliveries.empty());
 }
 
 TEST_F(TimeManagerTest, AThrowingListenerNeitherSkipsTheCallbackNorEndsTheDelivery) {

@@ -9,16 +9,19 @@
 #include <thread>
 
 #include "platform/services/SntpClient.h"
+#include "testsupport/DnsTestServer.h"
 #include "testsupport/SntpTestServer.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using services::SntpClient;
+using services::SntpClientOptions;
 using services::SntpFailure;
 using services::SntpOutcome;
 using services::SntpPacket;
 using services::SntpTimestamp;
+using testsupport::DnsTestServer;
 using testsupport::SntpTestServer;
 
 // Collects completions from the network thread; each test waits for them in real time, since the
@@ -65,7 +68,21 @@ private:
 
 class SntpClientTest : public testing::Test {
 protected:
+    // Names are looked up at the test's own name server, never the machine's.
+    SntpClientOptions Options(std::chrono::milliseconds lookupTimeout = 3s) const {
+        SntpClientOptions options;
+        options.nameServers = names.Address();
+        options.lookupTimeout = lookupTimeout;
+        return options;
+    }
+    static SntpClientOptions ReceiveTimeout(std::chrono::milliseconds timeout) {
+        SntpClientOptions options;
+        options.receiveTimeout = timeout;
+        return options;
+    }
+
     SntpTestServer server;
+    DnsTestServer names;
     Completions completions;
 };
 
@@ -88,17 +105,60 @@ TEST_F(SntpClientTest, ACorrectAnswerCompletesOnceOffTheCallersThread) {
     EXPECT_EQ(completions.Calls(0), 1);
 }
 
-TEST_F(SntpClientTest, AHostNameIsResolved) {
-    SntpClient client;
-    client.Request("localhost", server.Port(), completions.For(0));
+TEST_F(SntpClientTest, AHostNameIsLookedUpAndItsAddressAsked) {
+    SntpClient client(Options());
+    client.Request("time.test", server.Port(), completions.For(0));
+    ASSERT_TRUE(names.WaitForQueries(1));
+    EXPECT_EQ(names.QueryAt(0).name, "time.test");
+    EXPECT_EQ(names.QueryAt(0).type, 1) << "an IPv4 address is asked for";
+    EXPECT_EQ(server.RequestCount(), 0);
+    names.Answer(0, "127.0.0.1");
     ASSERT_TRUE(server.WaitForRequests(1));
     server.Answer(0, SntpTestServer::MakeAnswer(5, 6));
     ASSERT_TRUE(completions.WaitFor(1));
     EXPECT_TRUE(completions.Outcome(0).Succeeded()) << completions.Outcome(0).error;
 }
 
+TEST_F(SntpClientTest, AnAddressNeedsNoLookup) {
+    SntpClient client(Options());
+    client.Request("127.0.0.1", server.Port(), completions.For(0));
+    ASSERT_TRUE(server.WaitForRequests(1));
+    EXPECT_EQ(names.QueryCount(), 0);
+}
+
+// A slow name server delays only its own request: the lookups of overlapping requests are all on
+// their way at once, and each request goes on as soon as its own answer comes.
+TEST_F(SntpClientTest, OverlappingLookupsRunSideBySide) {
+    SntpClient client(Options());
+    const std::vector<std::string> hosts{"first.test", "second.test", "third.test"};
+    for (int i = 0; i < 3; ++i)
+        client.Request(hosts[static_cast<std::size_t>(i)], server.Port(), completions.For(i));
+    ASSERT_TRUE(names.WaitForQueries(3)) << "only " << names.QueryCount() << " lookups were asked";
+    auto queryFor = [&](const std::string& host) {
+        for (int q = 0; q < names.QueryCount(); ++q)
+            if (names.QueryAt(q).name == host) return q;
+        ADD_FAILURE() << "no lookup of " << host;
+        return 0;
+    };
+
+    names.Answer(queryFor("third.test"), "127.0.0.1");
+    ASSERT_TRUE(server.WaitForRequests(1)) << "the third request waits for the first two lookups";
+    server.Answer(0, SntpTestServer::MakeAnswer(3000, 0));
+    ASSERT_TRUE(completions.WaitFor(1));
+    ASSERT_TRUE(completions.Outcome(2).Succeeded()) << completions.Outcome(2).error;
+    EXPECT_EQ(completions.Outcome(2).transmitTime.seconds, 3000u);
+
+    names.Answer(queryFor("first.test"), "127.0.0.1");
+    names.Answer(queryFor("second.test"), "127.0.0.1");
+    ASSERT_TRUE(server.WaitForRequests(3));
+    server.Answer(1, SntpTestServer::MakeAnswer(1000, 0));
+    server.Answer(2, SntpTestServer::MakeAnswer(1000, 0));
+    ASSERT_TRUE(completions.WaitFor(3));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(completions.Calls(i), 1) << hosts[static_cast<std::size_t>(i)];
+}
+
 TEST_F(SntpClientTest, NoAnswerTimesOutAfterTheReceiveTimeOut) {
-    SntpClient client(150ms);
+    SntpClient client(ReceiveTimeout(150ms));
     const auto start = std::chrono::steady_clock::now();
     client.Request("127.0.0.1", server.Port(), completions.For(0));
     ASSERT_TRUE(completions.WaitFor(1));
@@ -121,7 +181,7 @@ TEST_F(SntpClientTest, TheDefaultTimeOutIsOneSecond) {
 }
 
 TEST_F(SntpClientTest, AnAnswerAfterTheTimeOutIsNotASecondCompletion) {
-    SntpClient client(100ms);
+    SntpClient client(ReceiveTimeout(100ms));
     client.Request("127.0.0.1", server.Port(), completions.For(0));
     ASSERT_TRUE(completions.WaitFor(1));
     server.Answer(0, SntpTestServer::MakeAnswer(3'900'000'000u, 0));
@@ -140,12 +200,40 @@ TEST_F(SntpClientTest, ARefusedPortIsASocketError) {
 }
 
 TEST_F(SntpClientTest, AFailedLookupFailsTheRequestWithItsMessage) {
-    SntpClient client;
-    client.Request("bad..host", server.Port(), completions.For(0));
+    SntpClient client(Options());
+    client.Request("nowhere.test", server.Port(), completions.For(0));
+    ASSERT_TRUE(names.WaitForQueries(1));
+    names.AnswerNoSuchName(0);
     ASSERT_TRUE(completions.WaitFor(1));
     const SntpOutcome outcome = completions.Outcome(0);
     EXPECT_EQ(outcome.failure, SntpFailure::Request);
-    EXPECT_FALSE(outcome.error.empty());
+    EXPECT_EQ(outcome.error, "nowhere.test: Domain name not found");
+    EXPECT_EQ(server.RequestCount(), 0);
+}
+
+TEST_F(SntpClientTest, ASilentNameServerFailsTheRequestAfterTheLookupTimeOut) {
+    SntpClient client(Options(200ms));
+    client.Request("time.test", server.Port(), completions.For(0));
+    ASSERT_TRUE(completions.WaitFor(1));
+    const SntpOutcome outcome = completions.Outcome(0);
+    EXPECT_EQ(outcome.failure, SntpFailure::Request);
+    EXPECT_EQ(outcome.error, "time.test: the name lookup took longer than 200 ms");
+    EXPECT_GE(names.QueryCount(), 1);
+    EXPECT_EQ(server.RequestCount(), 0);
+}
+
+TEST_F(SntpClientTest, DestroyingTheClientCancelsALookupInFlightAtOnce) {
+    const auto start = std::chrono::steady_clock::now();
+    {
+        SntpClient client(Options(60s));
+        client.Request("time.test", server.Port(), completions.For(0));
+        ASSERT_TRUE(names.WaitForQueries(1));
+    }
+    // Far below the lookup's own minute: the name server was not waited for.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    names.Answer(0, "127.0.0.1");
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(completions.Total(), 0);
     EXPECT_EQ(server.RequestCount(), 0);
 }
 
