@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
@@ -87,6 +88,12 @@ void TimeManager::RequestTime() {
 }
 
 void TimeManager::RequestTimeWithCallback(Callback callback) {
+    if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+        // Without a network a lookup could only fail, and slowly: the device clock answers at once.
+        engine::Log::Warning("Could not get NTP time. There is no internet connection.");
+        resultQueue->Append(Entry(std::nullopt, std::move(callback)));
+        return;
+    }
     std::weak_ptr<ResultQueue> queue = resultQueue;
     std::weak_ptr<engine::MainThreadQueue> mainThread = engine::Engine::Current().MainQueue();
     auto inFlight = std::make_shared<engine::PendingWork>(engine::Engine::Current().BeginPendingWork());

@@ -42,6 +42,8 @@ public:
 
     // Returns at once; the answer comes later through OnTimeRetrieved and then `callback` (an
     // empty callback is skipped). Every request ends in exactly one answer while this lives.
+    // Without an internet connection nothing is looked up or sent: the device clock is queued at
+    // once.
     void RequestTimeWithCallback(Callback callback);
     void RequestTime();
 

@@ -338,6 +338,25 @@ TEST_F(TimeManagerTest, QuittingDoesNotWaitForALookupInFlight) {
     EXPECT_TRUE(deliveries.empty());
 }
 
+TEST_F(TimeManagerTest, OfflineEveryRequestFailsAtOnceWithoutALookup) {
+    engine::Settings::SetString(TimeManager::TimeServerHostKey, "time.test");
+    testEngine.application().internetReachability = engine::NetworkReachability::NotReachable;
+    TimeManager& manager = Spawn();
+    manager.RequestTimeWithCallback(Recorder("a"));
+    manager.RequestTimeWithCallback(Recorder("b"));
+    EXPECT_EQ(manager.PendingAnswerCount(), 2) << "both answers are there before the calls return";
+    EXPECT_EQ(log.CountContaining("Could not get NTP time. There is no internet connection."), 2);
+
+    testEngine.Step(0.25f);
+    ASSERT_EQ(Labels(), (std::vector<std::string>{"event", "a"}));
+    EXPECT_FALSE(deliveries[1].result.IsFromNetwork());
+    EXPECT_EQ(deliveries[1].result.Seconds(), kDeviceNow);
+    testEngine.Step(0.25f);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"event", "a", "event", "b"}));
+    EXPECT_FALSE(names.WaitForQueries(1, 100ms)) << "nothing was looked up";
+    EXPECT_EQ(server.RequestCount(), 0);
+}
+
 TEST_F(TimeManagerTest, AThrowingListenerNeitherSkipsTheCallbackNorEndsTheDelivery) {
     TimeManager& manager = Spawn();
     manager.OnTimeRetrieved += [](TimeManagerResult) { throw std::runtime_error("listener failed"); };
