@@ -1,6 +1,7 @@
-// Loading every hero and stage definition of the shipped catalogue from a warm bundle cache, the
-// way the start-up download does it: one request per definition through the catalogues, answered
-// over the engine's frames. Reported per definition (target: under 1 ms each).
+// Loading every hero and stage definition of the shipped catalogue from the packed bundles (read
+// in place, as a cached download is read), the way the start-up download does it: one request per
+// definition through the catalogues, answered over the engine's frames. Reported per definition
+// (target: under 1 ms each).
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +51,7 @@ void BM_CatalogueDefinitionsFromWarmCache(benchmark::State& state) {
         for (const int id : stageIds) stages.LoadStageDefinition(id);
         while (answered < definitions) engine.Step(1.0f / 60.0f);
     };
-    loadAll();  // fills the cache: the measured passes only read it
+    loadAll();  // warms the file system: the measured passes only read
     if (failed > 0) {
         state.SkipWithError("the catalogue did not load");
         return;

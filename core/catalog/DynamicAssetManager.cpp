@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -101,6 +102,41 @@ bool HasScheme(const std::string& address) {
         if (!letter && !(i > 0 && ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'))) return false;
     }
     return true;
+}
+
+bool IsFileAddress(const std::string& address) {
+    if (!HasScheme(address)) return false;
+    std::string scheme = address.substr(0, address.find("://"));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "file";
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// The file a file: address names ("file:///a/b%20c", "file://localhost/a"); a file on another
+// host is none of ours.
+utility::Result<fs::path> LocalFileOf(const std::string& address) {
+    std::string rest = address.substr(address.find("://") + 3);
+    if (rest.rfind("localhost/", 0) == 0) rest.erase(0, 9);
+    if (rest.empty() || rest.front() != '/')
+        return utility::Fail("The address " + address + " names no local file.");
+    std::string path;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const int high = rest[i] == '%' && i + 2 < rest.size() ? HexValue(rest[i + 1]) : -1;
+        const int low = high >= 0 ? HexValue(rest[i + 2]) : -1;
+        if (low >= 0) {
+            path.push_back(static_cast<char>(high * 16 + low));
+            i += 2;
+        } else {
+            path.push_back(rest[i]);
+        }
+    }
+    return fs::path(path);
 }
 
 std::string FileUri(const fs::path& folder) {
@@ -217,11 +253,26 @@ engine::Routine DynamicAssetManager::ResourcesRoutine(std::string assetName, eng
 engine::Routine DynamicAssetManager::BundleRoutine(std::string bundleUri, std::string assetName,
                                                    engine::AssetType type, std::int32_t identifier) {
     const std::string address = ResolveBundleAddress(bundleUri);
-    const fs::path target = CacheFolder() / utility::StringExtensions::SHA256AsString(address);
+    // A file: bundle is on this device already: it is read where it lies, and the cache is left to
+    // downloads.
+    const bool inPlace = IsFileAddress(address);
+    fs::path target = CacheFolder() / utility::StringExtensions::SHA256AsString(address);
+    if (inPlace) {
+        const utility::Result<fs::path> file = LocalFileOf(address);
+        std::error_code code;
+        if (file && fs::is_regular_file(*file, code)) {
+            target = *file;
+        } else {
+            co_await engine::NextFrame();  // never answer inside the call that asked
+            FailBundleLoad(address, assetName,
+                           file ? file->string() + ": there is no such file" : file.Error(), identifier);
+            co_return;
+        }
+    }
     // The waits' predicates capture plain pointers while the routine's locals own: GCC 12 destroys
     // a temporary of a co_await expression twice, which an owning capture does not survive.
     std::shared_ptr<BundleDownload> download;
-    if (!IsBundleCached(bundleUri)) {
+    if (!inPlace && !IsBundleCached(bundleUri)) {
         std::error_code code;
         fs::create_directories(CacheFolder(), code);
         download = StartDownload(address, target, DownloadTimeout());
@@ -238,6 +289,11 @@ engine::Routine DynamicAssetManager::BundleRoutine(std::string bundleUri, std::s
         engine::AssetBundle::LoadFromFileAsync(target);
     co_await engine::WaitUntil([pending = opening.get()] { return pending->isDone(); });
     engine::AssetBundleResult opened = opening->TakeBundle();
+    if (!opened && inPlace) {
+        engine::Log::Warning(std::string(kPrefix) + opened.Error());
+        FailBundleLoad(address, assetName, "The asset bundle cannot be readed.", identifier);
+        co_return;
+    }
     if (!opened) {
         // A damaged cached file would fail every later request: it goes, and the next one downloads.
         std::error_code code;

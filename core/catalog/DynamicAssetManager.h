@@ -12,10 +12,11 @@
 namespace core {
 
 // Loads single data assets on request, any number at once, from the resources or from an asset
-// bundle that is downloaded once and then read from the cache ("cache" in the data directory, each
-// file named by the upper-case hex SHA-256 of its address). Every request gets its identifier at
-// once and its one answer later, through an event that every listener receives; listeners match
-// answers by identifier. No answer is ever raised before the call that asked for it has returned.
+// bundle: one at a file: address is read where it lies, one at a web address is downloaded once and
+// then read from the cache ("cache" in the data directory, each file named by the upper-case hex
+// SHA-256 of its address). Every request gets its identifier at once and its one answer later,
+// through an event that every listener receives; listeners match answers by identifier. No answer
+// is ever raised before the call that asked for it has returned.
 class DynamicAssetManager : public engine::Component {
 public:
     // Where relative bundle addresses point (default: the packed bundles of this build, as a

@@ -131,6 +131,64 @@ TEST_F(CatalogDynamicAssetManager, ACorruptCachedFileFailsOnceAndIsDownloadedAga
     EXPECT_EQ(server.RequestCount(), 1);
 }
 
+// The packed bundles of the build are files already: they are read where they lie, and the cache
+// is left to what is downloaded.
+class CatalogDynamicAssetManagerFileBundles : public CatalogDynamicAssetManager {
+protected:
+    CatalogDynamicAssetManagerFileBundles() {
+        catalogtest::WriteBundle(Bundle(), "Ashvel", catalogtest::HeroDefinition("Ashvel"));
+        // The folder's space stands escaped in the address, as the default base writes it.
+        engine::Settings::SetString(core::DynamicAssetManager::kBundleBaseSetting,
+                                    "file://" + (local.path() / "packed%20bundles").string() + "/");
+    }
+    std::filesystem::path Bundle() const { return local.path() / "packed bundles" / "hero.vqb"; }
+    bool CacheIsEmpty() const {
+        return !std::filesystem::exists(assets.CacheFolder()) ||
+               std::filesystem::is_empty(assets.CacheFolder());
+    }
+
+    testsupport::TempDirectory local{"fendrel-local-bundles"};
+};
+
+TEST_F(CatalogDynamicAssetManagerFileBundles, AreReadInPlaceWithoutACopyInTheCache) {
+    assets.LoadAssetAsync<CharacterDefinition>(BundlePath());
+    ASSERT_TRUE(Pump([&] { return successes.Count() == 1; })) << (errors.Count() ? LastError() : "");
+    EXPECT_TRUE(CacheIsEmpty());
+    EXPECT_FALSE(assets.IsBundleCached("hero.vqb"));
+
+    // No stale copy stands in for the file: the next request reads what the file holds now.
+    catalogtest::WriteBundle(Bundle(), "Ashvel", catalogtest::HeroDefinition("Renamed"));
+    assets.LoadAssetAsync<CharacterDefinition>(BundlePath());
+    ASSERT_TRUE(Pump([&] { return successes.Count() == 2; }));
+    const auto definition = std::dynamic_pointer_cast<CharacterDefinition>(std::get<1>(successes.Last()));
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->characterTemplate.Name(), "Characters/Renamed");
+    EXPECT_TRUE(CacheIsEmpty());
+    EXPECT_EQ(server.RequestCount(), 0);
+}
+
+TEST_F(CatalogDynamicAssetManagerFileBundles, ADamagedOneFailsAndStaysWhereItIs) {
+    testsupport::WriteText(Bundle(), std::string(300, 'z'));
+    assets.LoadAssetAsync<CharacterDefinition>(BundlePath());
+    ASSERT_TRUE(Pump([&] { return errors.Count() == 1; }));
+    EXPECT_NE(LastError().find("Error message: The asset bundle cannot be readed."), std::string::npos)
+        << LastError();
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "not an asset bundle"));
+    EXPECT_EQ(std::filesystem::file_size(Bundle()), 300u) << "the packed file is not the cache's to delete";
+    EXPECT_TRUE(CacheIsEmpty());
+}
+
+TEST_F(CatalogDynamicAssetManagerFileBundles, AMissingOneFailsNamingItsFile) {
+    assets.LoadAssetAsync<CharacterDefinition>(BundlePath("nowhere.vqb"));
+    ASSERT_TRUE(Pump([&] { return errors.Count() == 1; }));
+    EXPECT_NE(
+        LastError().find("Error message: " + (local.path() / "packed bundles" / "nowhere.vqb").string() +
+                         ": there is no such file"),
+        std::string::npos)
+        << LastError();
+    EXPECT_TRUE(CacheIsEmpty());
+}
+
 TEST_F(CatalogDynamicAssetManager, A404IsAFailedDownloadThatLeavesNoFile) {
     assets.LoadAssetAsync<CharacterDefinition>(BundlePath("nowhere.vqb"));
     ASSERT_TRUE(Pump([&] { return errors.Count() == 1; }));

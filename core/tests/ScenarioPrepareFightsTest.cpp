@@ -30,7 +30,7 @@ using core::PlayMode;
 
 // The hub as its template puts it together, on the content the build packed: the hero and stage
 // sets from the resources, the definitions from the packed bundles (loaded over file: addresses,
-// through the asset cache), and the shipped story chapters.
+// read in place), and the shipped story chapters.
 class ScenarioPrepareFights : public ::testing::Test {
 protected:
     ScenarioPrepareFights() {
@@ -165,8 +165,8 @@ TEST_F(ScenarioPrepareFights, OneFightOfEachPlayModeIsPreparedOnTheShippedConten
     }
     EXPECT_EQ(hub->PersistentData().currentEnergy, 10) << "spent by the pre-fight step, not here";
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
-    EXPECT_TRUE(fs::is_directory(hub->DynamicAssetManager()->CacheFolder()))
-        << "bundles went through the cache";
+    const fs::path cache = hub->DynamicAssetManager()->CacheFolder();
+    EXPECT_TRUE(!fs::exists(cache) || fs::is_empty(cache)) << "the packed bundles are read in place";
 }
 
 }  // namespace
