@@ -271,36 +271,40 @@ engine::Routine DynamicAssetManager::BundleRoutine(std::string bundleUri, std::s
     }
     // The waits' predicates capture plain pointers while the routine's locals own: GCC 12 destroys
     // a temporary of a co_await expression twice, which an owning capture does not survive.
-    std::shared_ptr<BundleDownload> download;
-    if (!inPlace && !IsBundleCached(bundleUri)) {
-        std::error_code code;
-        fs::create_directories(CacheFolder(), code);
-        download = StartDownload(address, target, DownloadTimeout());
-    }
-    if (download) {
-        co_await engine::WaitUntil([pending = download.get()] { return pending->done; });
-        if (!download->error.empty()) {
-            FailBundleLoad(address, assetName, download->error, identifier);
+    engine::AssetBundleResult opened = utility::Fail("The asset bundle cannot be readed.");
+    bool fetched = false;
+    for (;;) {
+        if (!inPlace && !IsBundleCached(bundleUri)) {
+            std::error_code code;
+            fs::create_directories(CacheFolder(), code);
+            const std::shared_ptr<BundleDownload> download =
+                StartDownload(address, target, DownloadTimeout());
+            co_await engine::WaitUntil([pending = download.get()] { return pending->done; });
+            if (!download->error.empty()) {
+                FailBundleLoad(address, assetName, download->error, identifier);
+                co_return;
+            }
+            fetched = true;
+        }
+        const std::shared_ptr<engine::AssetBundleCreateRequest> opening =
+            engine::AssetBundle::LoadFromFileAsync(target);
+        co_await engine::WaitUntil([pending = opening.get()] { return pending->isDone(); });
+        opened = opening->TakeBundle();
+        if (opened) break;
+        if (inPlace) {
+            engine::Log::Warning(std::string(kPrefix) + opened.Error());
+            FailBundleLoad(address, assetName, "The asset bundle cannot be readed.", identifier);
             co_return;
         }
-        download.reset();
-    }
-    const std::shared_ptr<engine::AssetBundleCreateRequest> opening =
-        engine::AssetBundle::LoadFromFileAsync(target);
-    co_await engine::WaitUntil([pending = opening.get()] { return pending->isDone(); });
-    engine::AssetBundleResult opened = opening->TakeBundle();
-    if (!opened && inPlace) {
-        engine::Log::Warning(std::string(kPrefix) + opened.Error());
-        FailBundleLoad(address, assetName, "The asset bundle cannot be readed.", identifier);
-        co_return;
-    }
-    if (!opened) {
-        // A damaged cached file would fail every later request: it goes, and the next one downloads.
+        // A damaged cached file would fail every request for its address: it goes. One found in the
+        // cache is fetched again at once; one this request has just fetched is not.
         std::error_code code;
         fs::remove(target, code);
         engine::Log::Warning(std::string(kPrefix) + opened.Error() + " The cached file was deleted.");
-        FailBundleLoad(address, assetName, "The asset bundle cannot be readed.", identifier);
-        co_return;
+        if (fetched) {
+            FailBundleLoad(address, assetName, "The asset bundle cannot be readed.", identifier);
+            co_return;
+        }
     }
     std::unique_ptr<engine::AssetBundle> bundle = std::move(opened).Value();
     const engine::AssetLoadResult loaded = bundle->LoadAsset(assetName, type);

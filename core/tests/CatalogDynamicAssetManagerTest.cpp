@@ -115,20 +115,36 @@ TEST_F(CatalogDynamicAssetManager, AMissDownloadsOnceAndAHitReadsTheCacheWithout
     EXPECT_EQ(server.RequestCount(), 2) << "a deleted cache file is downloaded again";
 }
 
-TEST_F(CatalogDynamicAssetManager, ACorruptCachedFileFailsOnceAndIsDownloadedAgain) {
+// A cached file damaged since it was stored (a full disk, a crash, a hand) would otherwise fail
+// every request for its address, or at least the one that finds it.
+TEST_F(CatalogDynamicAssetManager, ACorruptCachedFileIsFetchedAgainWithinTheSameRequest) {
     const std::string address = server.BaseUrl() + "hero.vqb";
     std::filesystem::create_directories(assets.CacheFolder());
     testsupport::WriteText(CachedFileOf(address), std::string(300, 'z'));
+    const int id = assets.LoadAssetAsync<CharacterDefinition>(BundlePath());
+    ASSERT_TRUE(Pump([&] { return successes.Count() + errors.Count() == 1; }));
+    ASSERT_EQ(successes.Count(), 1u) << LastError();
+    EXPECT_EQ(std::get<0>(successes.Last()), id);
+    EXPECT_EQ(server.RequestCount(), 1);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "not an asset bundle"));
+    EXPECT_EQ(std::filesystem::file_size(CachedFileOf(address)),
+              std::filesystem::file_size(bundles.path() / "hero.vqb"))
+        << "the fresh copy is cached";
+
     assets.LoadAssetAsync<CharacterDefinition>(BundlePath());
+    ASSERT_TRUE(Pump([&] { return successes.Count() == 2; }));
+    EXPECT_EQ(server.RequestCount(), 1) << "the fresh copy serves the next request";
+}
+
+TEST_F(CatalogDynamicAssetManager, ADamagedDownloadFailsOnceAndLeavesNothingCached) {
+    HttpTestServer damaged(HttpTestServer::Always(200, std::string(300, 'z')));
+    const std::string address = damaged.BaseUrl() + "hero.vqb";
+    assets.LoadAssetAsync<CharacterDefinition>(BundlePath(address));
     ASSERT_TRUE(Pump([&] { return errors.Count() == 1; }));
     EXPECT_EQ(LastError(), "[DynamicAssetManager] The asset 'Ashvel' from bundle at uri '" + address +
                                "' was not loaded. Error message: The asset bundle cannot be readed.");
-    EXPECT_EQ(server.RequestCount(), 0);
+    EXPECT_EQ(damaged.RequestCount(), 1) << "what was just fetched is not fetched again at once";
     EXPECT_FALSE(std::filesystem::exists(CachedFileOf(address)));
-
-    assets.LoadAssetAsync<CharacterDefinition>(BundlePath());
-    ASSERT_TRUE(Pump([&] { return successes.Count() == 1; }));
-    EXPECT_EQ(server.RequestCount(), 1);
 }
 
 // The packed bundles of the build are files already: they are read where they lie, and the cache
