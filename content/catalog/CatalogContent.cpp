@@ -6,6 +6,7 @@
 #include "core/catalog/StageManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
 #include "platform/engine/resources/Resources.h"
 
 namespace content {
@@ -21,8 +22,9 @@ void AddCatalogManagers(engine::GameObject& hub) {
 }
 
 bool CheckContent() {
-    const std::vector<std::string> problems =
-        core::ContentCheck::Run(engine::Resources::Root().parent_path());
+    const std::vector<std::string> problems = core::ContentCheck::Run(
+        engine::Resources::Root().parent_path(),
+        engine::Settings::GetString(core::DynamicAssetManager::kBundleBaseSetting, ""));
     if (problems.empty()) return true;
     engine::Log::Error(core::ContentCheck::Describe(problems));
     return false;

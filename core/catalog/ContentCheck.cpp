@@ -2,10 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "core/catalog/CharacterDefinition.h"
 #include "core/catalog/CharacterSet.h"
+#include "core/catalog/DynamicAssetManager.h"
 #include "core/catalog/MediaLibrary.h"
 #include "core/catalog/StageDefinition.h"
 #include "core/catalog/StageSet.h"
@@ -20,9 +22,20 @@ namespace {
 
 class Checker {
 public:
-    explicit Checker(const fs::path& content) : content(content), resources(content / "resources") {}
+    Checker(const fs::path& content, const std::string& bundleBaseUri)
+        : content(content), resources(content / "resources"), bundleBase(bundleBaseUri) {}
 
     std::vector<std::string> Run() {
+        if (bundleBase.empty()) {
+            bundles = content / "bundles";
+        } else if (DynamicAssetManager::IsFileAddress(bundleBase)) {
+            utility::Result<fs::path> folder = DynamicAssetManager::LocalFileOf(bundleBase);
+            if (folder)
+                bundles = *folder;
+            else
+                problems.push_back(std::string(DynamicAssetManager::kBundleBaseSetting) + ": " +
+                                   folder.Error());
+        }
         const auto media = LoadSet<MediaLibrary>(ContentCheck::kMediaLibrary);
         library = media.get();
         if (const auto heroes = LoadSet<CharacterSet>(ContentCheck::kCharacterSet)) CheckHeroes(*heroes);
@@ -170,8 +183,9 @@ private:
                     Report(file, entry, "the bundle address '" + uri + "' is not a bundle of this content");
                 return;
             }
-            const engine::AssetBundleResult bundle =
-                engine::AssetBundle::LoadFromFile(content / "bundles" / uri);
+            // Bundles from the web are fetched when needed; nothing of them is here to check.
+            if (!bundles) return;
+            const engine::AssetBundleResult bundle = engine::AssetBundle::LoadFromFile(*bundles / uri);
             if (!bundle) {
                 Report(file, entry, "the bundle cannot be read: " + bundle.Error());
                 return;
@@ -209,14 +223,17 @@ private:
 
     fs::path content;
     fs::path resources;
+    std::string bundleBase;
+    std::optional<fs::path> bundles;  // none: they come from a web address
     const MediaLibrary* library = nullptr;
     std::vector<std::string> problems;
 };
 
 }  // namespace
 
-std::vector<std::string> ContentCheck::Run(const fs::path& contentDirectory) {
-    return Checker(contentDirectory).Run();
+std::vector<std::string> ContentCheck::Run(const fs::path& contentDirectory,
+                                           const std::string& bundleBaseUri) {
+    return Checker(contentDirectory, bundleBaseUri).Run();
 }
 
 std::string ContentCheck::Describe(const std::vector<std::string>& problems) {

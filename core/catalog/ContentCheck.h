@@ -18,8 +18,12 @@ public:
     static constexpr const char* kMediaLibrary = "Catalog/MediaLibrary";
     static constexpr int kMinimumHeroes = 30;
 
-    // Empty when the content is sound.
-    static std::vector<std::string> Run(const std::filesystem::path& contentDirectory);
+    // Empty when the content is sound. `bundleBaseUri` is where relative bundle addresses point,
+    // as the asset loader resolves them: empty means the "bundles" folder of the content, a file:
+    // address another local folder, and in both the bundles must be there and sound; any other
+    // address is a web one, whose bundles are downloaded when needed, so none is demanded here.
+    static std::vector<std::string> Run(const std::filesystem::path& contentDirectory,
+                                        const std::string& bundleBaseUri = {});
     // The problems as one message for the log or the terminal.
     static std::string Describe(const std::vector<std::string>& problems);
 };

@@ -104,13 +104,6 @@ bool HasScheme(const std::string& address) {
     return true;
 }
 
-bool IsFileAddress(const std::string& address) {
-    if (!HasScheme(address)) return false;
-    std::string scheme = address.substr(0, address.find("://"));
-    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return scheme == "file";
-}
-
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -118,9 +111,16 @@ int HexValue(char c) {
     return -1;
 }
 
-// The file a file: address names ("file:///a/b%20c", "file://localhost/a"); a file on another
-// host is none of ours.
-utility::Result<fs::path> LocalFileOf(const std::string& address) {
+}  // namespace
+
+bool DynamicAssetManager::IsFileAddress(const std::string& address) {
+    if (!HasScheme(address)) return false;
+    std::string scheme = address.substr(0, address.find("://"));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "file";
+}
+
+utility::Result<fs::path> DynamicAssetManager::LocalFileOf(const std::string& address) {
     std::string rest = address.substr(address.find("://") + 3);
     if (rest.rfind("localhost/", 0) == 0) rest.erase(0, 9);
     if (rest.empty() || rest.front() != '/')
@@ -138,6 +138,8 @@ utility::Result<fs::path> LocalFileOf(const std::string& address) {
     }
     return fs::path(path);
 }
+
+namespace {
 
 std::string FileUri(const fs::path& folder) {
     static constexpr char kHex[] = "0123456789ABCDEF";

@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/resources/Asset.h"
 #include "utility/Event.h"
+#include "utility/Result.h"
 
 namespace core {
 
@@ -56,6 +57,11 @@ public:
     static std::string ResolveBundleAddress(const std::string& bundleUri);
     // file: address of the "bundles" folder beside the resources folder; empty when there is none.
     static std::string DefaultBundleBaseUri();
+    // An address of the file: scheme, whose bundle is read in place.
+    static bool IsFileAddress(const std::string& address);
+    // The local file a file: address names, escapes decoded ("file:///a/b%20c" is "/a/b c"); a
+    // file: address of another host names none.
+    static utility::Result<std::filesystem::path> LocalFileOf(const std::string& address);
 
     // The identifier the next request will get; one counter for the whole process.
     static std::int32_t NextAssetId() { return currentAssetId; }

@@ -108,6 +108,33 @@ TEST_F(CatalogBrokenContent, EachProblemNamesTheFileAndTheEntry) {
     }
 }
 
+// Where the bundles come from decides what is demanded of the files beside the resources.
+TEST_F(CatalogBrokenContent, BundlesFromAWebAddressAreNotDemandedLocally) {
+    fs::remove_all(copy().path() / "bundles");
+    for (const char* base : {"http://127.0.0.1:9/bundles/", "https://cdn.example/fendrel"}) {
+        const std::vector<std::string> problems = ContentCheck::Run(copy().path(), base);
+        EXPECT_TRUE(problems.empty()) << base << ": " << ContentCheck::Describe(problems);
+    }
+    EXPECT_NE(Problems().find("the bundle cannot be read"), std::string::npos) << "the default base is local";
+}
+
+TEST_F(CatalogBrokenContent, BundlesFromAFileAddressAreCheckedThere) {
+    const testsupport::TempDirectory elsewhere{"fendrel-bundles elsewhere"};
+    fs::copy(copy().path() / "bundles", elsewhere.path(), fs::copy_options::recursive);
+    fs::remove_all(copy().path() / "bundles");
+    std::string base = "file://" + elsewhere.path().string() + "/";
+    base.replace(base.find(' '), 1, "%20");
+    const std::vector<std::string> sound = ContentCheck::Run(copy().path(), base);
+    EXPECT_TRUE(sound.empty()) << ContentCheck::Describe(sound);
+
+    fs::remove(elsewhere.path() / "hero-05-emberly.vqb");
+    const std::string problems = ContentCheck::Describe(ContentCheck::Run(copy().path(), base));
+    EXPECT_NE(
+        problems.find("the bundle cannot be read: " + (elsewhere.path() / "hero-05-emberly.vqb").string()),
+        std::string::npos)
+        << problems;
+}
+
 TEST_F(CatalogBrokenContent, AMoveThatNamesAMissingMoveIsFoundInItsOwnFile) {
     const std::string name = "Heroes/Ashvel/RegularMoves";
     engine::Json moves = ReadJson(File(name));
