@@ -45,7 +45,9 @@ const std::vector<FlagEntry>& FlagEntries() {
              options.language = text;
              return {};
          }},
-        {{"--offline", nullptr, "report no internet connection"},
+        {{"--offline", nullptr,
+          "report no internet connection (network time answers with the device clock at once, without any "
+          "lookup)"},
          [](GameOptions& options, const std::string&) -> utility::Status {
              options.offline = true;
              return {};

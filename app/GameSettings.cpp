@@ -96,6 +96,9 @@ const std::vector<GameSetting>& GameSettings() {
                  "the network time server, asked over SNTP", false),
             Whole(core::TimeManager::TimeServerPortKey, core::TimeManager::TimeServerPortDefault,
                   "the network time server's UDP port", 1, 65535),
+            Text(core::TimeManager::NameServersKey, "",
+                 "the name servers that look up the time server, as comma-separated addresses with an "
+                 "optional port (empty: the system's)"),
             Text(services::GamesServicesClient::CloudDirectorySettingKey, "",
                  "where the games-services stand-in keeps saved games, achievements and leaderboards "
                  "(relative "
