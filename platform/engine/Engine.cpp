@@ -6,6 +6,7 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/SystemClock.h"
@@ -16,19 +17,6 @@ namespace engine {
 Engine* Engine::current = nullptr;
 
 namespace {
-
-// Every hook, routine step and handler the loop runs goes through here: an exception is logged
-// and ends only that call.
-template <class F>
-void Guarded(F&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-    } catch (...) {
-        Log::Exception("Exception: unknown error");
-    }
-}
 
 // Small tolerance for game-time waits: the clock is summed from float frame times.
 constexpr double kTimeEpsilon = 1e-9;
@@ -331,12 +319,7 @@ void Engine::ResumeRoutines(bool endOfFrame) {
                 case WaitKind::While:
                     if (later) {
                         bool value = false;
-                        bool threw = true;
-                        Guarded([&] {
-                            value = record->predicate ? record->predicate() : true;
-                            threw = false;
-                        });
-                        if (threw) {
+                        if (!Guarded([&] { value = record->predicate ? record->predicate() : true; })) {
                             FinishRoutine(*record);
                             continue;
                         }

@@ -1,6 +1,6 @@
 #include "platform/engine/MainThreadQueue.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/Guarded.h"
 
 namespace engine {
 
@@ -16,15 +16,7 @@ int MainThreadQueue::Drain() {
         running.swap(pending);
     }
     const int count = static_cast<int>(running.size());
-    for (auto& work : running) {
-        try {
-            work();
-        } catch (const std::exception& error) {
-            Log::Exception(error);
-        } catch (...) {
-            Log::Exception("Exception: unknown error");
-        }
-    }
+    for (auto& work : running) Guarded(work);
     running.clear();
     return count;
 }

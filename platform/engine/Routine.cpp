@@ -1,7 +1,7 @@
 #include "platform/engine/Routine.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/Guarded.h"
 
 namespace engine {
 
@@ -18,13 +18,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 }
 
 void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-    } catch (...) {
-        Log::Exception("Exception: unknown error in a routine");
-    }
+    LogCurrentException("Exception: unknown error in a routine");
     if (record) {
         record->failed = true;
         record->done = true;

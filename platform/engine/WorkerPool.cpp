@@ -1,6 +1,6 @@
 #include "platform/engine/WorkerPool.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/Guarded.h"
 
 namespace engine {
 
@@ -49,13 +49,7 @@ void WorkerPool::WorkerLoop() {
             tasks.pop_front();
             ++busy;
         }
-        try {
-            work();
-        } catch (const std::exception& error) {
-            Log::Exception(error);
-        } catch (...) {
-            Log::Exception("Exception: unknown error on a worker thread");
-        }
+        Guarded(work, "Exception: unknown error on a worker thread");
         {
             std::lock_guard lock(mutex);
             --busy;

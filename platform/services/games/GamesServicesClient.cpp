@@ -5,6 +5,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Settings.h"
@@ -401,14 +402,8 @@ void GamesServicesClient::Pump() {
     });
     const std::weak_ptr<bool> weak = alive;
     for (PendingAnswer& answer : due) {
-        try {
-            answer.deliver();
-        } catch (const std::exception& error) {
-            engine::Log::Exception(error);  // one failing callback does not swallow the others
-        } catch (...) {
-            engine::Log::Exception("Exception: unknown error");
-        }
-        if (weak.expired()) return;  // a callback let go of this client
+        engine::Guarded(answer.deliver);  // one failing callback does not swallow the others
+        if (weak.expired()) return;       // a callback let go of this client
     }
     due.clear();
     dueScratch = std::move(due);
