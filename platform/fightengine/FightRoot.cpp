@@ -1,9 +1,9 @@
 #include "platform/fightengine/FightRoot.h"
 
-#include <exception>
 #include <utility>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Log.h"
 #include "platform/fightengine/FightEngine.h"
 
@@ -13,14 +13,7 @@ namespace {
 
 // A fault in the game's handler is logged and the fight goes on, so one bad handler cannot leave
 // a step half done.
-template <class Call>
-void Guarded(Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        engine::Log::Exception(error);
-    }
-}
+using engine::Guarded;
 
 const char* ObjectName(ScreenKind kind) {
     switch (kind) {

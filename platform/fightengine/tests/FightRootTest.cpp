@@ -56,7 +56,9 @@ protected:
 class RecordingDisplay : public BattleGUI {
 public:
     static inline int fixedSteps = 0;
-    static inline bool throwAtRoundBegin = false;
+    // What the display throws when a round begins.
+    enum class Fault { None, StandardException, OtherValue };
+    static inline Fault faultAtRoundBegin = Fault::None;
     static inline bool restartAtGameEnd = false;
 
 protected:
@@ -76,7 +78,8 @@ protected:
     }
     void OnRoundBegin(int round) override {
         journal.push_back("Display.RoundBegin " + std::to_string(round));
-        if (throwAtRoundBegin) throw std::runtime_error("the display broke");
+        if (faultAtRoundBegin == Fault::StandardException) throw std::runtime_error("the display broke");
+        if (faultAtRoundBegin == Fault::OtherValue) throw 7;
     }
     void OnRoundEnd(const CharacterRecord& winner, const CharacterRecord&) override {
         journal.push_back("Display.RoundEnd " + Who(winner));
@@ -105,7 +108,7 @@ protected:
     void SetUp() override {
         journal.clear();
         RecordingDisplay::fixedSteps = 0;
-        RecordingDisplay::throwAtRoundBegin = false;
+        RecordingDisplay::faultAtRoundBegin = RecordingDisplay::Fault::None;
         RecordingDisplay::restartAtGameEnd = false;
         FightEngine::ResetForTests();
         GlobalConfig& config = FightEngine::Instance().config;
@@ -400,18 +403,33 @@ TEST_F(FightScene, AGameWithAMissingSlotIsRefusedWithAnError) {
     EXPECT_FALSE(fight.IsGameRunning());
 }
 
-TEST_F(FightScene, AFaultyDisplayHandlerIsLoggedAndTheFightGoesOn) {
+struct DisplayFault {
+    const char* name;
+    RecordingDisplay::Fault fault;
+    const char* logged;
+};
+
+class FaultyDisplay : public FightScene, public ::testing::WithParamInterface<DisplayFault> {};
+
+TEST_P(FaultyDisplay, AFaultyHandlerIsLoggedAndTheFightGoesOn) {
     testsupport::LogCapture log(true);
-    RecordingDisplay::throwAtRoundBegin = true;
+    RecordingDisplay::faultAtRoundBegin = GetParam().fault;
     FightRoot& fight = MakeScene();
     Frames(1);
     ASSERT_TRUE(fight.StartGame());
-    EXPECT_TRUE(log.Contains("the display broke"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Exception, GetParam().logged));
     EXPECT_EQ(journal.back(), "Display.Timer 99");
     Frames(60);
     EXPECT_TRUE(fight.IsGameRunning());
     EXPECT_LT(fight.GetMatch().TimeRemaining(), 99.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Thrown, FaultyDisplay,
+    ::testing::Values(
+        DisplayFault{"StandardException", RecordingDisplay::Fault::StandardException, "the display broke"},
+        DisplayFault{"OtherValue", RecordingDisplay::Fault::OtherValue, "Exception: unknown error"}),
+    [](const ::testing::TestParamInfo<DisplayFault>& info) { return std::string(info.param.name); });
 
 TEST_F(FightScene, AGameStartedFromAHandlerOfTheRunningGameStartsOnceThatStepIsDone) {
     FightEngine::Instance().config.roundOptions.totalRounds = 1;
