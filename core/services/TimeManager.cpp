@@ -1,11 +1,11 @@
 #include "core/services/TimeManager.h"
 
 #include <cstdio>
-#include <exception>
 #include <utility>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/SystemClock.h"
@@ -142,18 +142,8 @@ engine::Routine TimeManager::DeliverAnswers() {
         const TimeManagerResult result = next->Item1() ? *next->Item1() : LocalTime();
         // A throwing listener is logged and skipped: it must neither rob the requester of its
         // answer nor end the delivery for the rest of the run.
-        try {
-            OnTimeRetrieved.Raise(result);
-        } catch (const std::exception& error) {
-            engine::Log::Exception(error);
-        }
-        if (const Callback& callback = next->Item2()) {
-            try {
-                callback(result);
-            } catch (const std::exception& error) {
-                engine::Log::Exception(error);
-            }
-        }
+        engine::Guarded([&] { OnTimeRetrieved.Raise(result); });
+        if (const Callback& callback = next->Item2()) engine::Guarded([&] { callback(result); });
     } while (alive);
 }
 

@@ -357,9 +357,17 @@ TEST_F(TimeManagerTest, OfflineEveryRequestFailsAtOnceWithoutALookup) {
     EXPECT_EQ(server.RequestCount(), 0);
 }
 
-TEST_F(TimeManagerTest, AThrowingListenerNeitherSkipsTheCallbackNorEndsTheDelivery) {
+struct ListenerFault {
+    const char* name;
+    void (*raise)();
+    const char* logged;
+};
+
+class ThrowingListener : public TimeManagerTest, public testing::WithParamInterface<ListenerFault> {};
+
+TEST_P(ThrowingListener, NeitherSkipsTheCallbackNorEndsTheDelivery) {
     TimeManager& manager = Spawn();
-    manager.OnTimeRetrieved += [](TimeManagerResult) { throw std::runtime_error("listener failed"); };
+    manager.OnTimeRetrieved += [raise = GetParam().raise](TimeManagerResult) { raise(); };
     manager.RequestTimeWithCallback(Recorder("first"));
     manager.RequestTimeWithCallback(Recorder("second"));
     ASSERT_TRUE(server.WaitForRequests(2));
@@ -370,8 +378,15 @@ TEST_F(TimeManagerTest, AThrowingListenerNeitherSkipsTheCallbackNorEndsTheDelive
     std::multiset<std::string> labels;
     for (const Delivery& delivery : deliveries) labels.insert(delivery.what);
     EXPECT_EQ(labels, (std::multiset<std::string>{"event", "event", "first", "second"}));
-    EXPECT_EQ(log.CountContaining("listener failed"), 2);
+    EXPECT_EQ(log.CountContaining(GetParam().logged), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Thrown, ThrowingListener,
+    testing::Values(ListenerFault{"StandardException", [] { throw std::runtime_error("listener failed"); },
+                                  "listener failed"},
+                    ListenerFault{"OtherValue", [] { throw 7; }, "Exception: unknown error"}),
+    [](const testing::TestParamInfo<ListenerFault>& info) { return std::string(info.param.name); });
 
 TEST_F(TimeManagerTest, AnAnswerThatComesAfterTheManagerIsGoneIsDropped) {
     TimeManager& manager = Spawn();
