@@ -52,6 +52,9 @@ struct TimeState {
 // The engine: object tree, lifecycle, routines, scenes and the frame loop. One engine is
 // current at a time (the game's, or a test's); the static facades (Time, Settings, Application)
 // reach it. Main thread only, except MainQueue().Post.
+//
+// Its code is split by concern: Engine.cpp (making, services, quit), EngineFrame.cpp (the frame
+// loop), EngineRoutines.cpp, EngineObjects.cpp, EngineDestruction.cpp and EngineScenes.cpp.
 class Engine {
 public:
     explicit Engine(EngineOptions options = {});

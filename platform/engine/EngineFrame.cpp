@@ -1,0 +1,161 @@
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineInternal.h"
+#include "platform/engine/Guarded.h"
+
+namespace engine {
+
+// The frame loop: its phases in order, the per-frame hook lists and their compaction.
+
+using detail::TimeEpsilon;
+
+void Engine::Step(float dt) {
+    if (shutDown) return;
+    if (dt < 0) dt = 0;
+    if (options.paceAsyncWork) WaitForAsyncWork();
+    TimeState& t = timeState;
+    ++t.frameCount;
+    t.unscaledDeltaTime = dt;
+    t.deltaTime = dt * t.timeScale;
+    t.unscaledTime += dt;
+    t.realtimeSinceStartup += dt;
+    t.time += t.deltaTime;
+    t.endOfFramePending = true;
+
+    phase = Phase::Start;
+    RunStarts();
+    mainQueue->Drain();
+    phase = Phase::Fixed;
+    RunFixedSteps();
+    phase = Phase::Update;
+    RunUpdates();
+    phase = Phase::Routines;
+    ResumeRoutines(false);
+    RunTimedDestroys();
+    phase = Phase::LateUpdate;
+    RunLateUpdates();
+    phase = Phase::EndOfFrame;
+    t.endOfFramePending = false;
+    ResumeRoutines(true);
+    phase = Phase::Cleanup;
+    FlushDestroys();
+    if (hasSceneRequest) PerformSceneLoad();
+    CompactLists();
+    phase = Phase::Idle;
+}
+
+void Engine::WaitForAsyncWork() {
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::duration<double>(options.asyncWaitPerFrame);
+    while (mainQueue->Empty() && PendingAsyncOperations() > 0 && Clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+
+void Engine::RunFor(double seconds, float dt) {
+    if (dt <= 0) dt = 1.0f / static_cast<float>(std::max(1, facts.targetFrameRate));
+    const double end = timeState.unscaledTime + seconds - TimeEpsilon;
+    while (timeState.unscaledTime < end && !facts.quitRequested && !shutDown) Step(dt);
+}
+
+void Engine::RunFrames(int frames, float dt) {
+    for (int i = 0; i < frames && !shutDown; ++i) Step(dt);
+}
+
+void Engine::RunStarts() {
+    if (pendingStart.empty()) return;
+    startScratch.clear();
+    startScratch.swap(pendingStart);
+    for (Ref<Component>& ref : startScratch) {
+        Component* component = ref.Get();
+        if (!component || component->destroyed || component->started) continue;
+        if (!component->isActiveAndEnabled()) {
+            pendingStart.push_back(ref);  // starts when it is first enabled
+            continue;
+        }
+        component->started = true;
+        Guarded([&] { component->Start(); });
+    }
+    startScratch.clear();
+}
+
+void Engine::RunFixedSteps() {
+    TimeState& t = timeState;
+    const double fixed = t.fixedDeltaTime;
+    if (fixed <= 0) return;
+    // At most a few fixed steps per frame, so one long frame does not stall the loop.
+    int budget = 8;
+    const float frameDelta = t.deltaTime;
+    while (t.fixedTime + fixed <= t.time + TimeEpsilon && budget-- > 0) {
+        t.fixedTime += fixed;
+        t.inFixedStep = true;
+        t.deltaTime = t.fixedDeltaTime;
+        RunHookList(kFixed, &Component::runsFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+        t.inFixedStep = false;
+        t.deltaTime = frameDelta;
+    }
+    if (budget < 0) t.fixedTime = t.time;  // drop the backlog rather than spiral
+}
+
+template <class Hook>
+void Engine::RunHookList(int list, bool Component::*runs, Hook hook) {
+    std::vector<Component*>& components = hookLists[list];
+    const size_t count = components.size();  // components added meanwhile wait for the next frame
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = components[i];
+        if (!component || !component->started || !component->enabledFlag || component->destroyed ||
+            !component->owner->activeInTree)
+            continue;
+        Guarded([&] { hook(*component); });
+        if (!(component->*runs) && components[i] == component) RemoveFromList(*component, list);
+    }
+}
+
+void Engine::RemoveFromList(Component& component, int list) {
+    std::uint32_t& slot = component.listSlots[list];
+    if (slot == Component::kNoSlot) return;
+    hookLists[list][slot] = nullptr;
+    slot = Component::kNoSlot;
+    listsDirty = true;
+}
+
+void Engine::RunUpdates() {
+    RunHookList(kUpdate, &Component::runsUpdate, [](Component& c) { c.Update(); });
+}
+
+void Engine::RunLateUpdates() {
+    RunHookList(kLate, &Component::runsLateUpdate, [](Component& c) { c.LateUpdate(); });
+}
+
+void Engine::CompactLists() {
+    if (!listsDirty) return;
+    listsDirty = false;
+    for (int list = 0; list < 4; ++list) {
+        std::vector<Component*>& components = hookLists[list];
+        size_t kept = 0;
+        for (Component* component : components)
+            if (component) {
+                component->listSlots[list] = static_cast<std::uint32_t>(kept);
+                components[kept++] = component;
+            }
+        components.resize(kept);
+    }
+    size_t keptObjects = 0;
+    for (GameObject* object : liveObjects)
+        if (object) {
+            object->liveSlot = static_cast<std::uint32_t>(keptObjects);
+            liveObjects[keptObjects++] = object;
+        }
+    liveObjects.resize(keptObjects);
+    size_t keptRoutines = 0;
+    for (RoutineRecord* record : routineOrder)
+        if (record) {
+            record->orderSlot = static_cast<std::uint32_t>(keptRoutines);
+            routineOrder[keptRoutines++] = record;
+        }
+    routineOrder.resize(keptRoutines);
+}
+
+}  // namespace engine
