@@ -12,7 +12,7 @@ const std::string& Component::name() const {
 }
 
 void Component::SetEnabled(bool value) {
-    Engine::Current().SetComponentEnabled(*this, value);
+    engine().SetComponentEnabled(*this, value);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -20,15 +20,15 @@ bool Component::isActiveAndEnabled() const {
 }
 
 Coroutine Component::StartCoroutine(Routine routine) {
-    return Engine::Current().StartRoutine(*this, std::move(routine));
+    return engine().StartRoutine(*this, std::move(routine));
 }
 
 void Component::StopCoroutine(Coroutine routine) {
-    if (Engine* engine = Engine::TryCurrent()) engine->StopRoutine(routine);
+    if (owner) engine().StopRoutine(routine);
 }
 
 void Component::StopAllCoroutines() {
-    if (Engine* engine = Engine::TryCurrent()) engine->StopRoutinesOf(*this);
+    if (owner) engine().StopRoutinesOf(*this);
 }
 
 }  // namespace engine

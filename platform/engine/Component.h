@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Engine;
 class GameObject;
 
 // Base of every behaviour. The engine calls the hooks in one fixed order: Awake once when the
@@ -19,6 +20,8 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *owner; }
+    // The engine that runs this component (its object's).
+    Engine& engine() const;
     // The owning object's name (as the engine's components report it).
     const std::string& name() const;
 

@@ -12,7 +12,7 @@ using detail::CollectComponents;
 using detail::Construction;
 
 GameObject& Engine::CreateGameObject(std::string name, GameObject* parent) {
-    std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name), *this));
     GameObject& created = *object;
     created.liveSlot = static_cast<std::uint32_t>(liveObjects.size());
     liveObjects.push_back(&created);

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : objectName(std::move(name)) {}
+GameObject::GameObject(std::string name, Engine& engine)
+    : objectName(std::move(name)), ownerEngine(&engine) {}
 
 GameObject::~GameObject() {
     // Children first, in reverse order, then the components.
@@ -13,7 +14,7 @@ GameObject::~GameObject() {
 }
 
 void GameObject::SetActive(bool value) {
-    Engine::Current().SetObjectActive(*this, value);
+    engine().SetObjectActive(*this, value);
 }
 
 int GameObject::GetSiblingIndex() const {
@@ -54,7 +55,7 @@ Scene* GameObject::scene() const {
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
-    Engine::Current().Reparent(*this, newParent, worldPositionStays);
+    engine().Reparent(*this, newParent, worldPositionStays);
 }
 
 bool GameObject::IsChildOf(const GameObject& ancestor) const {
@@ -82,14 +83,14 @@ GameObject* GameObject::Find(std::string_view path) const {
 }
 
 GameObject& GameObject::AddChild(std::string childName) {
-    return Engine::Current().CreateGameObject(std::move(childName), this);
+    return engine().CreateGameObject(std::move(childName), this);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
     Component& attached = *component;
     components.push_back(std::move(component));
-    Engine::Current().OnComponentAttached(attached);
+    engine().OnComponentAttached(attached);
 }
 
 void GameObject::AttachTransform(std::unique_ptr<Transform> fresh) {
@@ -99,8 +100,8 @@ void GameObject::AttachTransform(std::unique_ptr<Transform> fresh) {
     Transform& attached = *fresh;
     components.insert(components.begin(), std::move(fresh));
     objectTransform = &attached;
-    if (old) Engine::Current().DestroyImmediate(old);
-    Engine::Current().OnComponentAttached(attached);
+    if (old) engine().DestroyImmediate(old);
+    engine().OnComponentAttached(attached);
 }
 
 void GameObject::RefreshActiveInHierarchy(bool parentActive) {

@@ -32,6 +32,9 @@ public:
     // and ends the routines of every component that leaves the active tree.
     void SetActive(bool value);
 
+    // The engine that made this object and runs its components.
+    Engine& engine() const { return *ownerEngine; }
+
     // Where the object sits; every object has one (a RectTransform on user-interface objects).
     Transform& transform() const { return *objectTransform; }
 
@@ -114,7 +117,7 @@ public:
     bool IsBeingDestroyed() const { return destroying; }
 
 private:
-    explicit GameObject(std::string name);
+    GameObject(std::string name, Engine& engine);
     void Attach(std::unique_ptr<Component> component);
     // The object's transform goes first among its components; a new one takes the old one's
     // local values and place.
@@ -134,6 +137,7 @@ private:
     bool activeFlag = true;
     bool activeInTree = true;
     bool destroying = false;
+    Engine* ownerEngine;
     GameObject* parentObject = nullptr;
     Transform* objectTransform = nullptr;  // owned among the components
     Scene* ownerScene = nullptr;           // set on roots only
@@ -144,6 +148,9 @@ private:
     friend class Scene;
 };
 
+inline Engine& Component::engine() const {
+    return owner->engine();
+}
 template <class T>
 T* Component::GetComponent() const {
     return owner->GetComponent<T>();

@@ -32,23 +32,21 @@ std::coroutine_handle<> Routine::Nest(RoutineRecord* record, std::coroutine_hand
     return handle;
 }
 
-bool Coroutine::await_ready() const noexcept {
-    Engine* engine = Engine::TryCurrent();
-    return !engine || !engine->IsRoutineRunning(*this);
-}
-
-void Coroutine::Suspend(RoutineRecord* record, std::coroutine_handle<> self) const noexcept {
-    if (!record) return;
+bool Coroutine::Suspend(RoutineRecord* record, std::coroutine_handle<> self) const noexcept {
+    if (!record || !record->owner) return false;
+    const Engine& engine = record->owner->engine();
+    if (!engine.IsRoutineRunning(*this)) return false;
     record->kind = WaitKind::Routine;
     record->awaited = *this;
     record->leaf = self;
-    record->frame = Engine::Current().time().frameCount;
+    record->frame = engine.time().frameCount;
+    return true;
 }
 
 namespace detail {
 void WaitAwaiter::Suspend(RoutineRecord* record, std::coroutine_handle<> self) {
-    if (!record) return;
-    const TimeState& time = Engine::Current().time();
+    if (!record || !record->owner) return;
+    const TimeState& time = record->owner->engine().time();
     record->leaf = self;
     record->frame = time.frameCount;
     record->kind = kind;

@@ -76,16 +76,18 @@ struct Coroutine {
     explicit operator bool() const { return generation != 0; }
     friend bool operator==(Coroutine, Coroutine) = default;
 
-    // Awaiting a started routine waits until it has ended (for any reason).
-    bool await_ready() const noexcept;
+    // Awaiting a started routine waits until it has ended (for any reason); one that has already
+    // ended, or an empty handle, does not wait.
+    bool await_ready() const noexcept { return !*this; }
     template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> self) noexcept {
-        Suspend(self.promise().record, self);
+    bool await_suspend(std::coroutine_handle<Promise> self) noexcept {
+        return Suspend(self.promise().record, self);
     }
     void await_resume() const noexcept {}
 
 private:
-    void Suspend(RoutineRecord* record, std::coroutine_handle<> self) const noexcept;
+    // False when there is nothing to wait for: the awaiting routine goes on at once.
+    bool Suspend(RoutineRecord* record, std::coroutine_handle<> self) const noexcept;
 };
 
 enum class WaitKind : std::uint8_t {
