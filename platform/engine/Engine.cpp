@@ -29,7 +29,8 @@ Engine::Engine(EngineOptions engineOptions)
 
 Engine::~Engine() {
     Shutdown();
-    workers.reset();  // joins the workers before the queue they post to goes
+    workers.reset();   // joins the workers before the queue they post to goes
+    services.Clear();  // after the destruction steps, which may still use them
     settings.reset();
     if (current == this) current = nullptr;
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -13,6 +15,7 @@
 #include "platform/engine/PendingWork.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/ServiceRegistry.h"
 #include "platform/engine/WorkerPool.h"
 
 namespace engine {
@@ -126,6 +129,37 @@ public:
     void AddSceneLoadedListener(std::function<void(Scene&)> listener);
 
     // --- Services ---------------------------------------------------------------------------
+    // The engine's service of type T, made on first use (see ServiceRegistry.h): the fight
+    // engine, the games services, and the like. Services live until the engine goes, after every
+    // object's destruction steps, so a new engine starts with none.
+    template <class T>
+    T& Service() {
+        return services.Get<T>(*this);
+    }
+    // The service when it has been made or installed; nullptr otherwise (for paths that must not
+    // make one, such as a destruction step).
+    template <class T>
+    T* FindService() const {
+        return services.Find<T>();
+    }
+    // Puts the T in place: a ready one (InstallService<T>(std::make_unique<StandIn>())) or one made
+    // from the arguments. An earlier T goes first (before the new one is made from arguments), so
+    // the two never share the files or sockets of the service (the arguments must not refer to it).
+    template <class T, class... Args>
+    T& InstallService(Args&&... args) {
+        if constexpr (sizeof...(Args) == 1 && (std::is_convertible_v<Args&&, std::unique_ptr<T>> && ...)) {
+            return services.Install<T>(std::forward<Args>(args)...);
+        } else {
+            services.Remove<T>();
+            return services.Install<T>(std::make_unique<T>(std::forward<Args>(args)...));
+        }
+    }
+    // Destroys the T; the next Service<T>() makes a new one. True when there was one.
+    template <class T>
+    bool RemoveService() {
+        return services.Remove<T>();
+    }
+
     const std::shared_ptr<MainThreadQueue>& MainQueue() const { return mainQueue; }
     WorkerPool& Workers();
     // Work in flight outside the frame loop: marked operations, worker tasks and completions not
@@ -230,6 +264,7 @@ private:
     std::unique_ptr<WorkerPool> workers;
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<SystemClock> systemClock;
+    ServiceRegistry services;
 
     friend struct RoutineAccess;
 };
