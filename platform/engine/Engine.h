@@ -269,18 +269,19 @@ private:
     friend struct RoutineAccess;
 };
 
-// Static helpers in the engine's usual spelling.
+// Static helpers in the engine's usual spelling. What they are given an object for goes to that
+// object's engine; a new root goes to the current one.
 inline GameObject* Instantiate(const std::string& templateName, GameObject* parent = nullptr) {
-    return Engine::Current().Instantiate(templateName, parent);
+    return (parent ? parent->engine() : Engine::Current()).Instantiate(templateName, parent);
 }
 inline void Destroy(GameObject* object, float delaySeconds = 0) {
-    Engine::Current().Destroy(object, delaySeconds);
+    if (object) object->engine().Destroy(object, delaySeconds);
 }
 inline void Destroy(Component* component, float delaySeconds = 0) {
-    Engine::Current().Destroy(component, delaySeconds);
+    if (component) component->engine().Destroy(component, delaySeconds);
 }
 inline void DontDestroyOnLoad(GameObject& object) {
-    Engine::Current().DontDestroyOnLoad(object);
+    object.engine().DontDestroyOnLoad(object);
 }
 
 }  // namespace engine

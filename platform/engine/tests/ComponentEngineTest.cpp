@@ -76,4 +76,20 @@ TEST_F(TwoEngines, DeactivatingRunsTheHooksAndEndsTheRoutinesOnTheObjectsEngine)
     EXPECT_EQ(first.RunningRoutineCount(), 0);
 }
 
+TEST_F(TwoEngines, TheStaticHelpersServeAnObjectOnItsOwnEngine) {
+    engine::TemplateRegistry::Register("TwoEngines.Tree", [](GameObject& root) { root.AddChild("Leaf"); });
+    GameObject& object = counter.gameObject();
+    GameObject* made = engine::Instantiate("TwoEngines.Tree", &object);
+    engine::Destroy(&object.AddChild("Doomed"));
+    engine::DontDestroyOnLoad(object);
+    second.Step(0.1f);
+    EXPECT_NE(first.Find("Test/Doomed"), nullptr);  // the second engine's frame does not take it
+    first.Step(0.1f);
+    EXPECT_EQ(first.Find("Test/Doomed"), nullptr);
+    EXPECT_EQ(object.scene(), &first.persistentScene());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(&made->engine(), &first);
+    EXPECT_EQ(made->parent(), &object);
+}
+
 }  // namespace
