@@ -60,11 +60,10 @@ BENCHMARK(BM_ThreeRoundComputerFight)->Unit(benchmark::kMillisecond)->UseRealTim
 // The same game run by the fight's root inside the engine's frame loop, one frame per fixed step.
 void BM_ThreeRoundComputerFightInTheFrameLoop(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
-    FightEngine::ResetForTests();
-    GlobalConfig& config = FightEngine::Instance().config;
+    testsupport::TestEngine engine;
+    GlobalConfig& config = engine.Service<FightEngine>().config;
     config.characters[0] = Hero("Aren");
     config.characters[1] = Hero("Brisa");
-    testsupport::TestEngine engine;
     FightRoot& fight = engine.CreateGameObject("Fight").AddComponent<FightRoot>();
     fight.SetCPU(1, true);
     fight.SetCPU(2, true);
@@ -81,7 +80,6 @@ void BM_ThreeRoundComputerFightInTheFrameLoop(benchmark::State& state) {
     }
     const double simulated = static_cast<double>(frames) / Match::kStepsPerSecond;
     state.counters["realtime_ratio"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
-    FightEngine::ResetForTests();
 }
 BENCHMARK(BM_ThreeRoundComputerFightInTheFrameLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 

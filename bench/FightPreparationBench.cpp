@@ -38,9 +38,8 @@ BENCHMARK(BM_FrameWithAWaitingPreparation)
 
 // A hit, a block and a move, as the fight engine raises them, counted by the statistics.
 void BM_StatisticsPerFightEvent(benchmark::State& state) {
-    fightengine::FightEngine::ResetForTests();
     fighttest::TestHub hub;
-    fightengine::FightEngine& fight = fightengine::FightEngine::Instance();
+    fightengine::FightEngine& fight = hub.engine.Service<fightengine::FightEngine>();
     fightengine::CharacterRecord player;
     player.playerNum = 1;
     fightengine::CharacterRecord foe;
@@ -58,7 +57,6 @@ void BM_StatisticsPerFightEvent(benchmark::State& state) {
     state.counters["allocations_per_event"] = PerIteration(bench::AllocationCount() - before, events);
     state.SetItemsProcessed(events);
     benchmark::DoNotOptimize(hub.stats->BattleStats().selfSuccessfulHits);
-    fightengine::FightEngine::ResetForTests();
 }
 BENCHMARK(BM_StatisticsPerFightEvent);
 

@@ -16,11 +16,11 @@ namespace {
 void BuildFightScene() {
     // The slots belong to the engine's configuration, which outlives the scene; filling them
     // again on every load keeps them ours even after a tool has swapped one.
-    fightengine::ScreenSlots& screens = fightengine::FightEngine::Instance().config.screens;
+    engine::Engine& engine = engine::Engine::Current();
+    fightengine::ScreenSlots& screens = engine.Service<fightengine::FightEngine>().config.screens;
     screens.mainMenuScreen.Use<fight::CustomMainMenuScreen>();
     screens.characterSelectionScreen.Use<fight::CustomCharacterSelectionScreen>();
 
-    engine::Engine& engine = engine::Engine::Current();
     engine::GameObject& canvas = engine.CreateGameObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
     fightengine::TouchControlsRig& controls = fightengine::TouchControlsRig::Build(canvas);

@@ -23,7 +23,6 @@ inline void ResetGameState() {
     core::GameManager::ResetForTests();
     ui::PopupManager::ResetForTests();
     core::Localization::ResetForTests();
-    fightengine::FightEngine::ResetForTests();
 }
 
 // Every line of the analytics file of the data directory, parsed; a line that does not parse is

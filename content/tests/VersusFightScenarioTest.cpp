@@ -83,7 +83,7 @@ TEST(VersusFightScenario, ThePreparedFightRunsToTheComputersWin) {
 
     std::optional<GameResult> result;
     int gamesBegun = 0;
-    fightengine::FightEngine& fightEngine = fightengine::FightEngine::Instance();
+    fightengine::FightEngine& fightEngine = engine.Service<fightengine::FightEngine>();
     utility::Connection onBegin = fightEngine.OnGameBegin.Subscribe(
         [&](const fightengine::CharacterRecord&, const fightengine::CharacterRecord&,
             const fightengine::StageSlot&) { ++gamesBegun; });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Engine.h"
 #include "platform/fightengine/FightEngine.h"
 
 namespace core {
@@ -9,7 +10,7 @@ namespace core {
 using fightengine::CharacterRecord;
 
 void BattleStatsManager::Awake() {
-    fightengine::FightEngine& fight = fightengine::FightEngine::Instance();
+    fightengine::FightEngine& fight = engine().Service<fightengine::FightEngine>();
     gameBegin = fight.OnGameBegin.Subscribe([this](const CharacterRecord&, const CharacterRecord&,
                                                    const fightengine::StageSlot&) { OnGameBegin(); });
     gameEnd = fight.OnGameEnd.Subscribe(
@@ -26,7 +27,7 @@ void BattleStatsManager::OnDestroy() {
 
 void BattleStatsManager::StartStatTracking() {
     battleStats = core::BattleStats{};
-    fightengine::FightEngine& fight = fightengine::FightEngine::Instance();
+    fightengine::FightEngine& fight = engine().Service<fightengine::FightEngine>();
     // A second start (the game-begin event after the creation's own start) must not count twice.
     if (!block.Connected())
         block = fight.OnBlock.Subscribe([this](const fightengine::HitBox&, const fightengine::MoveInfo&,

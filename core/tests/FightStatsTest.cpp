@@ -22,13 +22,7 @@ CharacterRecord Player(int number) {
     return record;
 }
 
-// The engine's events start empty before the manager subscribes, and are emptied after.
-struct FreshFightEngine {
-    FreshFightEngine() { FightEngine::ResetForTests(); }
-    ~FreshFightEngine() { FightEngine::ResetForTests(); }
-};
-
-class FightStats : public ::testing::Test, private FreshFightEngine {
+class FightStats : public ::testing::Test {
 protected:
     void Begin() { fight.OnGameBegin.Raise(p1, p2, fightengine::StageSlot{}); }
     void End(const CharacterRecord& winner) {
@@ -39,7 +33,7 @@ protected:
     void Move(const CharacterRecord& performer) { fight.OnMove.Raise(move, performer); }
 
     testsupport::TestEngine engine;
-    FightEngine& fight = FightEngine::Instance();
+    FightEngine& fight = engine.Service<FightEngine>();
     BattleStatsManager& stats = engine.Spawn<BattleStatsManager>();
     CharacterRecord p1 = Player(1);
     CharacterRecord p2 = Player(2);
@@ -148,8 +142,8 @@ private:
 
 TEST(FightStatsInAFight, TwoComputerFightsAreCountedAsTheEngineReportsThem) {
     testsupport::LogCapture log(true);
-    FightEngine::ResetForTests();
-    FightEngine& fight = FightEngine::Instance();
+    testsupport::TestEngine engine;
+    FightEngine& fight = engine.Service<FightEngine>();
     fightengine::testkit::Moves moves;
     fight.config.characters[0] = fightengine::testkit::MakeCharacter("Aren", 400.0f, moves);
     fight.config.characters[1] = fightengine::testkit::MakeCharacter("Brisa", 400.0f, moves);
@@ -160,7 +154,6 @@ TEST(FightStatsInAFight, TwoComputerFightsAreCountedAsTheEngineReportsThem) {
     fight.config.stages[0].rightBoundary = 3.0f;
     fight.config.screens.mainMenuScreen.Use<StartingMenu>();
 
-    testsupport::TestEngine engine;
     BattleStatsManager& stats = engine.Spawn<BattleStatsManager>();
     utility::EventRecorder<const fightengine::HitBox&, const fightengine::MoveInfo&, const CharacterRecord&>
         hits(fight.OnHit);
@@ -202,7 +195,6 @@ TEST(FightStatsInAFight, TwoComputerFightsAreCountedAsTheEngineReportsThem) {
         EXPECT_EQ(result.successfulBlocks, count(blocks.Records(), 1));
         EXPECT_EQ(result.playerWon, std::get<0>(ends.Last()).playerNum == 1);
     }
-    FightEngine::ResetForTests();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/modes/StoryChapter.h"
 #include "core/modes/StoryModeManager.h"
 #include "fight/launch/SceneLighting.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/fightengine/FightEngine.h"
 #include "platform/fightengine/FightRoot.h"
@@ -103,7 +104,7 @@ void CustomMainMenuScreen::DoFixedUpdate() {
 engine::Routine CustomMainMenuScreen::StartLaunchingFight() {
     co_await engine::NextFrame();
 
-    globalInfo = &fightengine::FightEngine::Instance().config;
+    globalInfo = &engine().Service<fightengine::FightEngine>().config;
     fightengine::GlobalConfig& config = *globalInfo;
     core::GameManager* hub = core::GameManager::Instance();
     fightengine::FightRoot* fightRoot = Fight();

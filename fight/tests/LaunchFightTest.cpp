@@ -58,7 +58,7 @@ TEST_P(LaunchPerMode, ConfiguresRoundsModeControlAndLife) {
 
     fightengine::FightRoot& fightRoot = scene.StartScene(c.mode);
 
-    const fightengine::GlobalConfig& config = LaunchScene::Config();
+    const fightengine::GlobalConfig& config = scene.Config();
     EXPECT_EQ(config.roundOptions.totalRounds, c.rounds);
     EXPECT_EQ(config.gameMode, c.engineMode);
     EXPECT_FALSE(fightRoot.IsCPU(1));
@@ -91,9 +91,9 @@ TEST(LaunchFight, StartsOnlyOnTheSecondFrameAfterTheScreenShows) {
         scene.engine.CreateGameObject("FightEngine").AddComponent<fightengine::FightRoot>();
 
     scene.Frames(1);  // the scene starts: the main menu shows and the launch waits a frame
-    EXPECT_EQ(LaunchScene::Config().characters[0].characterName, "");
+    EXPECT_EQ(scene.Config().characters[0].characterName, "");
     scene.Frames(1);  // configured, waiting once more
-    EXPECT_EQ(LaunchScene::Config().characters[0].characterName, "Aren");
+    EXPECT_EQ(scene.Config().characters[0].characterName, "Aren");
     EXPECT_FALSE(fightRoot.IsGameRunning());
     scene.Frames(1);
     EXPECT_TRUE(fightRoot.IsGameRunning());
@@ -120,8 +120,8 @@ TEST_P(LaunchLife, FollowsTheLevelsAndCutsOnlyTheFirstChaptersFoe) {
 
     scene.StartScene(c.mode);
 
-    EXPECT_EQ(LaunchScene::Config().characters[0].lifePoints, c.playerLife);
-    EXPECT_EQ(LaunchScene::Config().characters[1].lifePoints, c.foeLife);
+    EXPECT_EQ(scene.Config().characters[0].lifePoints, c.playerLife);
+    EXPECT_EQ(scene.Config().characters[1].lifePoints, c.foeLife);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,7 +145,7 @@ TEST(LaunchFight, LaterStoryChaptersAreNotCut) {
 
     scene.StartScene(PlayMode::Story);
 
-    EXPECT_EQ(LaunchScene::Config().characters[1].lifePoints, 992.0f);
+    EXPECT_EQ(scene.Config().characters[1].lifePoints, 992.0f);
 }
 
 TEST(LaunchFight, WritesTheStageAndTheSceneLight) {
@@ -153,11 +153,11 @@ TEST(LaunchFight, WritesTheStageAndTheSceneLight) {
     core::GameCharacter player = launchtest::FullHero(1, "Aren");
     core::GameCharacter foe = launchtest::FullHero(2, "Brisa");
     scene.Prepare(player, foe);
-    LaunchScene::Config().stages[0].stageName = "Left over";
+    scene.Config().stages[0].stageName = "Left over";
 
     fightengine::FightRoot& fightRoot = scene.StartScene(PlayMode::Versus);
 
-    const fightengine::StageSlot& slot = LaunchScene::Config().stages[0];
+    const fightengine::StageSlot& slot = scene.Config().stages[0];
     EXPECT_EQ(slot.stageName, "");
     EXPECT_EQ(slot.stageTemplate, "Stages/Harbour");
     EXPECT_EQ(slot.screenshot, "HarbourShot");
@@ -180,17 +180,16 @@ TEST(LaunchFight, PracticeRelaunchesTheSameFightWithOneCopyOfEachMove) {
     scene.Prepare(player, foe);
     fightengine::FightRoot& fightRoot = scene.StartScene(PlayMode::Practice);
     ASSERT_TRUE(fightRoot.IsGameRunning());
-    const std::vector<std::string> firstLaunch =
-        MoveNames(LaunchScene::Config().characters[0].moves[0].attackMoves);
+    const std::vector<std::string> firstLaunch = MoveNames(scene.Config().characters[0].moves[0].attackMoves);
 
     // A finished training game brings the main menu back, which launches again.
-    LaunchScene::Config().characters[0].lifePoints = 1.0f;
+    scene.Config().characters[0].lifePoints = 1.0f;
     fightRoot.ShowScreen(fightengine::ScreenKind::MainMenu);
     scene.Frames(3);
-    EXPECT_EQ(LaunchScene::Config().characters[0].lifePoints, 800.0f);
+    EXPECT_EQ(scene.Config().characters[0].lifePoints, 800.0f);
 
     EXPECT_TRUE(fightRoot.IsGameRunning());
-    EXPECT_EQ(MoveNames(LaunchScene::Config().characters[0].moves[0].attackMoves), firstLaunch);
+    EXPECT_EQ(MoveNames(scene.Config().characters[0].moves[0].attackMoves), firstLaunch);
     EXPECT_EQ(firstLaunch.size(), 8u);
     EXPECT_FALSE(fightRoot.IsCPU(2));
 }
@@ -207,7 +206,7 @@ TEST(LaunchFight, WithoutAPreparedFightLogsAndStartsNothing) {
 
 TEST(LaunchFight, CharacterSelectionStartsTwoHumansWithTheSlotsAsTheyStand) {
     LaunchScene scene;
-    fightengine::GlobalConfig& config = LaunchScene::Config();
+    fightengine::GlobalConfig& config = scene.Config();
     config.characters[0].characterName = "Left";
     config.characters[1].characterName = "Right";
     config.characters[1].lifePoints = 432.0f;

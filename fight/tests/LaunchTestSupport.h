@@ -97,7 +97,6 @@ inline std::vector<std::string> MoveNames(const std::vector<fightengine::MovePtr
 class LaunchScene {
 public:
     LaunchScene() {
-        fightengine::FightEngine::ResetForTests();
         fight::SceneLighting::ResetForTests();
         core::GameManager::ResetForTests();
         Config().screens.mainMenuScreen.Use<fight::CustomMainMenuScreen>();
@@ -126,11 +125,10 @@ public:
         stage->skybox = engine::Material("HarbourSky");
         stage->ambientLightColor = engine::Color(0.25f, 0.5f, 0.75f, 1.0f);
     }
-    ~LaunchScene() { fightengine::FightEngine::ResetForTests(); }
     LaunchScene(const LaunchScene&) = delete;
     LaunchScene& operator=(const LaunchScene&) = delete;
 
-    static fightengine::GlobalConfig& Config() { return fightengine::FightEngine::Instance().config; }
+    fightengine::GlobalConfig& Config() { return engine.Service<fightengine::FightEngine>().config; }
 
     void Prepare(core::GameCharacter& player, core::GameCharacter& foe) {
         fightManager->playerGameCharacter = &player;

@@ -12,28 +12,6 @@ float ClampVolume(float volume) {
 }  // NaN too
 }  // namespace
 
-FightEngine& FightEngine::Instance() {
-    static FightEngine instance;
-    return instance;
-}
-
-void FightEngine::ResetForTests() {
-    FightEngine& engine = Instance();
-    engine.config = GlobalConfig();
-    engine.OnGameBegin.Clear();
-    engine.OnGameEnd.Clear();
-    engine.OnHit.Clear();
-    engine.OnBlock.Clear();
-    engine.OnMove.Clear();
-    engine.OnBasicMove.Clear();
-    engine.OnSoundEffect.Clear();
-    engine.OnMusic.Clear();
-    engine.musicVolume = 1.0f;
-    engine.soundVolume = 1.0f;
-    engine.pendingActions.clear();
-    engine.currentFight.Reset();
-}
-
 void FightEngine::SetMusicVolume(float volume) {
     musicVolume = ClampVolume(volume);
 }

@@ -19,14 +19,11 @@ struct SynchronisedAction {
 };
 
 // The part of the fight engine that exists before, between and after fights: the configuration
-// the game writes into, the events it listens to, the volumes and the pending actions. One per
-// process, main thread only.
+// the game writes into, the events it listens to, the volumes and the pending actions. A service
+// of the engine (engine.Service<FightEngine>()), so each engine starts with a fresh configuration,
+// no subscribers, full volumes and nothing pending. Main thread only.
 class FightEngine {
 public:
-    static FightEngine& Instance();
-    // A fresh configuration, no subscribers, full volumes, nothing pending (tests).
-    static void ResetForTests();
-
     GlobalConfig config;
 
     // Raised by the running fight after the battle display's own handler.

@@ -33,21 +33,25 @@ const char* ObjectName(ScreenKind kind) {
 
 }  // namespace
 
+FightEngine& FightRoot::Shared() const {
+    return engine().Service<FightEngine>();
+}
+
 void FightRoot::Awake() {
     match.SetListener(this);
-    FightEngine::Instance().currentFight = this;
+    Shared().currentFight = this;
 }
 
 void FightRoot::Start() {
-    if (!touchControls) touchControls = engine::Engine::Current().FindObjectOfType<TouchControlsRig>();
+    if (!touchControls) touchControls = engine().FindObjectOfType<TouchControlsRig>();
     ShowScreen(ScreenKind::MainMenu);
 }
 
 void FightRoot::OnDestroy() {
     match.SetListener(nullptr);
-    FightEngine& engine = FightEngine::Instance();
-    if (engine.currentFight.Get() == nullptr || engine.currentFight.Get() == this)
-        engine.currentFight.Reset();
+    FightEngine& shared = Shared();
+    if (shared.currentFight.Get() == nullptr || shared.currentFight.Get() == this)
+        shared.currentFight.Reset();
 }
 
 void FightRoot::SetCPU(int player, bool on) {
@@ -69,7 +73,7 @@ bool FightRoot::StartGame() {
         startRequested = true;
         return true;
     }
-    const GlobalConfig& config = FightEngine::Instance().config;
+    const GlobalConfig& config = Shared().config;
     std::optional<MatchSetup> setup = MatchSetup::From(config, player1Slot, player2Slot, stageSlot);
     if (!setup) {
         engine::Log::Error("[FightRoot] The game was not started: character slots " +
@@ -85,7 +89,7 @@ bool FightRoot::StartGame() {
     paused = false;
     finishHandled = false;
     gameActive = true;
-    if (!touchControls) touchControls = engine::Engine::Current().FindObjectOfType<TouchControlsRig>();
+    if (!touchControls) touchControls = engine().FindObjectOfType<TouchControlsRig>();
 
     match.Load(*setup);
     engine::GameObject& host = gameObject().AddChild("BattleGUI");
@@ -93,7 +97,7 @@ bool FightRoot::StartGame() {
     Guarded([&] { display = config.screens.battleGUI.Make(host); });
     battleDisplay = display;
     if (display) Guarded([display] { display->OnShow(); });
-    FightEngine::Instance().PlayMusic(setup->stage.music);
+    Shared().PlayMusic(setup->stage.music);
     match.Begin();
     return true;
 }
@@ -106,7 +110,7 @@ void FightRoot::ShowScreen(ScreenKind kind) {
         gameActive = false;
         paused = false;
     }
-    const ScreenSlots& slots = FightEngine::Instance().config.screens;
+    const ScreenSlots& slots = Shared().config.screens;
     engine::GameObject& host = gameObject().AddChild(ObjectName(kind));
     Screen* screen = nullptr;
     Guarded([&] {
@@ -188,7 +192,7 @@ int FightRoot::LocalPlayer() const {
 void FightRoot::SampleControls() {
     InputState input;
     if (const TouchControlsRig* rig = touchControls.Get()) input = rig->Sample();
-    std::vector<SynchronisedAction>& pending = FightEngine::Instance().PendingSynchronisedActions();
+    std::vector<SynchronisedAction>& pending = Shared().PendingSynchronisedActions();
     for (const SynchronisedAction& action : pending) input.pressedButtons |= InputState::Bit(action.button);
     pending.clear();
     controlsInput = input;
@@ -211,7 +215,7 @@ void FightRoot::FixedUpdate() {
 void FightRoot::FinishGame() {
     finishHandled = true;
     // The training room goes back to its main menu, which launches the same fight again.
-    const bool training = FightEngine::Instance().config.gameMode == GameMode::TrainingRoom;
+    const bool training = Shared().config.gameMode == GameMode::TrainingRoom;
     ShowScreen(training ? ScreenKind::MainMenu : ScreenKind::AfterBattle);
 }
 
@@ -219,12 +223,12 @@ void FightRoot::OnGameBegin(const CharacterRecord& player1, const CharacterRecor
                             const StageSlot& stage) {
     if (BattleGUI* display = battleDisplay.Get())
         Guarded([&] { display->OnGameBegin(player1, player2, stage); });
-    Guarded([&] { FightEngine::Instance().OnGameBegin.Raise(player1, player2, stage); });
+    Guarded([&] { Shared().OnGameBegin.Raise(player1, player2, stage); });
 }
 
 void FightRoot::OnGameEnd(const CharacterRecord& winner, const CharacterRecord& loser) {
     if (BattleGUI* display = battleDisplay.Get()) Guarded([&] { display->OnGameEnd(winner, loser); });
-    Guarded([&] { FightEngine::Instance().OnGameEnd.Raise(winner, loser); });
+    Guarded([&] { Shared().OnGameEnd.Raise(winner, loser); });
 }
 
 void FightRoot::OnRoundBegin(int roundNumber) {
@@ -253,19 +257,19 @@ void FightRoot::OnTimeOver() {
 }
 
 void FightRoot::OnHit(const HitBox& hitBox, const MoveInfo& move, const CharacterRecord& attacker) {
-    Guarded([&] { FightEngine::Instance().OnHit.Raise(hitBox, move, attacker); });
+    Guarded([&] { Shared().OnHit.Raise(hitBox, move, attacker); });
 }
 
 void FightRoot::OnBlock(const HitBox& hitBox, const MoveInfo& move, const CharacterRecord& blocker) {
-    Guarded([&] { FightEngine::Instance().OnBlock.Raise(hitBox, move, blocker); });
+    Guarded([&] { Shared().OnBlock.Raise(hitBox, move, blocker); });
 }
 
 void FightRoot::OnMove(const MoveInfo& move, const CharacterRecord& performer) {
-    Guarded([&] { FightEngine::Instance().OnMove.Raise(move, performer); });
+    Guarded([&] { Shared().OnMove.Raise(move, performer); });
 }
 
 void FightRoot::OnBasicMove(BasicMoveKind kind, const CharacterRecord& character) {
-    Guarded([&] { FightEngine::Instance().OnBasicMove.Raise(kind, character); });
+    Guarded([&] { Shared().OnBasicMove.Raise(kind, character); });
 }
 
 }  // namespace fightengine

@@ -13,11 +13,13 @@
 
 namespace fightengine {
 
+class FightEngine;
+
 enum class ScreenKind { MainMenu, CharacterSelection, Pause, ConnectionLost, AfterBattle };
 
 // The fight of one fight scene: made with the scene, gone with it. It shows the engine's screens
 // (the main menu first), runs the game the launcher starts one fixed step at a time, and reports
-// the game to the battle display and to the process-wide events.
+// the game to the battle display and to the events of its engine's FightEngine.
 class FightRoot : public engine::Component, private MatchListener {
 public:
     // Which configuration slots the next game is made from (player 1 from slot 0, player 2 from
@@ -72,6 +74,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The fight engine of this fight's engine, which the fight reads its configuration from and
+    // reports to.
+    FightEngine& Shared() const;
     void HideCurrentScreen();
     void DropBattleDisplay();
     void SampleControls();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/fightengine/FightEngine.h"
 #include "platform/fightengine/FightRoot.h"
 
@@ -33,7 +34,7 @@ void Screen::DefaultNavigationSystem(const std::string& moveCursorSound, const s
     const int vertical = input.vertical;
     const bool moved = vertical != 0 && vertical != previousVertical;
     previousVertical = vertical;
-    FightEngine& engine = FightEngine::Instance();
+    FightEngine& engine = this->engine().Service<FightEngine>();
 
     if (moved) {
         const std::vector<SelectableOption*> options =

@@ -33,7 +33,7 @@ engine::GameObject* FindBelow(const engine::GameObject& object, std::string_view
 void TouchButton::Press() {
     if (!isActiveAndEnabled()) return;
     held = true;
-    FightEngine::Instance().PendingSynchronisedActions().push_back(SynchronisedAction{number});
+    engine().Service<FightEngine>().PendingSynchronisedActions().push_back(SynchronisedAction{number});
 }
 
 void TouchStick::SetAxis(float xValue, float yValue) {

@@ -110,8 +110,7 @@ protected:
         RecordingDisplay::fixedSteps = 0;
         RecordingDisplay::faultAtRoundBegin = RecordingDisplay::Fault::None;
         RecordingDisplay::restartAtGameEnd = false;
-        FightEngine::ResetForTests();
-        GlobalConfig& config = FightEngine::Instance().config;
+        GlobalConfig& config = engine.Service<FightEngine>().config;
         config.characters[0] = testkit::MakeCharacter("Aren", 800.0f, moves);
         config.characters[1] = testkit::MakeCharacter("Brisa", 800.0f, moves);
         config.stages[0].music = "stage-theme";
@@ -123,7 +122,6 @@ protected:
         config.screens.versusModeAfterBattleScreen.Use<RecordingAfterBattle>();
         config.screens.pauseScreen.Use<RecordingPause>();
     }
-    void TearDown() override { FightEngine::ResetForTests(); }
 
     // The fight scene as the content builds it: the touch controls and the fight's root.
     FightRoot& MakeScene() {
@@ -154,7 +152,44 @@ TEST_F(FightScene, TheMainMenuShowsFirstAtSceneStart) {
     ASSERT_NE(fight.CurrentScreen(), nullptr);
     EXPECT_NE(dynamic_cast<QuietMenu*>(fight.CurrentScreen()), nullptr);
     EXPECT_EQ(fight.CurrentScreen()->Fight(), &fight);
-    EXPECT_EQ(FightEngine::Instance().CurrentFight(), &fight);
+    EXPECT_EQ(engine.Service<FightEngine>().CurrentFight(), &fight);
+}
+
+TEST_F(FightScene, AFightReportsToTheFightEngineOfItsOwnEngine) {
+    testsupport::LogCapture log(true);  // the second engine warns that it replaces the first
+    testsupport::TestEngine other;
+    int begunHere = 0;
+    int begunThere = 0;
+    const auto here = engine.Service<FightEngine>().OnGameBegin.Subscribe(
+        [&](const CharacterRecord&, const CharacterRecord&, const StageSlot&) { ++begunHere; });
+    const auto there = other.Service<FightEngine>().OnGameBegin.Subscribe(
+        [&](const CharacterRecord&, const CharacterRecord&, const StageSlot&) { ++begunThere; });
+    FightRoot& fight = MakeScene();
+    Frames(1);
+    ASSERT_TRUE(fight.StartGame());
+    EXPECT_EQ(engine.Service<FightEngine>().CurrentFight(), &fight);
+    EXPECT_EQ(other.Service<FightEngine>().CurrentFight(), nullptr);
+    EXPECT_EQ(begunHere, 1);
+    EXPECT_EQ(begunThere, 0);
+}
+
+TEST(FightEngineService, ANewEngineStartsWithAFreshFightEngine) {
+    {
+        testsupport::TestEngine engine;
+        FightEngine& fightEngine = engine.Service<FightEngine>();
+        fightEngine.config.roundOptions.totalRounds = 1;
+        fightEngine.config.characters[0].characterName = "Aren";
+        fightEngine.SetMusicVolume(0.25f);
+        fightEngine.PendingSynchronisedActions().push_back(SynchronisedAction{1});
+        fightEngine.OnGameEnd += [](const CharacterRecord&, const CharacterRecord&) {};
+    }
+    testsupport::TestEngine engine;
+    const FightEngine& fightEngine = engine.Service<FightEngine>();
+    EXPECT_EQ(fightEngine.config.roundOptions.totalRounds, GlobalConfig().roundOptions.totalRounds);
+    EXPECT_EQ(fightEngine.config.characters[0].characterName, "");
+    EXPECT_EQ(fightEngine.MusicVolume(), 1.0f);
+    EXPECT_TRUE(engine.Service<FightEngine>().PendingSynchronisedActions().empty());
+    EXPECT_EQ(fightEngine.OnGameEnd.HandlerCount(), 0);
 }
 
 TEST_F(FightScene, ShowingAScreenHidesAndDestroysTheOneBefore) {
@@ -169,8 +204,8 @@ TEST_F(FightScene, ShowingAScreenHidesAndDestroysTheOneBefore) {
     EXPECT_EQ(journal.back(), "MainMenu.Destroy");
 }
 
-TEST_F(FightScene, AGameReportsToItsDisplayFirstThenToTheProcessWideEvents) {
-    FightEngine& fightEngine = FightEngine::Instance();
+TEST_F(FightScene, AGameReportsToItsDisplayFirstThenToTheFightEngineEvents) {
+    FightEngine& fightEngine = engine.Service<FightEngine>();
     const auto begin =
         fightEngine.OnGameBegin.Subscribe([](const CharacterRecord&, const CharacterRecord&,
                                              const StageSlot&) { journal.push_back("Event.GameBegin"); });
@@ -192,8 +227,8 @@ TEST_F(FightScene, AGameReportsToItsDisplayFirstThenToTheProcessWideEvents) {
                                         "Display.RoundEnd P1", "Display.GameEnd P1", "Event.GameEnd P1"}));
 }
 
-TEST_F(FightScene, HitsBlocksAndMovesReachTheProcessWideEvents) {
-    FightEngine& fightEngine = FightEngine::Instance();
+TEST_F(FightScene, HitsBlocksAndMovesReachTheFightEngineEvents) {
+    FightEngine& fightEngine = engine.Service<FightEngine>();
     fightEngine.config.stages[0].leftBoundary = -1.5f;
     fightEngine.config.stages[0].rightBoundary = 1.5f;
     utility::EventRecorder<const MoveInfo&, const CharacterRecord&> moveEvents(fightEngine.OnMove);
@@ -222,8 +257,8 @@ TEST_F(FightScene, AfterTheGameThePauseThenTheAfterBattleScreenInVersus) {
     for (const GameMode mode : {GameMode::VersusMode, GameMode::NetworkGame}) {
         SCOPED_TRACE(static_cast<int>(mode));
         journal.clear();
-        FightEngine::Instance().config.gameMode = mode;
-        FightEngine::Instance().config.roundOptions.totalRounds = 1;
+        engine.Service<FightEngine>().config.gameMode = mode;
+        engine.Service<FightEngine>().config.roundOptions.totalRounds = 1;
         FightRoot& fight = MakeScene();
         Frames(1);
         ASSERT_TRUE(fight.StartGame());
@@ -245,7 +280,7 @@ TEST_F(FightScene, AfterTheGameThePauseThenTheAfterBattleScreenInVersus) {
 }
 
 TEST_F(FightScene, TheTrainingRoomRestartsThroughItsMainMenuAndNeverShowsTheAfterBattleScreen) {
-    GlobalConfig& config = FightEngine::Instance().config;
+    GlobalConfig& config = engine.Service<FightEngine>().config;
     config.gameMode = GameMode::TrainingRoom;
     config.screens.mainMenuScreen.Use<LaunchingMenu>();
     FightRoot& fight = MakeScene();
@@ -325,7 +360,7 @@ TEST_F(FightScene, TheTouchControlsAndTheKeyboardFeedTheLocalPlayer) {
 
     // A tap that begins and ends between two steps still counts.
     utility::EventRecorder<const MoveInfo&, const CharacterRecord&> moveEvents(
-        FightEngine::Instance().OnMove);
+        engine.Service<FightEngine>().OnMove);
     rig->Button(2)->Press();
     rig->Button(2)->Release();
     Frames(1);
@@ -377,7 +412,7 @@ TEST_F(FightScene, PressesWaitAsPendingActionsWhichTheMenuMayClear) {
     TouchControlsRig& controls = TouchControlsRig::Build(canvas);
     controls.Button(1)->Press();
     controls.Button(3)->Press();
-    FightEngine& fightEngine = FightEngine::Instance();
+    FightEngine& fightEngine = engine.Service<FightEngine>();
     EXPECT_EQ(fightEngine.PendingSynchronisedActions().size(), 2u);
     fightEngine.ClearPendingSynchronisedActions();
     EXPECT_TRUE(fightEngine.PendingSynchronisedActions().empty());
@@ -432,9 +467,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DisplayFault>& info) { return std::string(info.param.name); });
 
 TEST_F(FightScene, AGameStartedFromAHandlerOfTheRunningGameStartsOnceThatStepIsDone) {
-    FightEngine::Instance().config.roundOptions.totalRounds = 1;
+    engine.Service<FightEngine>().config.roundOptions.totalRounds = 1;
     RecordingDisplay::restartAtGameEnd = true;
-    const auto ends = FightEngine::Instance().OnGameEnd.Subscribe(
+    const auto ends = engine.Service<FightEngine>().OnGameEnd.Subscribe(
         [](const CharacterRecord&, const CharacterRecord&) { journal.push_back("Event.GameEnd"); });
     FightRoot& fight = MakeScene();
     Frames(1);
@@ -453,14 +488,14 @@ TEST_F(FightScene, AGameStartedFromAHandlerOfTheRunningGameStartsOnceThatStepIsD
 TEST_F(FightScene, TheCurrentFightGoesWithItsScene) {
     FightRoot& fight = MakeScene();
     Frames(1);
-    EXPECT_EQ(FightEngine::Instance().CurrentFight(), &fight);
+    EXPECT_EQ(engine.Service<FightEngine>().CurrentFight(), &fight);
     engine.Destroy(&fight.gameObject());
     Frames(1);
-    EXPECT_EQ(FightEngine::Instance().CurrentFight(), nullptr);
+    EXPECT_EQ(engine.Service<FightEngine>().CurrentFight(), nullptr);
 }
 
 TEST_F(FightScene, TheStagesMusicAndSoundsFollowTheVolumes) {
-    FightEngine& fightEngine = FightEngine::Instance();
+    FightEngine& fightEngine = engine.Service<FightEngine>();
     utility::EventRecorder<const std::string&, float> music(fightEngine.OnMusic);
     utility::EventRecorder<const std::string&, float> sounds(fightEngine.OnSoundEffect);
     fightEngine.SetMusicVolume(3.0f);
@@ -500,7 +535,7 @@ protected:
 
 TEST_F(FightScene, TheDefaultMenuNavigationMovesSelectsAndCancels) {
     NavigatingMenu::selected = -1;
-    FightEngine& fightEngine = FightEngine::Instance();
+    FightEngine& fightEngine = engine.Service<FightEngine>();
     fightEngine.config.screens.mainMenuScreen.Use<NavigatingMenu>();
     std::vector<std::string> sounds;
     const auto played =
