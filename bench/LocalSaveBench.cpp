@@ -8,7 +8,7 @@
 #include "core/model/PersistentData.h"
 #include "framework/storage/backends/StandaloneEncryptedStorageAdapter.h"
 #include "platform/engine/Log.h"
-#include "platform/services/games/GamesServices.h"
+#include "platform/services/games/GamesServicesClient.h"
 #include "testsupport/TestEngine.h"
 #include "utility/DateTime.h"
 
@@ -49,14 +49,13 @@ BENCHMARK(BM_LocalLoad)->Unit(benchmark::kMicrosecond);
 void BM_GamesServicesAnswerFrame(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
     testsupport::TestEngine engine;
-    services::GamesServicesClient& client = services::GamesServices::Instance();
+    services::GamesServicesClient& client = engine.Service<services::GamesServicesClient>();
     int answers = 0;
     for (auto _ : state) {
         client.SignIn([&answers](bool) { ++answers; });
         engine.Step(1.0f / 60.0f);
     }
     benchmark::DoNotOptimize(answers);
-    services::GamesServices::Reset();
 }
 BENCHMARK(BM_GamesServicesAnswerFrame)->Unit(benchmark::kMicrosecond);
 

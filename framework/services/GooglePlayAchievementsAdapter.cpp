@@ -3,18 +3,19 @@
 #include <functional>
 #include <utility>
 
-#include "platform/services/games/GamesServices.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/games/GamesServicesClient.h"
 
 namespace VorquelEntity {
 
 void GooglePlayAchievementsAdapter::Initialize() {
     // The platform initializer configures the client; asking for it here makes sure it exists.
-    services::GamesServices::Instance();
+    engine().Service<services::GamesServicesClient>();
     isInitialized = true;
 }
 
 void GooglePlayAchievementsAdapter::TryAuthenticate(std::function<void(bool)> callback) {
-    services::GamesServicesClient& client = services::GamesServices::Instance();
+    services::GamesServicesClient& client = engine().Service<services::GamesServicesClient>();
     if (client.IsSignedIn()) return callback(true);
     client.SignIn(std::move(callback));
 }
@@ -25,12 +26,13 @@ void GooglePlayAchievementsAdapter::UnlockAchievement(const std::string& identif
         GooglePlayAchievementsAdapter* adapter = self.Get();
         if (!adapter || !success) return;
         adapter->pendingAchievementIdentifier = identifier;
-        services::GamesServices::Instance().UnlockAchievement(identifier, [self, identifier](bool unlocked) {
-            GooglePlayAchievementsAdapter* adapter = self.Get();
-            // Each answer reports its own identifier: with two unlocks in flight the latest sent is
-            // not the one that answered first.
-            if (adapter && unlocked) adapter->NotifyAchievementUnlock(identifier);
-        });
+        adapter->engine().Service<services::GamesServicesClient>().UnlockAchievement(
+            identifier, [self, identifier](bool unlocked) {
+                GooglePlayAchievementsAdapter* adapter = self.Get();
+                // Each answer reports its own identifier: with two unlocks in flight the latest sent is
+                // not the one that answered first.
+                if (adapter && unlocked) adapter->NotifyAchievementUnlock(identifier);
+            });
     });
 }
 
@@ -40,16 +42,19 @@ void GooglePlayAchievementsAdapter::UpdateAchievementProgress(const std::string&
     const engine::Ref<GooglePlayAchievementsAdapter> self(this);
     TryAuthenticate([self, identifier, currentSteps](bool success) {
         if (!self || !success) return;
-        services::GamesServices::Instance().SetStepsAtLeast(identifier, currentSteps, [self](bool updated) {
-            GooglePlayAchievementsAdapter* adapter = self.Get();
-            if (adapter && updated) adapter->NotifyUpdate();
-        });
+        self->engine().Service<services::GamesServicesClient>().SetStepsAtLeast(
+            identifier, currentSteps, [self](bool updated) {
+                GooglePlayAchievementsAdapter* adapter = self.Get();
+                if (adapter && updated) adapter->NotifyUpdate();
+            });
     });
 }
 
 void GooglePlayAchievementsAdapter::ShowOwnGUI() {
-    TryAuthenticate([](bool success) {
-        if (success) services::GamesServices::Instance().ShowAchievementsUI();
+    // The client holds the callback until it answers, so it is still there when the callback runs.
+    services::GamesServicesClient* client = &engine().Service<services::GamesServicesClient>();
+    TryAuthenticate([client](bool success) {
+        if (success) client->ShowAchievementsUI();
     });
 }
 

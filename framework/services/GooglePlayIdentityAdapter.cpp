@@ -1,27 +1,30 @@
 #include "framework/services/GooglePlayIdentityAdapter.h"
 
-#include "platform/services/games/GamesServices.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/games/GamesServicesClient.h"
 
 namespace VorquelEntity {
 
 std::string GooglePlayIdentityAdapter::UserIdentifier() const {
-    return IsUserIdentifierAvailable() ? services::GamesServices::Instance().UserIdentifier() : std::string();
+    return IsUserIdentifierAvailable() ? engine().Service<services::GamesServicesClient>().UserIdentifier()
+                                       : std::string();
 }
 
 void GooglePlayIdentityAdapter::Initialize() {
-    services::GamesServicesClient& client = services::GamesServices::Instance();
+    services::GamesServicesClient& client = engine().Service<services::GamesServicesClient>();
     if (client.ConfigurationCount() == 0) client.Configure(services::ClientConfigurationBuilder().Build());
     isInitialized = true;
 }
 
 void GooglePlayIdentityAdapter::LogIn() {
     const engine::Ref<GooglePlayIdentityAdapter> self(this);
-    services::GamesServices::Instance().SignIn([self](bool success) {
+    engine().Service<services::GamesServicesClient>().SignIn([self](bool success) {
         GooglePlayIdentityAdapter* adapter = self.Get();
         if (!adapter) return;
         if (!success) return adapter->NotifyLogInFail(LogInFailMessage);
         adapter->isLoggedIn = true;
-        adapter->NotifyLogInSuccess(services::GamesServices::Instance().UserIdentifier());
+        adapter->NotifyLogInSuccess(
+            adapter->engine().Service<services::GamesServicesClient>().UserIdentifier());
     });
 }
 

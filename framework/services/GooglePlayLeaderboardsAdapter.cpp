@@ -6,9 +6,10 @@
 #include <utility>
 
 #include "framework/services/LeaderboardsScore.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
-#include "platform/services/games/GamesServices.h"
+#include "platform/services/games/GamesServicesClient.h"
 #include "utility/Exceptions.h"
 
 namespace VorquelEntity {
@@ -28,12 +29,12 @@ void GooglePlayLeaderboardsAdapter::Awake() {
 }
 
 void GooglePlayLeaderboardsAdapter::Initialize() {
-    services::GamesServices::Instance();
+    engine().Service<services::GamesServicesClient>();
     isInitialized = true;
 }
 
 void GooglePlayLeaderboardsAdapter::TryAuthenticate(std::function<void(bool)> callback) {
-    services::GamesServicesClient& client = services::GamesServices::Instance();
+    services::GamesServicesClient& client = engine().Service<services::GamesServicesClient>();
     if (client.IsSignedIn()) return callback(true);
     client.SignIn(std::move(callback));
 }
@@ -43,7 +44,7 @@ void GooglePlayLeaderboardsAdapter::ReportOwnScore(int score) {
     TryAuthenticate([self, score](bool success) {
         GooglePlayLeaderboardsAdapter* adapter = self.Get();
         if (!adapter || !success) return;
-        services::GamesServices::Instance().ReportScore(
+        adapter->engine().Service<services::GamesServicesClient>().ReportScore(
             static_cast<std::int64_t>(score), adapter->mainLeaderboardId,
             [](bool posted) { engine::Log::Info(posted ? PostedMessage : CannotAccessMessage); });
     });
@@ -69,7 +70,7 @@ void GooglePlayLeaderboardsAdapter::RetrieveOwnScore(RetrieveCallback callback) 
         GooglePlayLeaderboardsAdapter* adapter = self.Get();
         if (!adapter) return;
         if (!success) return callback(false, nullptr);
-        services::GamesServices::Instance().LoadScores(
+        adapter->engine().Service<services::GamesServicesClient>().LoadScores(
             adapter->mainLeaderboardId, services::LeaderboardStart::PlayerCentered, 1,
             services::LeaderboardCollection::Public, services::LeaderboardTimeSpan::AllTime,
             [self, callback = std::move(callback)](const services::LeaderboardScoreData& data) {
@@ -86,7 +87,8 @@ void GooglePlayLeaderboardsAdapter::ShowOwnGUI() {
     TryAuthenticate([self](bool success) {
         GooglePlayLeaderboardsAdapter* adapter = self.Get();
         if (adapter && success)
-            services::GamesServices::Instance().ShowLeaderboardUI(adapter->mainLeaderboardId);
+            adapter->engine().Service<services::GamesServicesClient>().ShowLeaderboardUI(
+                adapter->mainLeaderboardId);
     });
 }
 

@@ -3,7 +3,8 @@
 #include "framework/services/StorageManager.h"
 #include "framework/services/VorquelUnit.h"
 #include "framework/storage/backends/GooglePlayStorageAdapter.h"
-#include "platform/services/games/GamesServices.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/games/GamesServicesClient.h"
 
 namespace VorquelEntity {
 
@@ -12,7 +13,7 @@ void GooglePlayPlatformInitializer::Initialize() {
     const StorageManager* storage = VorquelUnit::Storage();
     if (storage && storage->gameObject().GetComponentInChildren<GooglePlayStorageAdapter>())
         builder.EnableSavedGames();
-    services::GamesServicesClient& client = services::GamesServices::Instance();
+    services::GamesServicesClient& client = engine().Service<services::GamesServicesClient>();
     client.Configure(builder.Build());
     client.Activate();
 }

@@ -14,7 +14,7 @@
 #include "framework/services/GooglePlayLeaderboardsAdapter.h"
 #include "framework/services/LeaderboardsScore.h"
 #include "platform/engine/Settings.h"
-#include "platform/services/games/GamesServices.h"
+#include "platform/services/games/GamesServicesClient.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/TestEngine.h"
 #include "utility/EventRecorder.h"
@@ -34,7 +34,7 @@ class AdapterAchievements : public ::testing::Test {
 protected:
     AdapterAchievements() : adapter(engine.Spawn<GooglePlayAchievementsAdapter>()) { adapter.Initialize(); }
 
-    services::GamesServicesClient& Client() { return services::GamesServices::Instance(); }
+    services::GamesServicesClient& Client() { return engine.Service<services::GamesServicesClient>(); }
     void Frames(int count = 3) {
         for (int i = 0; i < count; ++i) engine.Step(kFrame);
     }
@@ -180,7 +180,7 @@ class AdapterLeaderboards : public ::testing::Test {
 protected:
     AdapterLeaderboards() : adapter(engine.Spawn<GooglePlayLeaderboardsAdapter>()) { adapter.Initialize(); }
 
-    services::GamesServicesClient& Client() { return services::GamesServices::Instance(); }
+    services::GamesServicesClient& Client() { return engine.Service<services::GamesServicesClient>(); }
     void Frames(int count = 3) {
         for (int i = 0; i < count; ++i) engine.Step(kFrame);
     }

@@ -7,7 +7,7 @@
 #include "framework/services/StandaloneIdentityAdapter.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Settings.h"
-#include "platform/services/games/GamesServices.h"
+#include "platform/services/games/GamesServicesClient.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/TestEngine.h"
 #include "utility/EventRecorder.h"
@@ -77,7 +77,8 @@ TEST(AdapterGooglePlayIdentity, ARefusedSignInReportsTheFailureText) {
     testsupport::LogCapture log;
     GooglePlayIdentityAdapter& adapter = engine.Spawn<GooglePlayIdentityAdapter>();
     adapter.Initialize();
-    services::GamesServices::Instance().Controls().Set(GamesCall::SignIn, CallBehaviour::Fail().Times(1));
+    engine.Service<services::GamesServicesClient>().Controls().Set(GamesCall::SignIn,
+                                                                   CallBehaviour::Fail().Times(1));
     utility::EventRecorder<const std::string&> fail(adapter.OnLogInFail);
     utility::EventRecorder<const std::string&> success(adapter.OnLogInSuccess);
     adapter.LogIn();
@@ -93,7 +94,7 @@ TEST(AdapterGooglePlayIdentity, ARefusedSignInReportsTheFailureText) {
     engine.Step(kFrame);
     ASSERT_EQ(success.Count(), 1u);
     EXPECT_FALSE(std::get<0>(success.Last()).empty());
-    EXPECT_EQ(adapter.UserIdentifier(), services::GamesServices::Instance().UserIdentifier());
+    EXPECT_EQ(adapter.UserIdentifier(), engine.Service<services::GamesServicesClient>().UserIdentifier());
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "platform/engine/Settings.h"
 #include "platform/services/games/CloudStore.h"
 #include "platform/services/games/DurableFile.h"
-#include "platform/services/games/GamesServices.h"
+#include "platform/services/games/GamesServicesClient.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/TestEngine.h"
 
@@ -46,7 +46,7 @@ public:
         Client().SetSignedIn(true);
     }
 
-    services::GamesServicesClient& Client() { return services::GamesServices::Instance(); }
+    services::GamesServicesClient& Client() { return engine.Service<services::GamesServicesClient>(); }
     void Frames(int count) { engine.RunFrames(count, kFrame); }
 
     testsupport::TestEngine engine;

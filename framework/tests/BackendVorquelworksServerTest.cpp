@@ -18,8 +18,8 @@
 #include "framework/storage/backends/VorquelworksServerStorageAdapter.h"
 #include "framework/tests/BackendTestSupport.h"
 #include "platform/engine/Settings.h"
-#include "platform/services/games/GamesServices.h"
 #include "testsupport/HttpTestServer.h"
+#include "platform/services/games/GamesServicesClient.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/Network.h"
 #include "testsupport/TestEngine.h"
@@ -156,7 +156,7 @@ protected:
     }
 
     void LogIn() {
-        services::GamesServices::Instance().SetSignedIn(true);
+        engine.Service<services::GamesServicesClient>().SetSignedIn(true);
         identity->LogIn();
         engine.Step(0.01f);
         ASSERT_FALSE(identity->UserIdentifier().empty());

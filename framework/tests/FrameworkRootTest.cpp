@@ -15,7 +15,7 @@
 #include "framework/storage/backends/StandaloneEncryptedStorageAdapter.h"
 #include "framework/tests/BackendTestSupport.h"
 #include "platform/engine/Engine.h"
-#include "platform/services/games/GamesServices.h"
+#include "platform/services/games/GamesServicesClient.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/TestEngine.h"
 #include "utility/EventRecorder.h"
@@ -193,7 +193,7 @@ TEST_F(FrameworkRoot, AccessorsFindTheManagersUnderTheRootAndFindThemAgainOnceDe
 }
 
 TEST_F(FrameworkRoot, ThePlatformInitializerEnablesSavedGamesOnlyWithACloudAdapter) {
-    services::GamesServicesClient& client = services::GamesServices::Instance();
+    services::GamesServicesClient& client = engine.Service<services::GamesServicesClient>();
     BuildRoot(engine, "WithCloud", true);
     EXPECT_TRUE(client.Configuration().savedGamesEnabled);
     EXPECT_TRUE(client.IsActive());
@@ -202,7 +202,7 @@ TEST_F(FrameworkRoot, ThePlatformInitializerEnablesSavedGamesOnlyWithACloudAdapt
     TestEngine other;
     LogCapture otherLog(true);
     BuildRoot(other, "LocalOnly", false);
-    services::GamesServicesClient& otherClient = services::GamesServices::Instance();
+    services::GamesServicesClient& otherClient = other.Service<services::GamesServicesClient>();
     EXPECT_FALSE(otherClient.Configuration().savedGamesEnabled);
     EXPECT_EQ(otherClient.ConfigurationCount(), 1);
 }
@@ -321,7 +321,7 @@ TEST_F(FrameworkRoot, IdentityLogsInThroughTheGamesServices) {
     engine::GameObject& root = BuildRoot(engine);
     GooglePlayIdentityAdapter& identity =
         *root.FindChild("Identity")->GetComponent<GooglePlayIdentityAdapter>();
-    services::GamesServices::Instance().SetSignedIn(true);
+    engine.Service<services::GamesServicesClient>().SetSignedIn(true);
     EXPECT_EQ(identity.UserIdentifier(), "") << "never initialised";
     VorquelUnit::Identity()->Initialize();
     engine.Step(0.016f);
@@ -331,13 +331,13 @@ TEST_F(FrameworkRoot, IdentityLogsInThroughTheGamesServices) {
     identity.LogIn();
     engine.Step(0.016f);
     ASSERT_EQ(success.Count(), 1u);
-    EXPECT_EQ(identity.UserIdentifier(), services::GamesServices::Instance().UserIdentifier());
+    EXPECT_EQ(identity.UserIdentifier(), engine.Service<services::GamesServicesClient>().UserIdentifier());
     EXPECT_TRUE(log.Contains(
         "VorquelEntity.GooglePlayIdentityAdapter: Login success (id: " + identity.UserIdentifier() + ")"));
 
-    services::GamesServices::Instance().SignOut();
-    services::GamesServices::Instance().Controls().Set(services::GamesCall::SignIn,
-                                                       services::CallBehaviour::Fail());
+    engine.Service<services::GamesServicesClient>().SignOut();
+    engine.Service<services::GamesServicesClient>().Controls().Set(services::GamesCall::SignIn,
+                                                                   services::CallBehaviour::Fail());
     GooglePlayIdentityAdapter& fresh = engine.Spawn<GooglePlayIdentityAdapter>();
     fresh.Initialize();
     utility::EventRecorder<const std::string&> failure(fresh.OnLogInFail);

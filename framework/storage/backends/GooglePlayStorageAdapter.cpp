@@ -6,10 +6,11 @@
 
 #include "framework/storage/backends/UnreadableData.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/services/games/CloudStore.h"
-#include "platform/services/games/GamesServices.h"
+#include "platform/services/games/GamesServicesClient.h"
 #include "utility/Format.h"
 
 namespace VorquelEntity {
@@ -60,7 +61,7 @@ void GooglePlayStorageAdapter::Initialize() {
 }
 
 services::GamesServicesClient& GooglePlayStorageAdapter::Client() const {
-    return services::GamesServices::Instance();
+    return engine().Service<services::GamesServicesClient>();
 }
 
 std::string GooglePlayStorageAdapter::GetFirstAvailableFilename() const {

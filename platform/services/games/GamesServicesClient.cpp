@@ -8,7 +8,7 @@
 #include "platform/engine/Guarded.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/Settings.h"
+#include "platform/engine/SettingsStore.h"
 #include "platform/engine/SystemClock.h"
 #include "utility/Exceptions.h"
 
@@ -48,21 +48,22 @@ std::uint64_t StableHash(const std::string& text) {
 
 }  // namespace
 
-GamesServicesClient::Options GamesServicesClient::OptionsForCurrentEngine() {
-    engine::Engine& current = engine::Engine::Current();
+GamesServicesClient::Options GamesServicesClient::OptionsFor(engine::Engine& engine) {
     Options result;
-    result.dataDirectory = engine::Application::persistentDataPath();
-    const std::string setting = engine::Settings::GetString(CloudDirectorySettingKey, "");
+    result.dataDirectory = engine.application().dataPath;
+    const std::string setting = engine.Settings().GetString(CloudDirectorySettingKey, "");
     if (!setting.empty()) {
         const std::filesystem::path configured(setting);
         result.cloudDirectory = configured.is_absolute() ? configured : result.dataDirectory / configured;
     }
+    // Read through the current engine: the client is made while its engine runs.
     result.deviceIdentifier = engine::Application::deviceUniqueIdentifier();
-    result.mainQueue = current.MainQueue();
-    result.isOnline = [] {
-        return engine::Engine::TryCurrent() &&
-               engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+    result.mainQueue = engine.MainQueue();
+    // The engine owns the client, so it outlives every call of these.
+    result.isOnline = [&engine] {
+        return engine.application().internetReachability != engine::NetworkReachability::NotReachable;
     };
+    result.now = [&engine] { return engine.time().realtimeSinceStartup; };
     return result;
 }
 
@@ -73,6 +74,8 @@ GamesServicesClient::GamesServicesClient(Options givenOptions)
     if (!options.mainQueue)
         engine::Log::Error("GamesServices: no main-thread queue; no call will ever answer.");
 }
+
+GamesServicesClient::GamesServicesClient(engine::Engine& engine) : GamesServicesClient(OptionsFor(engine)) {}
 
 GamesServicesClient::~GamesServicesClient() = default;
 

@@ -18,8 +18,9 @@
 #include "platform/services/games/SavedGameStatus.h"
 
 namespace engine {
+class Engine;
 class MainThreadQueue;
-}
+}  // namespace engine
 
 namespace services {
 
@@ -44,9 +45,9 @@ public:
         std::function<bool()> isOnline;  // empty: always online
         std::function<double()> now;     // seconds of real time; empty: the current engine's
     };
-    // The current engine's data directory, device identifier, main-thread queue, network state and
-    // cloud directory setting.
-    static Options OptionsForCurrentEngine();
+    // The engine's data directory, device identifier, main-thread queue, network state, real time
+    // and cloud directory setting.
+    static Options OptionsFor(engine::Engine& engine);
 
     using SignInCallback = std::function<void(bool success)>;
     using OpenCallback = std::function<void(SavedGameStatus, const SavedGameMetadata&)>;
@@ -59,6 +60,9 @@ public:
     using LoadScoresCallback = std::function<void(const LeaderboardScoreData&)>;
 
     explicit GamesServicesClient(Options options);
+    // The engine's client (engine.Service<GamesServicesClient>()), made on first use; a test that
+    // points the cloud somewhere else, or plays a second device, installs one made from options.
+    explicit GamesServicesClient(engine::Engine& engine);
     ~GamesServicesClient();
     GamesServicesClient(const GamesServicesClient&) = delete;
     GamesServicesClient& operator=(const GamesServicesClient&) = delete;

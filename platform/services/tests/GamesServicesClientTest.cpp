@@ -11,7 +11,6 @@
 #include "platform/engine/Settings.h"
 #include "platform/engine/SystemClock.h"
 #include "platform/services/games/DurableFile.h"
-#include "platform/services/games/GamesServices.h"
 #include "platform/services/games/GamesServicesClient.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/TestEngine.h"
@@ -571,8 +570,8 @@ TEST(GamesServices, EachEngineGetsItsOwnClientWithTheCloudDirectoryOfItsSettings
     {
         testsupport::TestEngine engine;
         firstData = engine.DataDirectory();
-        services::GamesServicesClient& client = services::GamesServices::Instance();
-        EXPECT_EQ(&client, &services::GamesServices::Instance());
+        GamesServicesClient& client = engine.Service<GamesServicesClient>();
+        EXPECT_EQ(&client, &engine.Service<GamesServicesClient>());
         EXPECT_EQ(client.CloudDirectory(), engine.DataDirectory() / "cloud");
         client.Configure({});
     }
@@ -580,12 +579,27 @@ TEST(GamesServices, EachEngineGetsItsOwnClientWithTheCloudDirectoryOfItsSettings
         testsupport::TestEngine engine;
         testsupport::TempDirectory shared;
         engine::Settings::SetString(GamesServicesClient::CloudDirectorySettingKey, shared.path().string());
-        services::GamesServicesClient& client = services::GamesServices::Instance();
+        GamesServicesClient& client = engine.Service<GamesServicesClient>();
         EXPECT_EQ(client.ConfigurationCount(), 0) << "a new engine, a new client";
         EXPECT_EQ(client.DataDirectory(), engine.DataDirectory());
         EXPECT_EQ(client.CloudDirectory(), shared.path());
-        services::GamesServices::Reset();
     }
+}
+
+TEST(GamesServices, AnEnginesClientAnswersThroughThatEngineAndReadsItsNetwork) {
+    testsupport::LogCapture log(true);  // the second engine warns that it replaces the first
+    testsupport::TestEngine first;
+    testsupport::TestEngine second;  // the current engine from here on
+    first.application().internetReachability = engine::NetworkReachability::NotReachable;
+    GamesServicesClient& client = first.Service<GamesServicesClient>();
+    EXPECT_EQ(client.DataDirectory(), first.DataDirectory());
+    std::optional<bool> signedIn;
+    client.SignIn([&](bool success) { signedIn = success; });
+    second.RunFrames(3);
+    EXPECT_FALSE(signedIn.has_value()) << "answered through the other engine";
+    first.RunFrames(3);
+    ASSERT_TRUE(signedIn.has_value());
+    EXPECT_FALSE(*signedIn) << "the first engine has no network";
 }
 
 }  // namespace
