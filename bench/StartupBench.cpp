@@ -28,8 +28,6 @@ struct StartupTimes {
 };
 
 StartupTimes StartOnce(const std::filesystem::path& dataDirectory) {
-    core::GameManager::ResetForTests();
-    ui::PopupManager::ResetForTests();
     core::Localization::ResetForTests();
     StartupTimes times;
     const auto begin = Clock::now();

@@ -23,12 +23,12 @@ const engine::GameObject* PopupManager::Prototype(size_t index) {
         holder.SetActive(false);
         shelf = &holder;
     }
-    entry.object = engine::Engine::Current().Instantiate(name, shelf.Get());
+    entry.object = engine().Instantiate(name, shelf.Get());
     return entry.object.Get();
 }
 
 engine::GameObject* PopupManager::Make(size_t index) {
-    engine::GameObject* made = engine::Engine::Current().Instantiate(popupWindowTemplates[index]);
+    engine::GameObject* made = engine().Instantiate(popupWindowTemplates[index]);
     if (!made) return nullptr;
     if (engine::Canvas* canvas = childCanvas.Get()) {
         made->SetParent(&canvas->gameObject(), false);

@@ -16,7 +16,9 @@ namespace ui {
 // among the active scene objects or, when there is none, made from the object template that T's
 // TemplateAttribute names (and kept across scene loads when the attribute says persistent).
 //
-// The state is per T and process-wide, as the game's statics are: tests call ResetForTests().
+// The state is per T, as the game's statics are, and belongs to the current engine (it is one of
+// the engine's services), so a new engine starts with no instance and no quitting mark. Without a
+// running engine there is no instance.
 // The lock is re-entrant because the template's own creation steps may read Instance() of the
 // same T while it is being made (the hub's child managers do); that nested read finds the
 // component just made and caches it.
@@ -25,15 +27,11 @@ class Singleton : public engine::Component {
 public:
     static T* Instance();
 
-    // Forgets the cached instance and the quitting mark of T.
-    static void ResetForTests() {
-        TypeState& state = State();
-        std::lock_guard lock(state.lockObject);
-        state.applicationIsQuitting = false;
-        state.quitSeen = false;
-        state.instance.Reset();
+    static bool IsApplicationQuitting() {
+        const engine::Engine* engine = engine::Engine::TryCurrent();
+        const TypeState* state = engine ? engine->FindService<TypeState>() : nullptr;
+        return state && state->applicationIsQuitting;
     }
-    static bool IsApplicationQuitting() { return State().applicationIsQuitting; }
 
 protected:
     Singleton() = default;
@@ -41,7 +39,7 @@ protected:
     // The destruction step. A subclass that overrides it calls the base first.
     virtual void OnDestroyed();
     // A subclass that overrides it calls the base first.
-    void OnApplicationQuit() override { State().quitSeen = true; }
+    void OnApplicationQuit() override { State(engine()).quitSeen = true; }
 
 private:
     void OnDestroy() final { OnDestroyed(); }
@@ -52,12 +50,9 @@ private:
         engine::Ref<T> instance;
         std::recursive_mutex lockObject;
     };
-    // Made when T is first used.
-    static TypeState& State() {
-        static TypeState state;
-        return state;
-    }
-    static T* CreateFromTemplate(TypeState& state);
+    // Made when T is first used on that engine.
+    static TypeState& State(engine::Engine& engine) { return engine.Service<TypeState>(); }
+    static T* CreateFromTemplate(engine::Engine& engine, TypeState& state);
     static void LogMissingAttribute() {
         engine::Log::Error("El Singleton de tipo " + utility::DottedTypeName<T>() +
                            " no tiene definido su TemplateAttribute.");
@@ -66,7 +61,9 @@ private:
 
 template <class T>
 T* Singleton<T>::Instance() {
-    TypeState& state = State();
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    if (!engine) return nullptr;
+    TypeState& state = State(*engine);
     if (state.applicationIsQuitting) {
         engine::Log::Warning("El cierre de la aplicación ha eliminado el Singleton de tipo " +
                              utility::DottedTypeName<T>() + ". No se creará de nuevo, devolviendo null.");
@@ -74,10 +71,8 @@ T* Singleton<T>::Instance() {
     }
     std::lock_guard lock(state.lockObject);
     if (T* cached = state.instance.Get()) return cached;
-    engine::Engine* engine = engine::Engine::TryCurrent();
-    if (!engine) return nullptr;
     const std::vector<T*> found = engine->FindObjectsOfType<T>();
-    if (found.empty()) return CreateFromTemplate(state);
+    if (found.empty()) return CreateFromTemplate(*engine, state);
 
     state.instance = found.front();
     if (found.size() > 1) {
@@ -99,7 +94,7 @@ T* Singleton<T>::Instance() {
 }
 
 template <class T>
-T* Singleton<T>::CreateFromTemplate(TypeState& state) {
+T* Singleton<T>::CreateFromTemplate(engine::Engine& engine, TypeState& state) {
     if constexpr (!HasTemplateAttribute<T>) {
         LogMissingAttribute();
         return nullptr;
@@ -117,7 +112,6 @@ T* Singleton<T>::CreateFromTemplate(TypeState& state) {
                                ".");
             return nullptr;
         }
-        engine::Engine& engine = engine::Engine::Current();
         engine::GameObject* made = engine.Instantiate(name);
         if (!made) return nullptr;
         made->SetName(name);
@@ -135,7 +129,7 @@ T* Singleton<T>::CreateFromTemplate(TypeState& state) {
 
 template <class T>
 void Singleton<T>::OnDestroyed() {
-    TypeState& state = State();
+    TypeState& state = State(engine());
     // Only the held instance's end, or the application's quit, marks the type: a duplicate
     // destroyed by Instance() must leave the service reachable.
     const bool marks = state.instance.Get() == static_cast<T*>(this) || state.quitSeen;

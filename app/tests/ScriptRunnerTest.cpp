@@ -65,14 +65,10 @@ struct ScriptCase {
 class Scripts : public ::testing::TestWithParam<ScriptCase> {
 protected:
     Scripts() {
-        ui::PopupManager::ResetForTests();
         content::RegisterAll();
         RegisterWelcomeScene();
     }
-    ~Scripts() override {
-        engine::SceneRegistry::Clear();
-        ui::PopupManager::ResetForTests();
-    }
+    ~Scripts() override { engine::SceneRegistry::Clear(); }
     testsupport::LogCapture log{true};
 };
 
@@ -298,7 +294,6 @@ TEST(GameRunnerScripts, RunsAScriptOverASceneThatShowsADialog) {
     RegisterWelcomeScene();
     for (const auto& [text, expected] : std::vector<std::pair<std::string, int>>{
              {kPassing, 0}, {"load-scene WelcomeScene\nstep\nexpect-dialog YesNoPopup\n", 1}}) {
-        ui::PopupManager::ResetForTests();
         const auto script = directory.path() / "flow.txt";
         std::ofstream(script) << text;
         app::GameOptions options;
@@ -316,7 +311,6 @@ TEST(GameRunnerScripts, RunsAScriptOverASceneThatShowsADialog) {
                 << err;
         }
     }
-    ui::PopupManager::ResetForTests();
     engine::SceneRegistry::Clear();
 }
 

@@ -33,7 +33,6 @@ private:
 // The persistent hub, the framework root and the local file on a fresh data directory: an hour
 // of play recharges the energy and the timed saves leave a newer record on disk.
 TEST(HubScenario, AnHourOfPlayIsSavedToTheLocalFile) {
-    core::GameManager::ResetForTests();
     // The time answers come back over a real socket: the engine gives work in flight a moment of
     // real time between frames, as the game's headless runner does.
     engine::EngineOptions options;
@@ -83,7 +82,6 @@ TEST(HubScenario, AnHourOfPlayIsSavedToTheLocalFile) {
     EXPECT_GT(stored_stamp, stampAtStart);
     EXPECT_GE(stored_stamp, utility::DateTimeExtensions::ToUnixMillisecs(start) + 2900 * 1000);
     engine.Shutdown();
-    core::GameManager::ResetForTests();
 }
 
 }  // namespace

@@ -20,8 +20,6 @@ namespace scenario {
 
 // The game's process-wide state that one scenario must not hand to the next.
 inline void ResetGameState() {
-    core::GameManager::ResetForTests();
-    ui::PopupManager::ResetForTests();
     core::Localization::ResetForTests();
 }
 

@@ -39,8 +39,6 @@ namespace {
 namespace fs = std::filesystem;
 
 void ResetSingletons() {
-    core::GameManager::ResetForTests();
-    ui::PopupManager::ResetForTests();
     core::Localization::ResetForTests();
 }
 

@@ -74,7 +74,6 @@ class TestHub {
 public:
     explicit TestHub(std::vector<int> heroes = {1, 2, 3, 4, 5, 17, 19},
                      std::vector<int> stageIds = {1, 2, 3}) {
-        core::GameManager::ResetForTests();
         engine::Settings::SetString(core::DynamicAssetManager::kBundleBaseSetting, server.BaseUrl());
         hubObject = &engine.CreateGameObject("GameManager");
         hub = &hubObject->AddComponent<core::GameManager>();

@@ -19,7 +19,6 @@ namespace {
 class Hub : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameManager::ResetForTests();
         engine::TemplateRegistry::Register("GameManager", [](engine::GameObject& root) {
             root.AddComponent<GameManager>();
             root.AddChild("TimeManager").AddComponent<core::TimeManager>();

@@ -35,7 +35,6 @@ class ScenarioPrepareFights : public ::testing::Test {
 protected:
     ScenarioPrepareFights() {
         engine::Resources::SetRoot(fighttest::PackedContent() / "resources");
-        core::GameManager::ResetForTests();
         engine::GameObject& object = engine.CreateGameObject("GameManager");
         hub = &object.AddComponent<core::GameManager>();
         auto& assets = object.AddComponent<core::DynamicAssetManager>();

@@ -98,7 +98,6 @@ class LaunchScene {
 public:
     LaunchScene() {
         fight::SceneLighting::ResetForTests();
-        core::GameManager::ResetForTests();
         Config().screens.mainMenuScreen.Use<fight::CustomMainMenuScreen>();
         Config().screens.characterSelectionScreen.Use<fight::CustomCharacterSelectionScreen>();
         // A game ends only when a test ends it; no waits inside it.

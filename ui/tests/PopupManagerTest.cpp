@@ -96,7 +96,6 @@ class Dialogs : public ::testing::Test {
 protected:
     Dialogs() {
         journal = &notes;
-        PopupManager::ResetForTests();
         RegisterTemplates(kOrder);
     }
     ~Dialogs() override {
@@ -288,7 +287,6 @@ TEST(OneTimeDialogs, AreShownOnceAlsoAfterTheSettingsStoreRestarts) {
     engine::EngineOptions options;
     options.dataDirectory = data.path();
     {
-        PopupManager::ResetForTests();
         TestEngine engine(options);
         PopupManager* manager = PopupManager::Instance();
         ASSERT_NE(manager, nullptr);
@@ -300,14 +298,12 @@ TEST(OneTimeDialogs, AreShownOnceAlsoAfterTheSettingsStoreRestarts) {
         EXPECT_TRUE(engine::Settings::HasKey("PopupManager.OneTimePopups.Lost"));
     }
     {
-        PopupManager::ResetForTests();
         TestEngine engine(options);
         PopupManager* manager = PopupManager::Instance();
         ASSERT_NE(manager, nullptr);
         EXPECT_EQ(manager->ShowPopupOnce<MessageBoxPopup>("TutorialLevel"), nullptr);
         EXPECT_NE(manager->ShowPopupOnce<MessageBoxPopup>("Another"), nullptr);
     }
-    PopupManager::ResetForTests();
 }
 
 }  // namespace

@@ -54,7 +54,6 @@ T& AddShowable(GameObject& parent, const char* name) {
 class Navigation : public ::testing::Test {
 protected:
     Navigation() {
-        ScreenManager::ResetForTests();
         GameObject& root = engine.CreateGameObject("Menu");
         home = &AddShowable<HomeScreen>(root, "Home");
         shop = &AddShowable<ShopScreen>(root, "Shop");

@@ -56,9 +56,6 @@ public:
 class Singletons : public ::testing::Test {
 protected:
     Singletons() {
-        Hub::ResetForTests();
-        Navigator::ResetForTests();
-        Orphan::ResetForTests();
         engine::TemplateRegistry::Register("Hub", [](GameObject& root) {
             root.AddComponent<Hub>();
             root.AddChild("Catalogue").AddComponent<HubChild>();
@@ -149,6 +146,21 @@ TEST_F(Singletons, TheQuitMarksEveryPersistentOne) {
     engine.CreateGameObject("NeverAsked").AddComponent<Hub>();
     engine.Shutdown();
     EXPECT_TRUE(Hub::IsApplicationQuitting());
+}
+
+TEST_F(Singletons, ANewEngineStartsWithoutTheInstanceOrQuittingMarkOfTheOneBefore) {
+    ASSERT_NE(Hub::Instance(), nullptr);
+    engine.Shutdown();
+    ASSERT_TRUE(Hub::IsApplicationQuitting());
+    {
+        TestEngine next;  // current from here on, as the next run or test would be
+        EXPECT_FALSE(Hub::IsApplicationQuitting());
+        Hub* made = Hub::Instance();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(&made->engine(), &next);
+        EXPECT_EQ(made->gameObject().scene(), &next.persistentScene());
+    }
+    EXPECT_EQ(Hub::Instance(), nullptr) << "no engine runs";
 }
 
 TEST_F(Singletons, FailuresAreLoggedEveryTimeAndYieldNone) {
