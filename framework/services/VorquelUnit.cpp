@@ -11,16 +11,14 @@
 #include "framework/services/StorageManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/MainThreadQueue.h"
 
 namespace VorquelEntity {
 
 namespace {
 
-// The root's shared fields. They belong to one engine: a root of an engine that is gone must not
+// The root's shared fields, a service of one engine: a root of an engine that is gone must not
 // answer for the next one, nor its quitting flag silence it.
 struct SharedState {
-    std::weak_ptr<engine::MainThreadQueue> engineQueue;
     bool applicationIsQuitting = false;
     engine::Ref<VorquelUnit> instance;
     engine::Ref<AchievementsManager> achievements;
@@ -29,18 +27,17 @@ struct SharedState {
     engine::Ref<StorageManager> storage;
 };
 
-SharedState& Shared() {
-    static SharedState state;
+// The current engine's; nullptr without one.
+SharedState* Shared() {
     engine::Engine* current = engine::Engine::TryCurrent();
-    if (current && state.engineQueue.lock() != current->MainQueue()) {
-        state = SharedState{};
-        state.engineQueue = current->MainQueue();
-    }
-    return state;
+    return current ? &current->Service<SharedState>() : nullptr;
 }
 
 template <class T>
-T* CachedManager(engine::Ref<T>& cached) {
+T* CachedManager(engine::Ref<T> SharedState::*field) {
+    SharedState* state = Shared();
+    if (!state) return nullptr;
+    engine::Ref<T>& cached = state->*field;
     if (T* manager = cached.Get()) return manager;
     VorquelUnit* root = VorquelUnit::Instance();
     if (!root) return nullptr;
@@ -73,18 +70,20 @@ VorquelUnit::~VorquelUnit() {
 }
 
 bool VorquelUnit::ApplicationIsQuitting() {
-    return Shared().applicationIsQuitting;
+    const engine::Engine* current = engine::Engine::TryCurrent();
+    const SharedState* state = current ? current->FindService<SharedState>() : nullptr;
+    return state && state->applicationIsQuitting;
 }
 
 VorquelUnit* VorquelUnit::Instance() {
-    SharedState& state = Shared();
+    engine::Engine* current = engine::Engine::TryCurrent();
+    if (!current) return nullptr;
+    SharedState& state = current->Service<SharedState>();
     if (state.applicationIsQuitting) {
         engine::Log::Warning(QuittingWarning);
         return nullptr;
     }
     if (!state.instance) {
-        engine::Engine* current = engine::Engine::TryCurrent();
-        if (!current) return nullptr;
         const std::vector<VorquelUnit*> roots = current->FindObjectsOfType<VorquelUnit>();
         if (!roots.empty()) {
             VorquelUnit* first = roots.front();
@@ -99,20 +98,20 @@ VorquelUnit* VorquelUnit::Instance() {
 }
 
 StorageManager* VorquelUnit::Storage() {
-    return CachedManager(Shared().storage);
+    return CachedManager(&SharedState::storage);
 }
 AchievementsManager* VorquelUnit::Achievements() {
-    return CachedManager(Shared().achievements);
+    return CachedManager(&SharedState::achievements);
 }
 IdentityManager* VorquelUnit::Identity() {
-    return CachedManager(Shared().identity);
+    return CachedManager(&SharedState::identity);
 }
 LeaderboardsManager* VorquelUnit::Leaderboards() {
-    return CachedManager(Shared().leaderboards);
+    return CachedManager(&SharedState::leaderboards);
 }
 
 void VorquelUnit::Awake() {
-    SharedState& state = Shared();
+    SharedState& state = engine().Service<SharedState>();
     // Instance() may have found this root before its creation step ran; it is still the first.
     if (!state.instance) state.instance = this;
     if (state.instance.Get() == this) {
@@ -130,7 +129,7 @@ void VorquelUnit::Awake() {
 void VorquelUnit::OnDestroy() {
     if (achievementForwarder && core::IAchievementSink::Current() == achievementForwarder.get())
         core::IAchievementSink::SetCurrent(nullptr);
-    if (!isDuplicate) Shared().applicationIsQuitting = true;
+    if (!isDuplicate) engine().Service<SharedState>().applicationIsQuitting = true;
 }
 
 }  // namespace VorquelEntity
