@@ -148,7 +148,7 @@ engine::Routine CustomMainMenuScreen::StartLaunchingFight() {
     fightRoot->SetPlayer2(1);
     fightRoot->SetStage(0);
 
-    SceneLighting& lighting = SceneLighting::Current();
+    SceneLighting& lighting = engine().Service<SceneLighting>();
     lighting.skybox = stageDefinition.skybox;
     lighting.ambientSkyColor = stageDefinition.ambientLightColor;
     lighting.UpdateEnvironment();

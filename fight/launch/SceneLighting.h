@@ -6,12 +6,10 @@
 namespace fight {
 
 // The fight scene's sky and ambient light. The engine has no renderer yet, so the launcher writes
-// them here, where a window front end will read them; one per process, main thread only.
+// them here, where a window front end will read them: a service of the engine
+// (engine.Service<SceneLighting>()), so each engine starts unlit. Main thread only.
 class SceneLighting {
 public:
-    static SceneLighting& Current();
-    static void ResetForTests();
-
     engine::Material skybox;
     engine::Color ambientSkyColor;
 

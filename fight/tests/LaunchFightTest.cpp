@@ -167,7 +167,7 @@ TEST(LaunchFight, WritesTheStageAndTheSceneLight) {
     EXPECT_EQ(slot.groundFriction, 64.0f);
     EXPECT_EQ(fightRoot.GetMatch().Stage().leftBoundary, -21.5f);
 
-    const fight::SceneLighting& lighting = fight::SceneLighting::Current();
+    const fight::SceneLighting& lighting = scene.engine.Service<fight::SceneLighting>();
     EXPECT_EQ(lighting.skybox, engine::Material("HarbourSky"));
     EXPECT_EQ(lighting.ambientSkyColor, engine::Color(0.25f, 0.5f, 0.75f, 1.0f));
     EXPECT_EQ(lighting.EnvironmentUpdates(), 1);

@@ -97,7 +97,6 @@ inline std::vector<std::string> MoveNames(const std::vector<fightengine::MovePtr
 class LaunchScene {
 public:
     LaunchScene() {
-        fight::SceneLighting::ResetForTests();
         Config().screens.mainMenuScreen.Use<fight::CustomMainMenuScreen>();
         Config().screens.characterSelectionScreen.Use<fight::CustomCharacterSelectionScreen>();
         // A game ends only when a test ends it; no waits inside it.
