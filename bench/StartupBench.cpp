@@ -28,7 +28,6 @@ struct StartupTimes {
 };
 
 StartupTimes StartOnce(const std::filesystem::path& dataDirectory) {
-    core::Localization::ResetForTests();
     StartupTimes times;
     const auto begin = Clock::now();
     engine::EngineOptions options;

@@ -7,21 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/GameManager.h"
-#include "core/services/Localization.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Scene.h"
-#include "platform/fightengine/FightEngine.h"
 #include "platform/services/Analytics.h"
-#include "ui/PopupManager.h"
 
 namespace scenario {
-
-// The game's process-wide state that one scenario must not hand to the next.
-inline void ResetGameState() {
-    core::Localization::ResetForTests();
-}
 
 // Every line of the analytics file of the data directory, parsed; a line that does not parse is
 // kept as a null so that a damaged line shows in the count.

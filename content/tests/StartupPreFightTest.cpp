@@ -37,7 +37,6 @@ constexpr int kStoryChapter = 7;
 class PreFightStep : public ::testing::Test {
 protected:
     PreFightStep() {
-        scenario::ResetGameState();
         content::RegisterAll();
         engine::SceneRegistry::Register(FendrelPreloader::FightScene, content::FightSceneBuildIndex,
                                         [](engine::Scene&) {});
@@ -54,7 +53,6 @@ protected:
             for (const auto& [type, message] : log.Messages())
                 std::cerr << engine::LogTypeName(type) << ": " << message << "\n";
         engine.Shutdown();
-        scenario::ResetGameState();
         content::RegisterFightScene();
     }
 

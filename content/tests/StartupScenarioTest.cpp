@@ -38,10 +38,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void ResetSingletons() {
-    core::Localization::ResetForTests();
-}
-
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -51,7 +47,6 @@ std::string ReadBytes(const fs::path& file) {
 class StartupScenario : public ::testing::Test {
 protected:
     StartupScenario() {
-        ResetSingletons();
         content::RegisterAll();
         engine::SetSystemClock(std::make_unique<engine::ManualSystemClock>(start));
         // The time server is unreachable: the device clock answers at once.
@@ -63,7 +58,6 @@ protected:
             for (const auto& [type, message] : log.Messages())
                 std::cerr << engine::LogTypeName(type) << ": " << message << "\n";
         engine.Shutdown();
-        ResetSingletons();
     }
 
     void StartFirstScene() {
@@ -259,7 +253,6 @@ TEST_F(StartupScenario, ARecordSavedInAnEarlierRunIsLoadedWithItsLanguage) {
 
     // The next run on the same data directory (the scramble is bound to this installation).
     engine.Shutdown();
-    ResetSingletons();
     engine::EngineOptions options;
     options.dataDirectory = engine.DataDirectory();
     engine::Engine next(options);

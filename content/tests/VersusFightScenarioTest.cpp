@@ -39,7 +39,6 @@ struct GameResult {
 // catalogues, the asset loading, the pre-fight scene and the fight scene with the game's launcher.
 // Player 1 is left without input, so the computer player must win.
 TEST(VersusFightScenario, ThePreparedFightRunsToTheComputersWin) {
-    scenario::ResetGameState();
     testsupport::LogCapture log{true};
     testsupport::TestEngine engine;
     content::RegisterAll();
@@ -142,7 +141,6 @@ TEST(VersusFightScenario, ThePreparedFightRunsToTheComputersWin) {
     onBegin.Disconnect();
     onEnd.Disconnect();
     engine.Shutdown();
-    scenario::ResetGameState();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/services/LocalizationData.h"
 #include "core/services/LocalizationTextAsset.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/resources/Resources.h"
 #include "utility/CsvData.h"
@@ -18,20 +19,23 @@ namespace {
 
 using LocalizationMap = std::map<std::string, LocalizationData, std::less<>>;
 
+// A service of the engine.
 struct State {
     utility::ObservedValue<std::string> currentLanguage{Localization::DefaultLanguage};
     LocalizationMap localizationMap;
     bool eventLinked = false;
     bool initialized = false;
+    utility::Event<std::string> onLanguageChanged;
 };
 
-std::unique_ptr<State>& StateHolder() {
-    static std::unique_ptr<State> state = std::make_unique<State>();
-    return state;
+// The current engine's; nullptr without one.
+State* Shared() {
+    engine::Engine* current = engine::Engine::TryCurrent();
+    return current ? &current->Service<State>() : nullptr;
 }
 
-State& Shared() {
-    return *StateHolder();
+void LogNoEngine(const std::string& what) {
+    engine::Log::Error("[Localization] " + what + ": no engine is running.");
 }
 
 void LogTableError(const std::string& what) {
@@ -72,12 +76,14 @@ bool Parse(std::string_view text, LocalizationMap& tables) {
 }  // namespace
 
 void Localization::Initialize() {
-    State& state = Shared();
+    State* shared = Shared();
+    if (!shared) return LogNoEngine("The table was not loaded");
+    State& state = *shared;
     if (!state.eventLinked) {
-        state.currentLanguage.OnValueChange += [] {
+        state.currentLanguage.OnValueChange += [&state] {
             // A copy: a handler may change the language again while the others still run.
-            const std::string language = Shared().currentLanguage.Value();
-            OnLanguageChanged(language);
+            const std::string language = state.currentLanguage.Value();
+            state.onLanguageChanged(language);
         };
         state.eventLinked = true;
     }
@@ -97,19 +103,30 @@ void Localization::Initialize() {
 }
 
 bool Localization::Initialized() {
-    return Shared().initialized;
+    const State* state = Shared();
+    return state && state->initialized;
 }
 
 const std::string& Localization::CurrentLanguage() {
-    return Shared().currentLanguage.Value();
+    static const std::string defaultLanguage = DefaultLanguage;
+    const State* state = Shared();
+    return state ? state->currentLanguage.Value() : defaultLanguage;
 }
 
 void Localization::SetCurrentLanguage(std::string value) {
-    Shared().currentLanguage.SetValue(std::move(value));
+    State* state = Shared();
+    if (!state) return LogNoEngine("The language \"" + value + "\" was not set");
+    state->currentLanguage.SetValue(std::move(value));
+}
+
+utility::Event<std::string>& Localization::OnLanguageChanged() {
+    return engine::Engine::Current().Service<State>().onLanguageChanged;
 }
 
 const LocalizationData* Localization::TableOf(std::string_view language) {
-    const LocalizationMap& tables = Shared().localizationMap;
+    const State* state = Shared();
+    if (!state) return nullptr;
+    const LocalizationMap& tables = state->localizationMap;
     const auto found = tables.find(language);
     return found == tables.end() ? nullptr : &found->second;
 }
@@ -145,11 +162,6 @@ bool Localization::HasString(std::string_view language, std::string_view key) {
     if (!Initialized()) return false;
     const LocalizationData* table = TableOf(language);
     return table && table->ContainsItem(key);
-}
-
-void Localization::ResetForTests() {
-    StateHolder() = std::make_unique<State>();
-    OnLanguageChanged.Clear();
 }
 
 }  // namespace core

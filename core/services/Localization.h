@@ -17,10 +17,11 @@ class LocalizationData;
 // CSV text resource "Localization": row 0 holds the language codes, every later row a key in
 // column 0 and its text in each language's column. The game speaks "en" (the default) and "es".
 //
-// All state is shared by the whole run (the start-up sequence loads the table once); main thread
-// only. Before the table is loaded every lookup yields the empty text; afterwards a language
-// without a column, or a key without a row, yields the key itself, so a missing text shows as its
-// key instead of vanishing.
+// All state is shared by the whole run (the start-up sequence loads the table once) and belongs to
+// the current engine, one of its services, so a new engine starts with no table and "en"; main
+// thread only. Before the table is loaded, and while no engine runs, every lookup yields the empty
+// text; afterwards a language without a column, or a key without a row, yields the key itself, so
+// a missing text shows as its key instead of vanishing.
 class Localization {
 public:
     static constexpr const char* ResourceName = "Localization";
@@ -28,13 +29,14 @@ public:
 
     // Attaches the language-change hook (first call only), then loads and parses the table afresh.
     // A table that is missing, unreadable or names a language twice is logged and leaves the texts
-    // unloaded; a row with more cells than languages is logged and left out. Nothing here throws,
-    // so the start-up sequence always goes on.
+    // unloaded; a row with more cells than languages is logged and left out; without an engine
+    // nothing is loaded. Nothing here throws, so the start-up sequence always goes on.
     static void Initialize();
     static bool Initialized();
 
     static const std::string& CurrentLanguage();
-    // Raises OnLanguageChanged only on a real change, and only once Initialize has run.
+    // Raises OnLanguageChanged only on a real change, and only once Initialize has run. Without an
+    // engine there is no language to change.
     static void SetCurrentLanguage(std::string value);
 
     static std::string GetString(std::string_view key);
@@ -66,11 +68,9 @@ public:
     static bool HasString(std::string_view key);
     static bool HasString(std::string_view language, std::string_view key);
 
-    // Raised with the new language code after the current language changed.
-    static inline utility::Event<std::string> OnLanguageChanged;
-
-    // Back to the state of a fresh run: no table, "en", no hook and no handlers (tests only).
-    static void ResetForTests();
+    // Raised with the new language code after the current language changed: the current
+    // engine's event (an engine must be running).
+    static utility::Event<std::string>& OnLanguageChanged();
 
 private:
     static const LocalizationData* TableOf(std::string_view language);

@@ -9,7 +9,7 @@
 namespace core {
 
 void LocalizedText::Awake() {
-    languageChanged = Localization::OnLanguageChanged.Subscribe(
+    languageChanged = Localization::OnLanguageChanged().Subscribe(
         [this](const std::string& languageCode) { UpdateText(languageCode); });
     UpdateText(Localization::CurrentLanguage());
 }

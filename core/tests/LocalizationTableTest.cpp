@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/resources/Resources.h"
 #include "testsupport/LogCapture.h"
+#include "testsupport/TestEngine.h"
 #include "utility/Exceptions.h"
 #include "utility/Format.h"
 #include "utility/StringExtensions.h"
@@ -172,7 +174,7 @@ std::set<int> PlaceholdersOf(const std::string& text) {
 class LocalizationTableTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        Localization::ResetForTests();
+        suiteEngine = std::make_unique<testsupport::TestEngine>();
         engine::Resources::SetRoot(ContentDirectory() / "data" / "resources");
         testsupport::LogCapture capture(true);
         Localization::Initialize();
@@ -180,7 +182,7 @@ protected:
     }
     static void TearDownTestSuite() {
         engine::Resources::SetRoot({});
-        Localization::ResetForTests();
+        suiteEngine.reset();
     }
 
     static void ExpectTranslated(const std::string& key) {
@@ -192,6 +194,8 @@ protected:
     }
 
     static inline int loadErrors = 0;
+    // The texts are a service of the engine: one engine holds the table for the whole suite.
+    static inline std::unique_ptr<testsupport::TestEngine> suiteEngine;
 };
 
 TEST_F(LocalizationTableTest, TheShippedTableLoadsWithoutErrors) {

@@ -36,18 +36,13 @@ const std::vector<std::string> kTable{
     "Bad.Format,Broken {1},Roto {1}",
 };
 
-// A resources folder of the test's own holding its "Localization" table. The service and the
-// resources root go back to a fresh run's state afterwards, so no table leaks into another test.
+// A resources folder of the test's own holding its "Localization" table, and an engine whose
+// service the texts are. The resources root goes back to a fresh run's afterwards, so no table
+// leaks into another test.
 class LocalizationTest : public testing::Test {
 protected:
-    LocalizationTest() {
-        Localization::ResetForTests();
-        engine::Resources::SetRoot(folder.path());
-    }
-    ~LocalizationTest() override {
-        engine::Resources::SetRoot({});
-        Localization::ResetForTests();
-    }
+    LocalizationTest() { engine::Resources::SetRoot(folder.path()); }
+    ~LocalizationTest() override { engine::Resources::SetRoot({}); }
 
     void WriteTable(const std::vector<std::string>& rows) const {
         engine::Json document;
@@ -62,6 +57,7 @@ protected:
 
     testsupport::TempDirectory folder{"fendrel-localization"};
     testsupport::LogCapture log{true};
+    testsupport::TestEngine testEngine;
 };
 
 TEST_F(LocalizationTest, BeforeTheTableIsLoadedEveryLookupIsEmpty) {
@@ -127,8 +123,29 @@ TEST_F(LocalizationTest, FormattedTextsFillTheTableTextWithTheArguments) {
     EXPECT_THROW(Localization::GetStringFormatted("Bad.Format", 1), utility::FormatException);
 }
 
+TEST_F(LocalizationTest, ANewEngineStartsWithNoTableTheDefaultLanguageAndNoListeners) {
+    Load();
+    Localization::SetCurrentLanguage("es");
+    const utility::Connection listener =
+        Localization::OnLanguageChanged().Subscribe([](const std::string&) {});
+    ASSERT_EQ(Localization::GetString("UI.Button.OK"), "Aceptar");
+    {
+        testsupport::TestEngine next;  // current from here on, as the next run would be
+        EXPECT_FALSE(Localization::Initialized());
+        EXPECT_EQ(Localization::CurrentLanguage(), "en");
+        EXPECT_EQ(Localization::GetString("UI.Button.OK"), "");
+        EXPECT_EQ(Localization::OnLanguageChanged().HandlerCount(), 0);
+    }
+    // No engine runs now: lookups read as before any table, and nothing is set.
+    EXPECT_EQ(Localization::GetString("UI.Button.OK"), "");
+    EXPECT_EQ(Localization::CurrentLanguage(), "en");
+    Localization::SetCurrentLanguage("es");
+    EXPECT_EQ(Localization::CurrentLanguage(), "en");
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "no engine is running"));
+}
+
 TEST_F(LocalizationTest, ALanguageChangeIsAnnouncedOnceInitializedAndOnlyOnARealChange) {
-    utility::EventRecorder<std::string> changes(Localization::OnLanguageChanged);
+    utility::EventRecorder<std::string> changes(Localization::OnLanguageChanged());
     Localization::SetCurrentLanguage("es");  // no hook before the table is loaded
     EXPECT_EQ(changes.Count(), 0u);
     EXPECT_EQ(Localization::CurrentLanguage(), "es");
@@ -217,8 +234,6 @@ protected:
             "Label");
         return *object.GetComponent<engine::Text>();
     }
-
-    testsupport::TestEngine testEngine;
 };
 
 TEST_F(LocalizedTextTest, EveryLiveBoundTextRendersInTheCurrentLanguageAndFollowsItsChanges) {
@@ -260,13 +275,13 @@ TEST_F(LocalizedTextTest, ANewKeyShowsAtTheNextLanguageChange) {
 
 TEST_F(LocalizedTextTest, ADestroyedTextNoLongerListens) {
     Load();
-    const int before = Localization::OnLanguageChanged.HandlerCount();
+    const int before = Localization::OnLanguageChanged().HandlerCount();
     engine::Text& label = Bind("UI.Button.OK");
-    EXPECT_EQ(Localization::OnLanguageChanged.HandlerCount(), before + 1);
+    EXPECT_EQ(Localization::OnLanguageChanged().HandlerCount(), before + 1);
 
     testEngine.Destroy(&label.gameObject());
     testEngine.Step(0.1f);
-    EXPECT_EQ(Localization::OnLanguageChanged.HandlerCount(), before);
+    EXPECT_EQ(Localization::OnLanguageChanged().HandlerCount(), before);
     Localization::SetCurrentLanguage("es");  // nothing left to touch the destroyed label
 }
 
