@@ -54,7 +54,7 @@ StoryChapter* StoryModeManager::AddStoryChapterTemplate(const std::string& templ
         holder.SetActive(false);  // templates are data: nothing of theirs runs
         templateHolder = &holder;
     }
-    engine::GameObject* made = engine::Engine::Current().Instantiate(templateName, templateHolder.Get());
+    engine::GameObject* made = engine().Instantiate(templateName, templateHolder.Get());
     if (!made) {
         engine::Log::Error("[StoryModeManager] The chapter template '" + templateName + "' does not exist.");
         return nullptr;
@@ -62,7 +62,7 @@ StoryChapter* StoryModeManager::AddStoryChapterTemplate(const std::string& templ
     StoryChapter* chapter = made->GetComponent<StoryChapter>();
     if (!chapter) {
         engine::Log::Error("[StoryModeManager] The template '" + templateName + "' holds no story chapter.");
-        engine::Engine::Current().Destroy(made);
+        engine().Destroy(made);
         return nullptr;
     }
     storyChapterTemplates.emplace_back(chapter);

@@ -46,7 +46,7 @@ engine::Routine FendrelPreloader::PreFightStep() {
     if (record.currentEnergy > 0 || mode == PlayMode::Survival) {
         if (mode != PlayMode::Practice) record.SpendEnergy(1);
         co_await engine::WaitForSeconds(FightSceneDelay);
-        engine::Engine::Current().LoadScene(FightScene);
+        engine().LoadScene(FightScene);
         co_return;
     }
 
@@ -55,7 +55,7 @@ engine::Routine FendrelPreloader::PreFightStep() {
     ui::MessageBoxPopup* popup = popups ? popups->ShowPopup<ui::MessageBoxPopup>() : nullptr;
     if (!popup) {
         // The player must never be left on an empty scene.
-        engine::Engine::Current().LoadScene(MenuScene);
+        engine().LoadScene(MenuScene);
         co_return;
     }
     popup->SetTitleText(spanish ? "Energía insuficiente" : "No energy");
@@ -65,7 +65,7 @@ engine::Routine FendrelPreloader::PreFightStep() {
     utility::Connection onClose = popup->OnPopupClose.Subscribe([&closed] { closed = true; });
     const engine::Ref<ui::MessageBoxPopup> shown(popup);
     co_await engine::WaitUntil([&closed, shown] { return closed || !shown; });
-    engine::Engine::Current().LoadScene(MenuScene);
+    engine().LoadScene(MenuScene);
 }
 
 }  // namespace core

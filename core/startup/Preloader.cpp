@@ -48,7 +48,7 @@ engine::Routine Preloader::StartupRoutine() {
     co_await CreditOfflineTime();
 
     if (GameManager* hub = GameManager::Instance()) hub->StartTimeTracking();
-    engine::Engine::Current().LoadScene(1);
+    engine().LoadScene(1);
 }
 
 void Preloader::SetLoadingText(const std::string& text) {
