@@ -49,6 +49,34 @@ void BM_FrameWith1000ObjectsAnd1000Routines(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWith1000ObjectsAnd1000Routines)->Unit(benchmark::kMicrosecond);
 
+template <int N>
+struct Service {
+    int value = N;
+};
+
+// A lookup of the newest of eight services, as a component asks for its engine's fight engine
+// several times a fixed step.
+void BM_ServiceLookupAmongEight(benchmark::State& state) {
+    testsupport::TestEngine engine;
+    engine.Service<Service<0>>();
+    engine.Service<Service<1>>();
+    engine.Service<Service<2>>();
+    engine.Service<Service<3>>();
+    engine.Service<Service<4>>();
+    engine.Service<Service<5>>();
+    engine.Service<Service<6>>();
+    engine.Service<Service<7>>();
+    const std::uint64_t before = bench::AllocationCount();
+    std::int64_t lookups = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine.Service<Service<7>>().value);
+        ++lookups;
+    }
+    state.counters["allocations_per_lookup"] =
+        lookups ? static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(lookups) : 0.0;
+}
+BENCHMARK(BM_ServiceLookupAmongEight);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -6,11 +6,12 @@
 
 namespace engine {
 
-ServiceRegistry::Making::Making(ServiceRegistry& registry, std::type_index type) : registry(registry) {
-    if (std::find(registry.making.begin(), registry.making.end(), type) != registry.making.end())
-        throw utility::InvalidOperationException(std::string("The service ") + type.name() +
+ServiceRegistry::Making::Making(ServiceRegistry& registry, TypeKey key, const char* typeName)
+    : registry(registry) {
+    if (std::find(registry.making.begin(), registry.making.end(), key) != registry.making.end())
+        throw utility::InvalidOperationException(std::string("The service ") + typeName +
                                                  " is needed by its own making.");
-    registry.making.push_back(type);
+    registry.making.push_back(key);
 }
 
 ServiceRegistry::Making::~Making() {
@@ -27,9 +28,9 @@ void ServiceRegistry::Clear() {
     }
 }
 
-bool ServiceRegistry::RemoveType(std::type_index type) {
+bool ServiceRegistry::RemoveKey(TypeKey key) {
     const auto found =
-        std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.type == type; });
+        std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.key == key; });
     if (found == entries.end()) return false;
     std::unique_ptr<Holder> held = std::move(found->holder);
     entries.erase(found);

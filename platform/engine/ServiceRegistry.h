@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -11,6 +10,13 @@
 namespace engine {
 
 class Engine;
+
+namespace detail {
+// One per service type; its address names the type, so a lookup compares pointers only. Not const,
+// so that no linker folds the keys of two types into one.
+template <class T>
+inline char ServiceKey = 0;
+}  // namespace detail
 
 // The services one engine owns: the platform stand-ins (fight engine, games services, ads, audio,
 // the LAN layer) and whatever else must live exactly as long as that engine. A service is made on
@@ -32,7 +38,7 @@ public:
     template <class T>
     T& Get(Engine& engine) {
         if (T* found = Find<T>()) return *found;
-        const Making making(*this, typeid(T));
+        const Making making(*this, Key<T>(), typeid(T).name());
         if constexpr (std::is_constructible_v<T, Engine&>) {
             return Add<T>(std::make_unique<T>(engine));
         } else {
@@ -46,7 +52,7 @@ public:
     template <class T>
     T* Find() const {
         for (const Entry& entry : entries)
-            if (entry.type == typeid(T)) return static_cast<T*>(entry.service);
+            if (entry.key == Key<T>()) return static_cast<T*>(entry.service);
         return nullptr;
     }
 
@@ -61,7 +67,7 @@ public:
     // Destroys the T, if there is one; the next Get makes a new one. True when there was one.
     template <class T>
     bool Remove() {
-        return RemoveType(typeid(T));
+        return RemoveKey(Key<T>());
     }
 
     // Destroys every service, the newest first. A service made by another's destructor goes too.
@@ -77,15 +83,20 @@ private:
         explicit Held(std::unique_ptr<T> value) : value(std::move(value)) {}
         std::unique_ptr<T> value;
     };
+    using TypeKey = const void*;
+    template <class T>
+    static TypeKey Key() {
+        return &detail::ServiceKey<T>;
+    }
     struct Entry {
-        std::type_index type;
+        TypeKey key;
         void* service;  // the T held below
         std::unique_ptr<Holder> holder;
     };
     // Marks a type whose making is under way, so that a making that asks for itself is caught.
     class Making {
     public:
-        Making(ServiceRegistry& registry, std::type_index type);
+        Making(ServiceRegistry& registry, TypeKey key, const char* typeName);
         ~Making();
         Making(const Making&) = delete;
         Making& operator=(const Making&) = delete;
@@ -97,13 +108,13 @@ private:
     template <class T>
     T& Add(std::unique_ptr<T> service) {
         T& added = *service;
-        entries.push_back(Entry{typeid(T), &added, std::make_unique<Held<T>>(std::move(service))});
+        entries.push_back(Entry{Key<T>(), &added, std::make_unique<Held<T>>(std::move(service))});
         return added;
     }
-    bool RemoveType(std::type_index type);
+    bool RemoveKey(TypeKey key);
 
     std::vector<Entry> entries;  // in the order they were made
-    std::vector<std::type_index> making;
+    std::vector<TypeKey> making;
 };
 
 }  // namespace engine
