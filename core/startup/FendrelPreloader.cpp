@@ -40,7 +40,7 @@ engine::Routine FendrelPreloader::PreFightStep() {
     GameManager* hub = GameManager::Instance();
     if (!hub) co_return;
     const PlayMode mode = hub->gameMode;
-    services::Analytics::SendEvent(CombatStartEvent, CombatStartPayload(*hub, mode));
+    engine().Service<services::Analytics>().Send(CombatStartEvent, CombatStartPayload(*hub, mode));
 
     core::PersistentData& record = hub->PersistentData();
     if (record.currentEnergy > 0 || mode == PlayMode::Survival) {

@@ -79,9 +79,12 @@ std::string AppendLine(const std::filesystem::path& file, std::string line) {
 
 AnalyticsValue::AnalyticsValue(float value) : storage(WidenedAsWritten(value)) {}
 
+Analytics::Analytics(engine::Engine& engine)
+    : engine(engine), file(engine.application().dataPath / FileName) {}
+
 std::filesystem::path Analytics::FilePath() {
-    if (engine::Engine::TryCurrent() == nullptr) return {};
-    return engine::Application::persistentDataPath() / FileName;
+    engine::Engine* current = engine::Engine::TryCurrent();
+    return current ? current->Service<Analytics>().File() : std::filesystem::path();
 }
 
 std::string Analytics::EventLine(std::string_view eventName, const AnalyticsPayload& payload,
@@ -96,18 +99,22 @@ std::string Analytics::EventLine(std::string_view eventName, const AnalyticsPayl
 }
 
 bool Analytics::SendEvent(std::string_view eventName, const AnalyticsPayload& payload) {
-    const std::filesystem::path file = FilePath();
-    if (file.empty()) {
+    engine::Engine* current = engine::Engine::TryCurrent();
+    if (current == nullptr) {
         engine::Log::Error("[Analytics] The event \"" + std::string(eventName) +
                            "\" was dropped: no engine is running.");
         return false;
     }
+    return current->Service<Analytics>().Send(eventName, payload);
+}
+
+bool Analytics::Send(std::string_view eventName, const AnalyticsPayload& payload) {
     if (eventName.empty()) {
         engine::Log::Error("[Analytics] An event without a name was dropped.");
         return false;
     }
     try {
-        const std::string failure = AppendLine(file, EventLine(eventName, payload, engine::UtcNow()));
+        const std::string failure = AppendLine(file, EventLine(eventName, payload, engine.Clock().UtcNow()));
         if (failure.empty()) return true;
         LogFailure(eventName, file, failure);
     } catch (const std::exception& error) {  // out of memory, mostly: still not the game's problem

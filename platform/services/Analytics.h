@@ -11,6 +11,10 @@
 
 #include "utility/DateTime.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace services {
 
 // One value of an analytics payload. The file keeps its type: a text stays a string, an integer a
@@ -42,15 +46,22 @@ private:
 // Key-value pairs in the order given; a key given twice keeps its last value.
 using AnalyticsPayload = std::vector<std::pair<std::string, AnalyticsValue>>;
 
-// The analytics stand-in: every event is appended as one JSON line to "analytics.jsonl" in the
-// current engine's data directory, {"event": name, "time": UTC time stamp, "payload": {...}}.
-// Analytics must never cost the player anything, so nothing here throws: a failed write is logged
-// and reported by the return value. Main thread only.
+// The analytics stand-in, a service of the engine (engine.Service<Analytics>()): every event is
+// appended as one JSON line to "analytics.jsonl" in that engine's data directory,
+// {"event": name, "time": UTC time stamp of the engine's clock, "payload": {...}}. Analytics must
+// never cost the player anything, so nothing here throws: a failed write is logged and reported by
+// the return value. Main thread only.
 class Analytics {
 public:
     static constexpr const char* FileName = "analytics.jsonl";
 
+    explicit Analytics(engine::Engine& engine);
+
     // False (and an error in the log) when the event could not be written, or has no name.
+    bool Send(std::string_view eventName, const AnalyticsPayload& payload = {});
+    const std::filesystem::path& File() const { return file; }
+
+    // Send on the current engine's analytics; false, with an error, without an engine.
     static bool SendEvent(std::string_view eventName, const AnalyticsPayload& payload = {});
 
     // The file of the current engine's data directory; empty without an engine.
@@ -60,6 +71,10 @@ public:
     // a float that is not a number (or infinite) is written as null.
     static std::string EventLine(std::string_view eventName, const AnalyticsPayload& payload,
                                  const utility::DateTime& utcTime);
+
+private:
+    engine::Engine& engine;
+    std::filesystem::path file;
 };
 
 }  // namespace services

@@ -153,6 +153,22 @@ TEST_F(AnalyticsTest, AKeyGivenTwiceKeepsItsPlaceAndItsLastValue) {
     EXPECT_EQ(Events().at(0).at("payload").dump(), R"({"Mode":"Arcade","Chapter":1})");
 }
 
+TEST(AnalyticsOfAnEngine, WritesToThatEnginesDirectoryWithThatEnginesClock) {
+    testsupport::LogCapture log(true);  // the second engine warns that it replaces the first
+    testsupport::TestEngine first;
+    first.SetClock(std::make_unique<engine::ManualSystemClock>(
+        utility::DateTime(2026, 12, 26, 9, 30, 15, utility::DateTimeKind::Utc)));
+    testsupport::TestEngine second;  // the current engine from here on
+    Analytics& analytics = first.Service<Analytics>();
+    EXPECT_EQ(analytics.File(), first.DataDirectory() / Analytics::FileName);
+    ASSERT_TRUE(analytics.Send("CombatStart", {{"Mode", "Versus"}}));
+    const std::vector<std::string> lines = Lines(ReadFile(analytics.File()));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(engine::Json::parse(lines[0]).at("time"), "2026-12-26T09:30:15.0000000Z");
+    EXPECT_FALSE(std::filesystem::exists(second.DataDirectory() / Analytics::FileName));
+    EXPECT_EQ(Analytics::FilePath(), second.DataDirectory() / Analytics::FileName);
+}
+
 TEST(AnalyticsWithoutEngine, AnEventIsDroppedWithAnError) {
     ASSERT_EQ(engine::Engine::TryCurrent(), nullptr);
     testsupport::LogCapture log(true);
