@@ -128,19 +128,10 @@ TEST_F(GameQuit, ASignalEndsAScriptAtItsCurrentWait) {
 class SaveStateCommand : public ::testing::Test {
 protected:
     SaveStateCommand() {
-        ResetSingletons();
         content::RegisterAll();
         apptest::UseLoopbackTimeServer(engine.DataDirectory());
     }
-    ~SaveStateCommand() override {
-        engine.Shutdown();
-        ResetSingletons();
-    }
-    static void ResetSingletons() {
-        core::GameManager::ResetForTests();
-        ui::PopupManager::ResetForTests();
-        core::Localization::ResetForTests();
-    }
+    ~SaveStateCommand() override { engine.Shutdown(); }
     static engine::EngineOptions PacedOptions() {
         engine::EngineOptions options;
         options.paceAsyncWork = true;

@@ -131,9 +131,6 @@ TEST_F(SettingsFile, TheListShowsValuesDefaultsAndWhatTheGameDoesNotRead) {
 // The game asks the store for a setting by key and kind: a start-up and a while of play ask for
 // the ones they use, and each must be in the table, with the kind the game reads it as.
 TEST(SettingsTable, HoldsEverySettingTheGameReadsWithItsKind) {
-    core::GameManager::ResetForTests();
-    ui::PopupManager::ResetForTests();
-    core::Localization::ResetForTests();
     testsupport::LogCapture log(true);
     std::map<std::string, std::set<std::optional<app::SettingKind>>> reads;
     {
@@ -155,9 +152,6 @@ TEST(SettingsTable, HoldsEverySettingTheGameReadsWithItsKind) {
         EXPECT_EQ(engine.activeScene().buildIndex(), 1);
         engine.Shutdown();
     }
-    core::GameManager::ResetForTests();
-    ui::PopupManager::ResetForTests();
-    core::Localization::ResetForTests();
 
     EXPECT_GE(reads.size(), 5u) << "the start-up read hardly any settings";
     for (const auto& [key, kinds] : reads) {

@@ -25,7 +25,7 @@
 #include "platform/engine/SystemClock.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/services/games/CloudStore.h"
-#include "platform/services/games/GamesServices.h"
+#include "platform/services/games/GamesServicesClient.h"
 #include "testsupport/HttpTestServer.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/Network.h"
@@ -208,7 +208,7 @@ TEST_F(StartupScenario, ADamagedSaveIsKeptAsideAndTheNewRecordIsSavedFromThenOn)
 // the player's saved game meanwhile, and the session's progress is kept in the pending file.
 TEST_F(StartupScenario, ACloudOutOfReachAtStartHoldsSavesBackUntilItAnswers) {
     engine::Settings::SetInt(core::Preloader::authModeKey, 1);
-    services::GamesServices::Instance().Controls().Set(
+    engine.Service<services::GamesServicesClient>().Controls().Set(
         services::GamesCall::Open,
         services::CallBehaviour::Fail(services::SavedGameStatus::NetworkError).Times(1));
     StartFirstScene();
@@ -225,7 +225,7 @@ TEST_F(StartupScenario, ACloudOutOfReachAtStartHoldsSavesBackUntilItAnswers) {
     const fs::path pending = engine.DataDirectory() / VorquelEntity::PlayerRecordStorage::PendingFileName;
     EXPECT_TRUE(fs::exists(pending));
     ASSERT_TRUE(RunUntil([&] { return !Records()->AreSavesHeldBack(); }));
-    const services::CloudStore cloud(services::GamesServices::Instance().CloudDirectory());
+    const services::CloudStore cloud(engine.Service<services::GamesServicesClient>().CloudDirectory());
     EXPECT_FALSE(cloud.Read("FendrelSave").exists) << "nothing was written while saves were held back";
     RunWithWorkers(31.0);
     EXPECT_TRUE(cloud.Read("FendrelSave").ok);

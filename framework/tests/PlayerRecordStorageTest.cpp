@@ -87,8 +87,6 @@ private:
 class PlayerRecords : public ::testing::Test {
 protected:
     PlayerRecords() {
-        core::GameManager::ResetForTests();
-        core::Localization::ResetForTests();
         engine::TemplateRegistry::Register(
             "GameManager", [](engine::GameObject& root) { root.AddComponent<core::GameManager>(); });
         engine::GameObject& object = engine.CreateGameObject("Storage");
@@ -103,8 +101,6 @@ protected:
     ~PlayerRecords() override {
         engine.Shutdown();
         engine::TemplateRegistry::Remove("GameManager");
-        core::GameManager::ResetForTests();
-        core::Localization::ResetForTests();
     }
 
     core::PersistentData& Hub() { return core::GameManager::Instance()->PersistentData(); }
