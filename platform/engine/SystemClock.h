@@ -21,11 +21,14 @@ public:
 // A clock that moves only when told to.
 class ManualSystemClock : public SystemClock {
 public:
-    explicit ManualSystemClock(utility::DateTime utcNow, utility::TimeSpan localOffset = utility::TimeSpan::Zero())
+    explicit ManualSystemClock(utility::DateTime utcNow,
+                               utility::TimeSpan localOffset = utility::TimeSpan::Zero())
         : now(utility::DateTime::SpecifyKind(utcNow, utility::DateTimeKind::Utc)), offset(localOffset) {}
     utility::DateTime UtcNow() const override { return now; }
     utility::TimeSpan LocalOffset() const override { return offset; }
-    void Set(utility::DateTime utcNow) { now = utility::DateTime::SpecifyKind(utcNow, utility::DateTimeKind::Utc); }
+    void Set(utility::DateTime utcNow) {
+        now = utility::DateTime::SpecifyKind(utcNow, utility::DateTimeKind::Utc);
+    }
     void Advance(utility::TimeSpan by) { now = now + by; }
     void SetLocalOffset(utility::TimeSpan value) { offset = value; }
 
