@@ -106,6 +106,7 @@ protected:
 };
 
 struct DeviceCase {
+    const char* name;
     engine::SystemLanguage device;
     const char* language;
 };
@@ -138,9 +139,10 @@ TEST_P(StartupFirstStart, DownloadsMakesARecordInTheDeviceLanguageAndMovesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, StartupFirstStart,
-                         ::testing::Values(DeviceCase{engine::SystemLanguage::Spanish, "es"},
-                                           DeviceCase{engine::SystemLanguage::English, "en"},
-                                           DeviceCase{engine::SystemLanguage::French, "en"}));
+                         ::testing::Values(DeviceCase{"SpanishDevice", engine::SystemLanguage::Spanish, "es"},
+                                           DeviceCase{"EnglishDevice", engine::SystemLanguage::English, "en"},
+                                           DeviceCase{"FrenchDevice", engine::SystemLanguage::French, "en"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupScenario, AFailedDownloadOffersARetryAndTheNextPassGoesOn) {
     testsupport::HttpTestServer unavailable(testsupport::HttpTestServer::Always(503, ""));

@@ -13,6 +13,7 @@ using launchtest::LaunchScene;
 using launchtest::MoveNames;
 
 struct HealthCase {
+    const char* name;
     int own;
     int opponent;
     int life;
@@ -28,15 +29,20 @@ TEST_P(LaunchLifeTable, GivesTheEntryOfTheClampedLevelDifference) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryDifference, LaunchLifeTable,
-    ::testing::Values(HealthCase{5, 0, 1920}, HealthCase{4, 0, 1600}, HealthCase{3, 0, 1280},
-                      HealthCase{2, 0, 992}, HealthCase{1, 0, 896}, HealthCase{3, 3, 800},
-                      HealthCase{0, 1, 760}, HealthCase{0, 2, 720}, HealthCase{0, 3, 680},
-                      HealthCase{0, 4, 640}, HealthCase{0, 5, 600},
+    ::testing::Values(HealthCase{"FiveLevelsAbove", 5, 0, 1920}, HealthCase{"FourLevelsAbove", 4, 0, 1600},
+                      HealthCase{"ThreeLevelsAbove", 3, 0, 1280}, HealthCase{"TwoLevelsAbove", 2, 0, 992},
+                      HealthCase{"OneLevelAbove", 1, 0, 896}, HealthCase{"EvenLevels", 3, 3, 800},
+                      HealthCase{"OneLevelBelow", 0, 1, 760}, HealthCase{"TwoLevelsBelow", 0, 2, 720},
+                      HealthCase{"ThreeLevelsBelow", 0, 3, 680}, HealthCase{"FourLevelsBelow", 0, 4, 640},
+                      HealthCase{"FiveLevelsBelow", 0, 5, 600},
                       // Beyond the table's ends the ends hold, even for levels nowhere near the game's.
-                      HealthCase{0, 9, 600}, HealthCase{12, 0, 1920}, HealthCase{INT_MIN, INT_MAX, 600},
-                      HealthCase{INT_MAX, INT_MIN, 1920}));
+                      HealthCase{"NineLevelsBelow", 0, 9, 600}, HealthCase{"TwelveLevelsAbove", 12, 0, 1920},
+                      HealthCase{"LowestAgainstHighest", INT_MIN, INT_MAX, 600},
+                      HealthCase{"HighestAgainstLowest", INT_MAX, INT_MIN, 1920}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ModeCase {
+    const char* name;
     PlayMode mode;
     int rounds;
     GameMode engineMode;
@@ -74,12 +80,14 @@ TEST_P(LaunchPerMode, ConfiguresRoundsModeControlAndLife) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryPlayMode, LaunchPerMode,
-    ::testing::Values(ModeCase{PlayMode::Survival, 1, GameMode::VersusMode, true, 800.0f, true},
-                      ModeCase{PlayMode::Versus, 3, GameMode::VersusMode, true, 800.0f, true},
-                      ModeCase{PlayMode::Story, 1, GameMode::VersusMode, true, 800.0f, true},
-                      ModeCase{PlayMode::Practice, 3, GameMode::TrainingRoom, false, 800.0f, true},
+    ::testing::Values(ModeCase{"Survival", PlayMode::Survival, 1, GameMode::VersusMode, true, 800.0f, true},
+                      ModeCase{"Versus", PlayMode::Versus, 3, GameMode::VersusMode, true, 800.0f, true},
+                      ModeCase{"Story", PlayMode::Story, 1, GameMode::VersusMode, true, 800.0f, true},
+                      ModeCase{"Practice", PlayMode::Practice, 3, GameMode::TrainingRoom, false, 800.0f,
+                               true},
                       // LAN play is not in this build: everything is written, nothing is hosted.
-                      ModeCase{PlayMode::Online, 3, GameMode::NetworkGame, false, 1000.0f, false}));
+                      ModeCase{"Online", PlayMode::Online, 3, GameMode::NetworkGame, false, 1000.0f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LaunchFight, StartsOnlyOnTheSecondFrameAfterTheScreenShows) {
     LaunchScene scene;
@@ -100,6 +108,7 @@ TEST(LaunchFight, StartsOnlyOnTheSecondFrameAfterTheScreenShows) {
 }
 
 struct LevelCase {
+    const char* name;
     PlayMode mode;
     int playerLevel;
     int foeLevel;
@@ -126,14 +135,15 @@ TEST_P(LaunchLife, FollowsTheLevelsAndCutsOnlyTheFirstChaptersFoe) {
 
 INSTANTIATE_TEST_SUITE_P(
     LevelsAndChapters, LaunchLife,
-    ::testing::Values(LevelCase{PlayMode::Versus, 5, 0, 1920.0f, 600.0f},
-                      LevelCase{PlayMode::Versus, 0, 5, 600.0f, 1920.0f},
-                      LevelCase{PlayMode::Online, 5, 0, 1000.0f, 1000.0f},
+    ::testing::Values(LevelCase{"VersusStrongerPlayer", PlayMode::Versus, 5, 0, 1920.0f, 600.0f},
+                      LevelCase{"VersusStrongerFoe", PlayMode::Versus, 0, 5, 600.0f, 1920.0f},
+                      LevelCase{"OnlineIgnoresLevels", PlayMode::Online, 5, 0, 1000.0f, 1000.0f},
                       // Chapter 1: four fifths of the foe's life, truncated; the player keeps all.
-                      LevelCase{PlayMode::Story, 2, 2, 800.0f, 640.0f},
-                      LevelCase{PlayMode::Story, 0, 2, 720.0f, 793.0f},
+                      LevelCase{"StoryFirstChapterEvenLevels", PlayMode::Story, 2, 2, 800.0f, 640.0f},
+                      LevelCase{"StoryFirstChapterStrongerFoe", PlayMode::Story, 0, 2, 720.0f, 793.0f},
                       // Outside story the current chapter does not matter.
-                      LevelCase{PlayMode::Survival, 2, 2, 800.0f, 800.0f}));
+                      LevelCase{"SurvivalIgnoresTheChapter", PlayMode::Survival, 2, 2, 800.0f, 800.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LaunchFight, LaterStoryChaptersAreNotCut) {
     LaunchScene scene;

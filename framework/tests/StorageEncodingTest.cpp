@@ -101,6 +101,11 @@ TEST_F(StorageEncoding, TheScrambleIsAnXorWithTheStreamRepeatedEvery128Bytes) {
 
 // --- Round trips --------------------------------------------------------------------------------
 
+// A size case reads as its size ("128Bytes").
+std::string SizeCaseName(const ::testing::TestParamInfo<std::size_t>& info) {
+    return std::to_string(info.param) + "Bytes";
+}
+
 class StorageScrambleRoundTrip : public StorageEncoding, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(StorageScrambleRoundTrip, ScramblingTwiceGivesTheBytesBack) {
@@ -116,8 +121,8 @@ TEST_P(StorageScrambleRoundTrip, ScramblingTwiceGivesTheBytesBack) {
     EXPECT_EQ(bytes, original);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, StorageScrambleRoundTrip,
-                         ::testing::Values(0u, 1u, 127u, 128u, 129u, 10000u));
+INSTANTIATE_TEST_SUITE_P(Sizes, StorageScrambleRoundTrip, ::testing::Values(0u, 1u, 127u, 128u, 129u, 10000u),
+                         SizeCaseName);
 
 // No JSON record is under 11 bytes; a stored record of 0 bytes is the protocol's case (no record).
 class StoragePipelineRoundTrip : public StorageEncoding, public ::testing::WithParamInterface<std::size_t> {};
@@ -130,7 +135,8 @@ TEST_P(StoragePipelineRoundTrip, ARecordOfThatStoredSizeReadsBackEqual) {
     EXPECT_EQ(StorageAdapter::DeserializeData<NoteRecord>(std::move(bytes)).text, record.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, StoragePipelineRoundTrip, ::testing::Values(11u, 127u, 128u, 129u, 10000u));
+INSTANTIATE_TEST_SUITE_P(Sizes, StoragePipelineRoundTrip, ::testing::Values(11u, 127u, 128u, 129u, 10000u),
+                         SizeCaseName);
 
 TEST_F(StorageEncoding, ThePlayerRecordReadsBackEqual) {
     core::PersistentData record(utility::DateTime(2026, 1, 2, utility::DateTimeKind::Utc));

@@ -235,7 +235,8 @@ TEST_P(Answering, AnswersRaiseTheirEventsThenCloseWithoutAccepting) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Answering,
                          ::testing::Values(AnswerCase{"Yes", {"positive", "response(true)", "close"}},
-                                           AnswerCase{"No", {"negative", "response(false)", "close"}}));
+                                           AnswerCase{"No", {"negative", "response(false)", "close"}}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(Dialogs, AMissingTemplateIsLoggedWithTheTypeAndYieldsNone) {
     LogCapture log(true);

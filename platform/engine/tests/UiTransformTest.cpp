@@ -30,6 +30,7 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 // ---- Rotations ------------------------------------------------------------------------------
 
 struct EulerCase {
+    const char* name;
     Vector3 euler;
     Vector3 point;
     Vector3 turned;  // the point under the rotation
@@ -44,31 +45,43 @@ TEST_P(EulerOrder, TurnsAboutZThenXThenY) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EulerOrder,
-                         ::testing::Values(EulerCase{{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},
-                                           EulerCase{{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},
-                                           EulerCase{{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
+                         ::testing::Values(EulerCase{"AboutYAlone", {0, 90, 0}, {0, 0, 1}, {1, 0, 0}},
+                                           EulerCase{"AboutXAlone", {90, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+                                           EulerCase{"AboutZAlone", {0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
                                            // z then x: x axis -> y (z), y -> z (x)
-                                           EulerCase{{90, 0, 90}, {1, 0, 0}, {0, 0, 1}},
+                                           EulerCase{"ZBeforeX", {90, 0, 90}, {1, 0, 0}, {0, 0, 1}},
                                            // x then y: z axis -> -y (x), stays -y under y
-                                           EulerCase{{90, 90, 0}, {0, 0, 1}, {0, -1, 0}},
+                                           EulerCase{"XBeforeY", {90, 90, 0}, {0, 0, 1}, {0, -1, 0}},
                                            // z then y: y axis -> -x, then -x -> +z (y first would give -x)
-                                           EulerCase{{0, 90, 90}, {0, 1, 0}, {0, 0, 1}}));
+                                           EulerCase{"ZBeforeY", {0, 90, 90}, {0, 1, 0}, {0, 0, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-class EulerRoundTrip : public ::testing::TestWithParam<Vector3> {};
+struct RoundTripCase {
+    const char* name;
+    Vector3 euler;
+};
+
+class EulerRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(EulerRoundTrip, AnglesComeBackWithinZeroTo360) {
-    const Vector3 back = Quaternion::Euler(GetParam()).eulerAngles();
+    const Vector3 euler = GetParam().euler;
+    const Vector3 back = Quaternion::Euler(euler).eulerAngles();
     for (int axis = 0; axis < 3; ++axis) {
         EXPECT_GE(back[axis], 0.0f);
         EXPECT_LT(back[axis], 360.0f);
     }
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::Euler(back), Quaternion::Euler(GetParam())), 0.0f, 0.05f);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Euler(back), Quaternion::Euler(euler)), 0.0f, 0.05f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EulerRoundTrip,
-                         ::testing::Values(Vector3{10, 20, 30}, Vector3{-10, 200, 359}, Vector3{0, 0, 0},
-                                           Vector3{45, -45, 180}, Vector3{89.9f, 10, 20}, Vector3{90, 30, 0},
-                                           Vector3{270, 0, 15}));
+                         ::testing::Values(RoundTripCase{"SmallTurns", {10, 20, 30}},
+                                           RoundTripCase{"NegativeAndPastAHalfTurn", {-10, 200, 359}},
+                                           RoundTripCase{"NoTurn", {0, 0, 0}},
+                                           RoundTripCase{"MixedSigns", {45, -45, 180}},
+                                           RoundTripCase{"JustShortOfStraightUp", {89.9f, 10, 20}},
+                                           RoundTripCase{"StraightUp", {90, 30, 0}},
+                                           RoundTripCase{"StraightDown", {270, 0, 15}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UiQuaternion, EulerAnglesOfAPlainTurnReadBackExactlyEnough) {
     const Vector3 back = Quaternion::Euler(30, 60, 45).eulerAngles();
@@ -134,7 +147,11 @@ TEST_P(Reparenting, KeepsTheWorldPlacementOrTheLocalOne) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Reparenting,
                          ::testing::Values(ReparentCase{true, {-2, 0.5f, 0}, {1, 1, 0}},
-                                           ReparentCase{false, {1, 1, 0}, {7, 2, 0}}));
+                                           ReparentCase{false, {1, 1, 0}, {7, 2, 0}}),
+                         [](const auto& info) {
+                             return std::string(info.param.worldPositionStays ? "WorldPlacementStays"
+                                                                              : "LocalPlacementStays");
+                         });
 
 TEST(UiTransform, RectTransformReplacesThePlainTransformAndKeepsItsValues) {
     TestEngine engine;

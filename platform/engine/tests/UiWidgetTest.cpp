@@ -147,6 +147,7 @@ TEST(UiAnimator, KeepsNamedParametersOfEachType) {
 // ---- Gradient and curve -----------------------------------------------------------------------
 
 struct GradientCase {
+    const char* name;
     engine::Gradient::Mode mode;
     float time;
     Color expected;
@@ -167,14 +168,16 @@ TEST_P(GradientEvaluate, BlendsOrStepsBetweenItsKeys) {
 }
 
 using Mode = engine::Gradient::Mode;
-INSTANTIATE_TEST_SUITE_P(Cases, GradientEvaluate,
-                         ::testing::Values(GradientCase{Mode::Blend, 0.0f, {1, 0, 0, 1}},
-                                           GradientCase{Mode::Blend, 0.25f, {0.75f, 0.25f, 0, 1}},
-                                           GradientCase{Mode::Blend, 0.75f, {0.25f, 0.75f, 0, 0.5f}},
-                                           GradientCase{Mode::Blend, 2.0f, {0, 1, 0, 0}},
-                                           GradientCase{Mode::Blend, -1.0f, {1, 0, 0, 1}},
-                                           GradientCase{Mode::Fixed, 0.25f, {0, 1, 0, 1}},
-                                           GradientCase{Mode::Fixed, 0.75f, {0, 1, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GradientEvaluate,
+    ::testing::Values(GradientCase{"BlendAtTheStart", Mode::Blend, 0.0f, {1, 0, 0, 1}},
+                      GradientCase{"BlendAQuarterIn", Mode::Blend, 0.25f, {0.75f, 0.25f, 0, 1}},
+                      GradientCase{"BlendThreeQuartersIn", Mode::Blend, 0.75f, {0.25f, 0.75f, 0, 0.5f}},
+                      GradientCase{"BlendPastTheEnd", Mode::Blend, 2.0f, {0, 1, 0, 0}},
+                      GradientCase{"BlendBeforeTheStart", Mode::Blend, -1.0f, {1, 0, 0, 1}},
+                      GradientCase{"FixedAQuarterIn", Mode::Fixed, 0.25f, {0, 1, 0, 1}},
+                      GradientCase{"FixedThreeQuartersIn", Mode::Fixed, 0.75f, {0, 1, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CurveCase {
     const char* name;
