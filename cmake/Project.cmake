@@ -39,7 +39,7 @@ function(vq_library name)
       add_executable(${name}_tests ${test_sources})
       target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
       vq_target_options(${name}_tests)
-      gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+      gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
         WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
         PROPERTIES ENVIRONMENT "VQ_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;VQ_BUILD_DIR=${PROJECT_BINARY_DIR}")
     endif()
