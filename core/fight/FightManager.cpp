@@ -113,7 +113,9 @@ void FightManager::RequestFight(std::int32_t playerCharacterId, std::int32_t foe
     BindCatalogues();
     loadedStage = false;
     loadedCharacters = 0;
-    Preparation& running = preparation.emplace();
+    // Moved in whole: clang does not take a nested struct with member initialisers as default
+    // constructible from inside its enclosing class, which is where std::optional asks.
+    Preparation& running = preparation.emplace(Preparation{});
     running.generation = nextGeneration++;
     running.player = playerCharacterId;
     running.foe = foeCharacterId;
