@@ -7,6 +7,19 @@ endif()
 # The game quotes single-precision results: never contract a*b+c into an fma.
 set(VQ_FLOAT_FLAGS -ffp-contract=off -fno-fast-math)
 
+if(VQ_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VQ_FUZZ needs clang++ (libFuzzer); the fuzz preset sets it")
+  endif()
+  # Everything is instrumented for the fuzzer's coverage; only the fuzz targets link libFuzzer's
+  # main (fuzz/CMakeLists.txt). -O1 keeps the runs quick and the stacks readable. clang 14 cannot
+  # emit the function-type check's prologue for coroutines under coverage ("Cannot represent a
+  # difference across sections"), so that one check of the undefined-behaviour set stays off.
+  add_compile_options(-O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                      -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(VQ_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
