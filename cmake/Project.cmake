@@ -66,7 +66,7 @@ endfunction()
 # Every folder of code belongs to the target built from it (the nearest folder that has one), and
 # may include only the headers of the targets that target links, transitively. The graph is the one
 # the CMake files give: at the end of configuring, vq_write_layer_map writes it as layer-map.cmake
-# in the build folder, and cmake/CheckLayers.cmake holds every tracked source to it.
+# in the build folder, and cmake/CheckLayers.cmake holds every source of the tree to it.
 
 # A folder of the tree and the target whose code it holds (vq_library calls it for its folders).
 function(vq_layer_folder folder target)
