@@ -18,17 +18,17 @@
 namespace {
 
 void OpenAndDecode(std::string bytes) {
-    std::string error;
-    const std::unique_ptr<engine::AssetBundle> bundle =
-        engine::AssetBundle::LoadFromMemory(std::move(bytes), error, "fuzz.vqb");
-    if (!bundle) {
-        if (error.empty()) __builtin_trap();  // a refused bundle always says why
+    const engine::AssetBundleResult opened =
+        engine::AssetBundle::LoadFromMemory(std::move(bytes), "fuzz.vqb");
+    if (!opened) {
+        if (opened.Error().empty()) __builtin_trap();  // a refused bundle always says why
         return;
     }
-    for (const std::string& name : bundle->GetAllAssetNames()) {
-        if (!bundle->Contains(name) || bundle->TypeOf(name).empty()) __builtin_trap();
-        (void)bundle->LoadAsset(name, engine::AssetType::Of<core::CharacterDefinition>());
-        (void)bundle->LoadAsset(name, engine::AssetType::Of<core::StageDefinition>());
+    const engine::AssetBundle& bundle = **opened;
+    for (const std::string& name : bundle.GetAllAssetNames()) {
+        if (!bundle.Contains(name) || bundle.TypeOf(name).empty()) __builtin_trap();
+        (void)bundle.LoadAsset(name, engine::AssetType::Of<core::CharacterDefinition>());
+        (void)bundle.LoadAsset(name, engine::AssetType::Of<core::StageDefinition>());
     }
 }
 

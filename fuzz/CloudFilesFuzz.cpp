@@ -29,7 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const services::CloudStore cloud(directory);
     const services::GamesProgressStore progress(directory);
     const std::string name = "slot-1";
-    std::string error;
     switch (file) {
         case CloudFile::SavedGame:
             fuzzsupport::WriteFile(cloud.PathOf(name), content);
@@ -46,11 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case CloudFile::Achievements:
             fuzzsupport::WriteFile(progress.AchievementsPath(), content);
-            if (!progress.ReadAchievements(error) && error.empty()) __builtin_trap();
+            if (const auto read = progress.ReadAchievements(); !read && read.Error().empty())
+                __builtin_trap();
             break;
         case CloudFile::Leaderboards:
             fuzzsupport::WriteFile(progress.LeaderboardsPath(), content);
-            if (!progress.ReadBoards(error) && error.empty()) __builtin_trap();
+            if (const auto read = progress.ReadBoards(); !read && read.Error().empty()) __builtin_trap();
             break;
         case CloudFile::Count:
             break;

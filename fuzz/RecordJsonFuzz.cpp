@@ -1,7 +1,6 @@
 // The player record's JSON, as the save pipeline reads it once the bytes are unscrambled.
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 #include "core/model/PersistentData.h"
 #include "fuzz/FuzzSupport.h"
@@ -9,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzsupport::QuietLog();
-    const std::optional<engine::Json> json = engine::ParseJson(fuzzsupport::Text(data, size));
+    const utility::Result<engine::Json> json = engine::ParseJson(fuzzsupport::Text(data, size));
     if (!json) return 0;
     try {
         const core::PersistentData record = core::PersistentData::FromJson(*json);

@@ -20,15 +20,15 @@ constexpr double MaxFrames = 600;
 bool QuickEnough(const std::string& text) {
     std::istringstream stream(text);
     std::string line;
-    std::vector<std::string> words;
     double seconds = 0;
     double frames = 0;
     while (std::getline(stream, line)) {
-        if (!app::SplitScriptLine(line, words) || words.size() != 2) continue;
-        const double value = std::strtod(words[1].c_str(), nullptr);
+        const utility::Result<std::vector<std::string>> words = app::SplitScriptLine(line);
+        if (!words || words->size() != 2) continue;
+        const double value = std::strtod((*words)[1].c_str(), nullptr);
         if (!(value >= 0)) continue;  // negative or not a number: refused by the runner
-        if (words[0] == "wait") seconds += value;
-        if (words[0] == "step") frames += value;
+        if ((*words)[0] == "wait") seconds += value;
+        if ((*words)[0] == "step") frames += value;
     }
     return seconds <= MaxSeconds && frames <= MaxFrames;
 }
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out;
     std::ostringstream err;
     app::ScriptRunner runner(engine, out, err);
-    runner.saveState = [] { return std::string(); };  // the settings file is no part of the script
+    runner.saveState = [] { return utility::Status(); };  // the settings file is no part of the script
     runner.LoadText("fuzz.txt", text);
     const int verdict = runner.Run();
     if (verdict != 0 && verdict != 1) __builtin_trap();
