@@ -83,14 +83,14 @@ const std::vector<GameSetting>& GameSettings() {
         return std::vector<GameSetting>{
             Whole(core::Preloader::authModeKey, 0,
                   "where the player record is kept: 0 the local file, any other value the cloud saved game"),
-            Text(core::DynamicAssetManager::kBundleBaseSetting,
+            Text(core::DynamicAssetManager::BundleBaseSetting,
                  core::DynamicAssetManager::DefaultBundleBaseUri(),
                  "where hero and stage bundles without a scheme are found (file://, http:// or https://)"),
-            Seconds(core::DynamicAssetManager::kDownloadTimeoutSetting,
-                    core::DynamicAssetManager::kDefaultDownloadTimeout,
+            Seconds(core::DynamicAssetManager::DownloadTimeoutSetting,
+                    core::DynamicAssetManager::DefaultDownloadTimeout,
                     "seconds a bundle download may take before it fails"),
-            Seconds(core::FightManager::kPreparationTimeoutSetting,
-                    core::FightManager::kDefaultPreparationTimeout,
+            Seconds(core::FightManager::PreparationTimeoutSetting,
+                    core::FightManager::DefaultPreparationTimeout,
                     "seconds the preparation of a fight may take before it fails"),
             Text(core::TimeManager::TimeServerHostKey, core::TimeManager::TimeServerHostDefault,
                  "the network time server, asked over SNTP", false),
@@ -129,7 +129,7 @@ const std::vector<GameSetting>& GameSettings() {
                  "the local identity's user identifier when the preferred one is empty (both empty: the "
                  "device "
                  "identifier)"),
-            Whole(std::string(ui::PopupManager::kOneTimePopupsKey) + "*", 0,
+            Whole(std::string(ui::PopupManager::OneTimePopupsKey) + "*", 0,
                   "set once that one-time dialog has been shown; any value keeps it from showing again"),
         };
     }();

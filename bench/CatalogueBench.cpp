@@ -21,8 +21,8 @@ void BM_CatalogueDefinitionsFromWarmCache(benchmark::State& state) {
     hub.AddComponent<core::DynamicAssetManager>();
     auto& heroes = hub.AddComponent<core::CharacterManager>();
     auto& stages = hub.AddComponent<core::StageManager>();
-    heroes.SetCharacterSet(engine::Resources::Load<core::CharacterSet>(core::ContentCheck::kCharacterSet));
-    stages.SetStageSet(engine::Resources::Load<core::StageSet>(core::ContentCheck::kStageSet));
+    heroes.SetCharacterSet(engine::Resources::Load<core::CharacterSet>(core::ContentCheck::CharacterSetPath));
+    stages.SetStageSet(engine::Resources::Load<core::StageSet>(core::ContentCheck::StageSetPath));
     if (!heroes.GetCharacterSet() || !stages.GetStageSet()) {
         state.SkipWithError("no packed content next to the benchmark (build content_bundles)");
         return;

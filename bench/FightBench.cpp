@@ -49,7 +49,7 @@ void BM_ThreeRoundComputerFight(benchmark::State& state) {
         stepAllocations += bench::AllocationCount() - before;
         benchmark::DoNotOptimize(match.Winner());
     }
-    const double simulated = static_cast<double>(steps) / Match::kStepsPerSecond;
+    const double simulated = static_cast<double>(steps) / Match::StepsPerSecond;
     state.counters["realtime_ratio"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     state.counters["fight_seconds"] = simulated / static_cast<double>(state.iterations());
     state.counters["allocations_per_step"] =
@@ -67,18 +67,18 @@ void BM_ThreeRoundComputerFightInTheFrameLoop(benchmark::State& state) {
     FightRoot& fight = engine.CreateGameObject("Fight").AddComponent<FightRoot>();
     fight.SetCPU(1, true);
     fight.SetCPU(2, true);
-    engine.Step(Match::kStep);
+    engine.Step(Match::StepSeconds);
     std::int64_t frames = 0;
     std::uint32_t seed = 1;
     for (auto _ : state) {
         config.seed = seed++;
         fight.StartGame();
         while (!fight.GetMatch().IsDecided() || fight.GetMatch().IsRunning()) {
-            engine.Step(Match::kStep);
+            engine.Step(Match::StepSeconds);
             ++frames;
         }
     }
-    const double simulated = static_cast<double>(frames) / Match::kStepsPerSecond;
+    const double simulated = static_cast<double>(frames) / Match::StepsPerSecond;
     state.counters["realtime_ratio"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ThreeRoundComputerFightInTheFrameLoop)->Unit(benchmark::kMillisecond)->UseRealTime();

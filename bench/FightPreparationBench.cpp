@@ -18,7 +18,7 @@ double PerIteration(std::uint64_t allocations, std::int64_t iterations) {
 // One frame of a hub whose preparation waits for a hero definition that does not come.
 void BM_FrameWithAWaitingPreparation(benchmark::State& state) {
     fighttest::TestHub hub;
-    engine::Settings::SetFloat(core::FightManager::kPreparationTimeoutSetting, 1.0e9f);
+    engine::Settings::SetFloat(core::FightManager::PreparationTimeoutSetting, 1.0e9f);
     if (state.range(0) == 1) hub.fight->RequestFight(3, 4, 1);
     hub.Frames(10);
     const std::uint64_t before = bench::AllocationCount();

@@ -35,8 +35,8 @@ void OpenAndDecode(std::string bytes) {
 // The input with the header's body length and digest rewritten to match its body.
 std::string Sealed(std::string bytes) {
     namespace format = engine::bundleformat;
-    if (bytes.size() < format::kHeaderBytes) return bytes;
-    const std::string_view body = std::string_view(bytes).substr(format::kHeaderBytes);
+    if (bytes.size() < format::HeaderBytes) return bytes;
+    const std::string_view body = std::string_view(bytes).substr(format::HeaderBytes);
     std::string length;
     format::PutU64(length, body.size());
     const format::Digest digest = format::Sha256(body);

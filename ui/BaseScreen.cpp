@@ -29,7 +29,7 @@ engine::Routine BaseScreen::AutoDisable() {
     do {
         co_await engine::NextFrame();
         elapsed += engine::Time::deltaTime();
-    } while (elapsed < kAutoDisableDelay);
+    } while (elapsed < AutoDisableDelay);
     gameObject().SetActive(false);
 }
 

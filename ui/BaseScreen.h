@@ -16,7 +16,7 @@ public:
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::CanvasGroup> canvasGroup;
 
-    static constexpr float kAutoDisableDelay = 2.0f;
+    static constexpr float AutoDisableDelay = 2.0f;
 
     void Show();
     void Hide();

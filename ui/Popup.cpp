@@ -50,7 +50,7 @@ void Popup::Close() {
 engine::Routine Popup::RemoveAfterClosing() {
     // Real time: a dialog closed while the game is paused (time scale 0, the fight's pause
     // dialog) must still go.
-    co_await engine::WaitForSecondsRealtime(kRemovalDelay);
+    co_await engine::WaitForSecondsRealtime(RemovalDelay);
     removalScheduled = false;
     engine::Destroy(&gameObject());
 }

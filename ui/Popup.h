@@ -32,7 +32,7 @@ public:
     // Closed and waiting out its removal.
     bool IsClosing() const { return closing; }
 
-    static constexpr float kRemovalDelay = 0.5f;
+    static constexpr float RemovalDelay = 0.5f;
 
 protected:
     // The creation step. Overrides call the base first.

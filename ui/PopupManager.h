@@ -24,7 +24,7 @@ namespace ui {
 class PopupManager : public Singleton<PopupManager>, public engine::DialogHost {
 public:
     static constexpr TemplateAttribute Template{"PopupManager", true};
-    static constexpr const char* kOneTimePopupsKey = "PopupManager.OneTimePopups.";
+    static constexpr const char* OneTimePopupsKey = "PopupManager.OneTimePopups.";
 
     // Editor data: the parent of every dialog made, and the dialog templates by name, searched
     // in order.
@@ -91,7 +91,7 @@ T* PopupManager::GetPopup() const {
 
 template <class T>
 T* PopupManager::ShowPopupOnce(const std::string& identifier) {
-    const std::string key = kOneTimePopupsKey + identifier;
+    const std::string key = OneTimePopupsKey + identifier;
     if (engine::Settings::HasKey(key)) return nullptr;
     engine::Settings::SetInt(key, 1);
     return ShowPopup<T>();

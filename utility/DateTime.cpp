@@ -10,17 +10,17 @@ namespace utility {
 
 namespace {
 
-constexpr int kDaysPerYear = 365;
-constexpr int kDaysPer4Years = kDaysPerYear * 4 + 1;
-constexpr int kDaysPer100Years = kDaysPer4Years * 25 - 1;
-constexpr int kDaysPer400Years = kDaysPer100Years * 4 + 1;
-constexpr std::int64_t kDaysTo10000 = std::int64_t{kDaysPer400Years} * 25 - 366;
-constexpr std::int64_t kMaxMilliseconds = kDaysTo10000 * 86'400'000;
+constexpr int DaysPerYear = 365;
+constexpr int DaysPer4Years = DaysPerYear * 4 + 1;
+constexpr int DaysPer100Years = DaysPer4Years * 25 - 1;
+constexpr int DaysPer400Years = DaysPer100Years * 4 + 1;
+constexpr std::int64_t DaysTo10000 = std::int64_t{DaysPer400Years} * 25 - 366;
+constexpr std::int64_t MaxMilliseconds = DaysTo10000 * 86'400'000;
 
-constexpr std::array<int, 13> kDaysToMonth365 = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
-constexpr std::array<int, 13> kDaysToMonth366 = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
+constexpr std::array<int, 13> DaysToMonth365 = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+constexpr std::array<int, 13> DaysToMonth366 = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
 
-constexpr const char* kUnrepresentableAdd =
+constexpr const char* UnrepresentableAdd =
     "The added or subtracted value results in an un-representable DateTime.";
 
 void ValidateKind(DateTimeKind kind) {
@@ -32,7 +32,7 @@ std::int64_t DateToTicks(int year, int month, int day) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
         throw ArgumentOutOfRangeException(
             "", "Year, Month, and Day parameters describe an un-representable DateTime.");
-    const auto& days = DateTime::IsLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
+    const auto& days = DateTime::IsLeapYear(year) ? DaysToMonth366 : DaysToMonth365;
     if (day > days[month] - days[month - 1])
         throw ArgumentOutOfRangeException(
             "", "Year, Month, and Day parameters describe an un-representable DateTime.");
@@ -95,7 +95,7 @@ bool DateTime::IsLeapYear(int year) {
 int DateTime::DaysInMonth(int year, int month) {
     if (month < 1 || month > 12)
         throw ArgumentOutOfRangeException("month", "Month must be between one and twelve.");
-    const auto& days = IsLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
+    const auto& days = IsLeapYear(year) ? DaysToMonth366 : DaysToMonth365;
     return days[month] - days[month - 1];
 }
 
@@ -107,18 +107,18 @@ DateTime DateTime::SpecifyKind(DateTime value, DateTimeKind kind) {
 DateTime::DateParts DateTime::GetDateParts() const {
     // Whole 400-, 100-, 4- and 1-year blocks of the proleptic Gregorian calendar.
     int n = static_cast<int>(ticks / TicksPerDay);
-    const int y400 = n / kDaysPer400Years;
-    n -= y400 * kDaysPer400Years;
-    int y100 = n / kDaysPer100Years;
+    const int y400 = n / DaysPer400Years;
+    n -= y400 * DaysPer400Years;
+    int y100 = n / DaysPer100Years;
     if (y100 == 4) y100 = 3;  // the last day of a 400-year block
-    n -= y100 * kDaysPer100Years;
-    const int y4 = n / kDaysPer4Years;
-    n -= y4 * kDaysPer4Years;
-    int y1 = n / kDaysPerYear;
+    n -= y100 * DaysPer100Years;
+    const int y4 = n / DaysPer4Years;
+    n -= y4 * DaysPer4Years;
+    int y1 = n / DaysPerYear;
     if (y1 == 4) y1 = 3;  // the last day of a leap year
-    n -= y1 * kDaysPerYear;
+    n -= y1 * DaysPerYear;
     const bool leap = y1 == 3 && (y4 != 24 || y100 == 3);
-    const auto& days = leap ? kDaysToMonth366 : kDaysToMonth365;
+    const auto& days = leap ? DaysToMonth366 : DaysToMonth365;
     int month = (n >> 5) + 1;  // every month has fewer than 32 days, so this never overshoots
     while (n >= days[month]) ++month;
     return DateParts{y400 * 400 + y100 * 100 + y4 * 4 + y1 + 1, month, n - days[month - 1] + 1, n + 1};
@@ -164,16 +164,16 @@ TimeSpan DateTime::TimeOfDay() const {
 
 DateTime DateTime::AddTicks(std::int64_t value) const {
     if (value > MaxTicks - ticks || value < MinTicks - ticks)
-        throw ArgumentOutOfRangeException("value", kUnrepresentableAdd);
+        throw ArgumentOutOfRangeException("value", UnrepresentableAdd);
     return DateTime(Raw{}, ticks + value, kind);
 }
 
 DateTime DateTime::AddScaled(double value, std::int64_t millisecondsPerUnit) const {
     const double milliseconds = value * static_cast<double>(millisecondsPerUnit) + (value >= 0 ? 0.5 : -0.5);
     // A NaN fails both comparisons of the range test, so test it on its own.
-    if (std::isnan(milliseconds) || milliseconds <= -static_cast<double>(kMaxMilliseconds) ||
-        milliseconds >= static_cast<double>(kMaxMilliseconds))
-        throw ArgumentOutOfRangeException("value", kUnrepresentableAdd);
+    if (std::isnan(milliseconds) || milliseconds <= -static_cast<double>(MaxMilliseconds) ||
+        milliseconds >= static_cast<double>(MaxMilliseconds))
+        throw ArgumentOutOfRangeException("value", UnrepresentableAdd);
     return AddTicks(static_cast<std::int64_t>(milliseconds) * TicksPerMillisecond);
 }
 
@@ -196,7 +196,7 @@ DateTime DateTime::AddDays(double value) const {
 DateTime DateTime::Add(TimeSpan value) const {
     const std::int64_t delta = value.Ticks();
     if (delta > MaxTicks - ticks || delta < MinTicks - ticks)
-        throw ArgumentOutOfRangeException("t", kUnrepresentableAdd);
+        throw ArgumentOutOfRangeException("t", UnrepresentableAdd);
     return DateTime(Raw{}, ticks + delta, kind);
 }
 
@@ -204,7 +204,7 @@ DateTime DateTime::Subtract(TimeSpan value) const {
     const std::int64_t delta = value.Ticks();
     // ticks - delta stays in range iff MinTicks <= ticks - delta <= MaxTicks; compare without overflow.
     if (delta < ticks - MaxTicks || delta > ticks - MinTicks)
-        throw ArgumentOutOfRangeException("t", kUnrepresentableAdd);
+        throw ArgumentOutOfRangeException("t", UnrepresentableAdd);
     return DateTime(Raw{}, ticks - delta, kind);
 }
 

@@ -13,21 +13,21 @@ namespace utility {
 
 namespace {
 
-constexpr const char* kBadFormat = "Input string was not in a correct format.";
-constexpr const char* kBadSpecifier = "Format specifier was invalid.";
-constexpr const char* kBadIndex =
+constexpr const char* BadFormat = "Input string was not in a correct format.";
+constexpr const char* BadSpecifier = "Format specifier was invalid.";
+constexpr const char* BadIndex =
     "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.";
 
 // Precisions beyond this are refused rather than printing thousands of digits.
-constexpr int kMaxPrecision = 999;
+constexpr int MaxPrecision = 999;
 // The composite syntax caps indexes and widths at this, as the game's platform does.
-constexpr int kMaxIndexOrWidth = 1'000'000;
+constexpr int MaxIndexOrWidth = 1'000'000;
 
 // The precision of each float type in decimal digits: the digits a custom format keeps before it
 // rounds, and the least digit count up to which the shortest text form stays positional (so -60
 // prints as "-60", not "-6E+01", while 1e15 prints as "1E+15").
-constexpr int kDoublePrecision = 15;
-constexpr int kSinglePrecision = 7;
+constexpr int DoublePrecision = 15;
+constexpr int SinglePrecision = 7;
 
 // A decimal number as a digit string: value = 0.d1d2d3... x 10^scale. No leading zeros; zero
 // has no digits. Integers keep their trailing zeros (so "G" knows their length), floats do not.
@@ -300,7 +300,7 @@ void AppendStandard(std::string& out, NumberBuffer& number, char format, int max
             return;
         }
         default:
-            throw FormatException(kBadSpecifier);
+            throw FormatException(BadSpecifier);
     }
 }
 
@@ -653,7 +653,7 @@ char ParseFormatSpecifier(std::string_view format, int& precision) {
     std::size_t i = 1;
     for (; i < format.size() && IsDigit(format[i]); ++i) {
         value = value * 10 + (format[i] - '0');
-        if (value > kMaxPrecision) throw FormatException(kBadSpecifier);
+        if (value > MaxPrecision) throw FormatException(BadSpecifier);
     }
     if (i < format.size()) return '\0';
     if (format.size() > 1) precision = value;
@@ -684,7 +684,7 @@ void AppendInteger(std::string& out, bool negative, std::uint64_t magnitude, std
     } else if (upper == 'B') {
         AppendDigits(out, bits, 2, false, precision);
     } else if (upper == 'R') {
-        throw FormatException(kBadSpecifier);  // round-trip is a floating-point format only
+        throw FormatException(BadSpecifier);  // round-trip is a floating-point format only
     } else {
         NumberBuffer number = IntegerNumber(negative, magnitude);
         if (format != '\0')
@@ -706,8 +706,8 @@ void AppendFloating(std::string& out, double value, bool single, std::string_vie
     int precision = -1;
     char format = ParseFormatSpecifier(itemFormat, precision);
     if (format == '\0') {
-        NumberBuffer number = FloatingNumber(value, single, DigitMode::Significant,
-                                             single ? kSinglePrecision : kDoublePrecision);
+        NumberBuffer number =
+            FloatingNumber(value, single, DigitMode::Significant, single ? SinglePrecision : DoublePrecision);
         AppendCustom(out, number, itemFormat);
         return;
     }
@@ -738,13 +738,13 @@ void AppendFloating(std::string& out, double value, bool single, std::string_vie
             if (precision <= 0) {
                 number = FloatingNumber(value, single, DigitMode::Shortest, 0);
                 precision = std::max(static_cast<int>(number.digits.size()),
-                                     single ? kSinglePrecision : kDoublePrecision);
+                                     single ? SinglePrecision : DoublePrecision);
             } else {
                 number = FloatingNumber(value, single, DigitMode::Significant, precision);
             }
             break;
         default:
-            throw FormatException(kBadSpecifier);
+            throw FormatException(BadSpecifier);
     }
     AppendStandard(out, number, format, precision, true);
 }
@@ -761,7 +761,7 @@ void AppendValue(std::string& out, const FormatArg& arg, std::string_view itemFo
             return;
         case FormatArg::Type::Object:
             // Dates, spans and records print their one text form; they take no format of their own.
-            if (!itemFormat.empty()) throw FormatException(kBadSpecifier);
+            if (!itemFormat.empty()) throw FormatException(BadSpecifier);
             out += arg.ObjectText();
             return;
         case FormatArg::Type::Signed: {
@@ -792,11 +792,11 @@ std::size_t SkipSpaces(std::string_view format, std::size_t pos) {
 }
 
 int ReadNumber(std::string_view format, std::size_t& pos) {
-    if (pos >= format.size() || !IsDigit(format[pos])) throw FormatException(kBadFormat);
+    if (pos >= format.size() || !IsDigit(format[pos])) throw FormatException(BadFormat);
     int value = 0;
     while (pos < format.size() && IsDigit(format[pos])) {
         value = value * 10 + (format[pos++] - '0');
-        if (value >= kMaxIndexOrWidth) throw FormatException(kBadFormat);
+        if (value >= MaxIndexOrWidth) throw FormatException(BadFormat);
     }
     return value;
 }
@@ -815,7 +815,7 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
         pos = brace;
         const bool doubled = pos + 1 < format.size() && format[pos + 1] == format[pos];
         if (format[pos] == '}') {
-            if (!doubled) throw FormatException(kBadFormat);
+            if (!doubled) throw FormatException(BadFormat);
             out += '}';
             pos += 2;
             continue;
@@ -844,14 +844,14 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
         if (pos < format.size() && format[pos] == ':') {
             const std::size_t itemFormatStart = ++pos;
             while (pos < format.size() && format[pos] != '}') {
-                if (format[pos] == '{') throw FormatException(kBadFormat);
+                if (format[pos] == '{') throw FormatException(BadFormat);
                 ++pos;
             }
             itemFormat = format.substr(itemFormatStart, pos - itemFormatStart);
         }
-        if (pos >= format.size() || format[pos] != '}') throw FormatException(kBadFormat);
+        if (pos >= format.size() || format[pos] != '}') throw FormatException(BadFormat);
         ++pos;
-        if (static_cast<std::size_t>(index) >= args.size()) throw FormatException(kBadIndex);
+        if (static_cast<std::size_t>(index) >= args.size()) throw FormatException(BadIndex);
 
         const std::size_t itemStart = out.size();
         AppendValue(out, args[static_cast<std::size_t>(index)], itemFormat);

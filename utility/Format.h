@@ -100,8 +100,8 @@ concept HasToString = requires(const T& value) {
 };
 
 template <class T>
-inline constexpr bool kIsCharacterType = std::is_same_v<T, wchar_t> || std::is_same_v<T, char8_t> ||
-                                         std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>;
+inline constexpr bool IsCharacterType = std::is_same_v<T, wchar_t> || std::is_same_v<T, char8_t> ||
+                                        std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>;
 
 }  // namespace detail
 
@@ -113,8 +113,8 @@ FormatArg MakeFormatArg(const T& value) {
         return FormatArg::Boolean(value);
     } else if constexpr (std::is_same_v<T, char>) {
         return FormatArg::Text(std::string_view(&value, 1));
-    } else if constexpr (detail::kIsCharacterType<T>) {
-        static_assert(!detail::kIsCharacterType<T>,
+    } else if constexpr (detail::IsCharacterType<T>) {
+        static_assert(!detail::IsCharacterType<T>,
                       "format arguments hold UTF-8 text: convert wide characters first");
     } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
         return FormatArg::Signed(value, static_cast<int>(sizeof(T)));

@@ -76,21 +76,21 @@ public:
     template <class List, class Predicate>
     requires detail::IndexedList<const List>
     static bool Exists(const List& list, Predicate&& predicate) {
-        return IndexOfFirst(list, predicate) != kNotFound;
+        return IndexOfFirst(list, predicate) != NotFound;
     }
 
     template <class List, class Predicate>
     requires detail::IndexedList<const List>
     static detail::ListValue<const List> Find(const List& list, Predicate&& predicate) {
         const std::size_t index = IndexOfFirst(list, predicate);
-        return index == kNotFound ? detail::ListValue<const List>{} : list[index];
+        return index == NotFound ? detail::ListValue<const List>{} : list[index];
     }
 
     template <class List, class Predicate>
     requires detail::IndexedList<List>
     static auto* FindPointer(List& list, Predicate&& predicate) {
         const std::size_t index = IndexOfFirst(list, predicate);
-        return index == kNotFound ? nullptr : &list[index];
+        return index == NotFound ? nullptr : &list[index];
     }
 
     // A new list of the accepted items, in order (a filter, not a mapping).
@@ -155,7 +155,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
+    static constexpr std::size_t NotFound = static_cast<std::size_t>(-1);
 
     template <class List, class Predicate>
     static std::size_t IndexOfFirst(const List& list, Predicate& predicate) {
@@ -166,7 +166,7 @@ private:
             detail::ThrowIfResized(list, count);
             if (accepted) return i;
         }
-        return kNotFound;
+        return NotFound;
     }
 };
 

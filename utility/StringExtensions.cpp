@@ -141,10 +141,10 @@ bool IsParseWhite(char c) {
 
 // Negative-sign texts for which a plain hyphen-minus is accepted as well, as the platform does.
 bool AcceptsHyphenForNegative(std::string_view negativeSign) {
-    static constexpr std::string_view kDashLikeSigns[] = {"\u2012", "\u207B", "\u208B", "\u2212",
-                                                          "\u2796", "\uFE63", "\uFF0D"};
-    return std::find(std::begin(kDashLikeSigns), std::end(kDashLikeSigns), negativeSign) !=
-           std::end(kDashLikeSigns);
+    static constexpr std::string_view DashLikeSigns[] = {"\u2012", "\u207B", "\u208B", "\u2212",
+                                                         "\u2796", "\uFE63", "\uFF0D"};
+    return std::find(std::begin(DashLikeSigns), std::end(DashLikeSigns), negativeSign) !=
+           std::end(DashLikeSigns);
 }
 
 template <class T>
@@ -349,13 +349,13 @@ std::array<std::uint8_t, 32> StringExtensions::SHA256(std::string_view s, Encodi
 }
 
 std::string StringExtensions::SHA256AsString(std::string_view s, EncodingTypes encodingType) {
-    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    static constexpr char HexDigits[] = "0123456789ABCDEF";
     const std::array<std::uint8_t, 32> digest = SHA256(s, encodingType);
     std::string text;
     text.reserve(digest.size() * 2);
     for (std::uint8_t byte : digest) {
-        text.push_back(kHexDigits[byte >> 4]);
-        text.push_back(kHexDigits[byte & 0x0F]);
+        text.push_back(HexDigits[byte >> 4]);
+        text.push_back(HexDigits[byte & 0x0F]);
     }
     return text;
 }

@@ -10,23 +10,23 @@ namespace utility {
 
 namespace {
 
-constexpr const char* kTooLong = "TimeSpan overflowed because the duration is too long.";
+constexpr const char* TooLong = "TimeSpan overflowed because the duration is too long.";
 
 // 2^63 as a double: the first value above every int64 (INT64_MAX itself is not representable).
-constexpr double kTwoPow63 = 9223372036854775808.0;
+constexpr double TwoPow63 = 9223372036854775808.0;
 
-constexpr const char* kNotANumber = "TimeSpan does not accept floating point Not-a-Number values.";
+constexpr const char* NotANumber = "TimeSpan does not accept floating point Not-a-Number values.";
 
 // A NaN here comes from arithmetic on infinities and is an overflow; NaN arguments are refused
 // before, as argument errors.
 TimeSpan FromDoubleTicks(double ticks) {
-    if (std::isnan(ticks) || ticks > kTwoPow63 || ticks < -kTwoPow63) throw OverflowException(kTooLong);
-    if (ticks == kTwoPow63) return TimeSpan::MaxValue();
+    if (std::isnan(ticks) || ticks > TwoPow63 || ticks < -TwoPow63) throw OverflowException(TooLong);
+    if (ticks == TwoPow63) return TimeSpan::MaxValue();
     return TimeSpan(static_cast<std::int64_t>(ticks));
 }
 
 TimeSpan Interval(double value, std::int64_t ticksPerUnit) {
-    if (std::isnan(value)) throw ArgumentException(kNotANumber);
+    if (std::isnan(value)) throw ArgumentException(NotANumber);
     return FromDoubleTicks(value * static_cast<double>(ticksPerUnit));
 }
 
@@ -39,7 +39,7 @@ std::int64_t ComponentsToTicks(std::int64_t days, std::int64_t hours, std::int64
     constexpr std::int64_t maxMilliseconds = INT64_MAX / TimeSpan::TicksPerMillisecond;
     constexpr std::int64_t minMilliseconds = INT64_MIN / TimeSpan::TicksPerMillisecond;
     if (totalMilliseconds > maxMilliseconds || totalMilliseconds < minMilliseconds)
-        throw ArgumentOutOfRangeException("", kTooLong);
+        throw ArgumentOutOfRangeException("", TooLong);
     return totalMilliseconds * TimeSpan::TicksPerMillisecond;
 }
 
@@ -91,13 +91,13 @@ double TimeSpan::TotalMilliseconds() const {
 
 TimeSpan TimeSpan::Add(TimeSpan other) const {
     std::int64_t result = 0;
-    if (__builtin_add_overflow(ticks, other.ticks, &result)) throw OverflowException(kTooLong);
+    if (__builtin_add_overflow(ticks, other.ticks, &result)) throw OverflowException(TooLong);
     return TimeSpan(result);
 }
 
 TimeSpan TimeSpan::Subtract(TimeSpan other) const {
     std::int64_t result = 0;
-    if (__builtin_sub_overflow(ticks, other.ticks, &result)) throw OverflowException(kTooLong);
+    if (__builtin_sub_overflow(ticks, other.ticks, &result)) throw OverflowException(TooLong);
     return TimeSpan(result);
 }
 
@@ -117,12 +117,12 @@ TimeSpan TimeSpan::Duration() const {
 }
 
 TimeSpan TimeSpan::Multiply(double factor) const {
-    if (std::isnan(factor)) throw ArgumentException(kNotANumber, "factor");
+    if (std::isnan(factor)) throw ArgumentException(NotANumber, "factor");
     return FromDoubleTicks(MathUtil::RoundHalfToEven(static_cast<double>(ticks) * factor));
 }
 
 TimeSpan TimeSpan::Divide(double divisor) const {
-    if (std::isnan(divisor)) throw ArgumentException(kNotANumber, "divisor");
+    if (std::isnan(divisor)) throw ArgumentException(NotANumber, "divisor");
     return FromDoubleTicks(MathUtil::RoundHalfToEven(static_cast<double>(ticks) / divisor));
 }
 

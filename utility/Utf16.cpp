@@ -10,7 +10,7 @@ namespace utility {
 
 namespace {
 
-constexpr UChar32 kReplacement = 0xFFFD;
+constexpr UChar32 Replacement = 0xFFFD;
 
 // The UTF-16 length of the code point that starts at offset, advancing offset past it.
 int NextUnits(std::string_view text, std::int32_t& offset) {
@@ -26,11 +26,11 @@ std::u16string Utf16::FromUtf8(std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     std::int32_t length = 0;
     u_strFromUTF8WithSub(nullptr, 0, &length, text.data(), static_cast<std::int32_t>(text.size()),
-                         kReplacement, nullptr, &status);
+                         Replacement, nullptr, &status);
     std::u16string result(static_cast<std::size_t>(length), u'\0');
     status = U_ZERO_ERROR;
     u_strFromUTF8WithSub(result.data(), length, nullptr, text.data(), static_cast<std::int32_t>(text.size()),
-                         kReplacement, nullptr, &status);
+                         Replacement, nullptr, &status);
     return result;
 }
 
@@ -38,12 +38,12 @@ std::string Utf16::ToUtf8(std::u16string_view text) {
     if (text.empty()) return {};
     UErrorCode status = U_ZERO_ERROR;
     std::int32_t length = 0;
-    u_strToUTF8WithSub(nullptr, 0, &length, text.data(), static_cast<std::int32_t>(text.size()), kReplacement,
+    u_strToUTF8WithSub(nullptr, 0, &length, text.data(), static_cast<std::int32_t>(text.size()), Replacement,
                        nullptr, &status);
     std::string result(static_cast<std::size_t>(length), '\0');
     status = U_ZERO_ERROR;
     u_strToUTF8WithSub(result.data(), length, nullptr, text.data(), static_cast<std::int32_t>(text.size()),
-                       kReplacement, nullptr, &status);
+                       Replacement, nullptr, &status);
     return result;
 }
 

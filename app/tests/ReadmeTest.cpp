@@ -44,7 +44,7 @@ std::string SettingsTable() {
     std::string table = "| setting | kind | default | meaning |\n|---|---|---|---|\n";
     for (const app::GameSetting& setting : app::GameSettings()) {
         // The packed bundles' address depends on where the game is built.
-        const std::string defaultValue = setting.key == core::DynamicAssetManager::kBundleBaseSetting
+        const std::string defaultValue = setting.key == core::DynamicAssetManager::BundleBaseSetting
                                              ? "the `file://` address of the packed bundles"
                                              : "`" + Cell(setting.defaultValue) + "`";
         table += "| `" + Cell(setting.key) + "` | " + app::SettingKindName(setting.kind) + " | " +

@@ -42,7 +42,7 @@ void RegisterWelcomeScene() {
     });
 }
 
-const char* const kPassing =
+const char* const Passing =
     "# the welcome message is read, answered and gone\n"
     "load-scene WelcomeScene\n"
     "step\n"
@@ -89,7 +89,7 @@ TEST_P(Scripts, RunLineByLineAndStopAtTheFirstFailureNamingIt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Scripts,
     ::testing::Values(
-        ScriptCase{"Passing", kPassing, 0, ""},
+        ScriptCase{"Passing", Passing, 0, ""},
         ScriptCase{"WrongText",
                    "load-scene WelcomeScene\nstep\nexpect-text @MessageBoxPopup/Panel/Caption \"Goodbye\"\n",
                    1, "flow.txt:3: expect-text: expected \"Goodbye\", saw \"Welcome\""},
@@ -293,7 +293,7 @@ TEST(GameRunnerScripts, RunsAScriptOverASceneThatShowsADialog) {
     apptest::UseLoopbackTimeServer(directory.path() / "data");
     RegisterWelcomeScene();
     for (const auto& [text, expected] : std::vector<std::pair<std::string, int>>{
-             {kPassing, 0}, {"load-scene WelcomeScene\nstep\nexpect-dialog YesNoPopup\n", 1}}) {
+             {Passing, 0}, {"load-scene WelcomeScene\nstep\nexpect-dialog YesNoPopup\n", 1}}) {
         const auto script = directory.path() / "flow.txt";
         std::ofstream(script) << text;
         app::GameOptions options;

@@ -14,17 +14,17 @@ namespace content {
 void AddCatalogManagers(engine::GameObject& hub) {
     auto& assets = hub.AddComponent<core::DynamicAssetManager>();
     auto& heroes = hub.AddComponent<core::CharacterManager>();
-    heroes.SetCharacterSet(engine::Resources::Load<core::CharacterSet>(core::ContentCheck::kCharacterSet));
+    heroes.SetCharacterSet(engine::Resources::Load<core::CharacterSet>(core::ContentCheck::CharacterSetPath));
     heroes.SetAssetManager(&assets);
     auto& stages = hub.AddComponent<core::StageManager>();
-    stages.SetStageSet(engine::Resources::Load<core::StageSet>(core::ContentCheck::kStageSet));
+    stages.SetStageSet(engine::Resources::Load<core::StageSet>(core::ContentCheck::StageSetPath));
     stages.SetAssetManager(&assets);
 }
 
 bool CheckContent() {
     const std::vector<std::string> problems = core::ContentCheck::Run(
         engine::Resources::Root().parent_path(),
-        engine::Settings::GetString(core::DynamicAssetManager::kBundleBaseSetting, ""));
+        engine::Settings::GetString(core::DynamicAssetManager::BundleBaseSetting, ""));
     if (problems.empty()) return true;
     engine::Log::Error(core::ContentCheck::Describe(problems));
     return false;

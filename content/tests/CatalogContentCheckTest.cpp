@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(CatalogContentCheckAtStart, PassesWhenTheBundlesComeFromAWebAddress) {
-    engine::Settings::SetString(core::DynamicAssetManager::kBundleBaseSetting, "http://127.0.0.1:9/bundles/");
+    engine::Settings::SetString(core::DynamicAssetManager::BundleBaseSetting, "http://127.0.0.1:9/bundles/");
     EXPECT_TRUE(content::CheckContent());
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }

@@ -28,8 +28,8 @@ namespace {
 using core::FendrelPreloader;
 using core::PlayMode;
 
-constexpr const char* kPreFightScene = "FendrelPreloader";
-constexpr int kStoryChapter = 7;
+constexpr const char* PreFightScene = "FendrelPreloader";
+constexpr int StoryChapter = 7;
 
 // The game's hub and content on a fresh data directory, entering the pre-fight scene as the menus
 // do. The fight itself is the versus scenario's: here the fight scene is an empty stand-in, so the
@@ -70,11 +70,11 @@ protected:
     bool Enter(PlayMode mode, int energy) {
         hub->gameMode = mode;
         hub->PersistentData().currentEnergy = energy;
-        hub->PersistentData().currentChapterIdentifier = kStoryChapter;
-        engine.LoadScene(kPreFightScene);
+        hub->PersistentData().currentChapterIdentifier = StoryChapter;
+        engine.LoadScene(PreFightScene);
         for (int frame = 0; frame < 30; ++frame) {
-            engine.Step(kFrame);
-            if (!CombatStarts().empty()) return engine.activeScene().name() == kPreFightScene;
+            engine.Step(Frame);
+            if (!CombatStarts().empty()) return engine.activeScene().name() == PreFightScene;
         }
         return false;
     }
@@ -87,7 +87,7 @@ protected:
         return popups ? popups->GetPopup<ui::MessageBoxPopup>() : nullptr;
     }
 
-    static constexpr float kFrame = 1.0f / 100.0f;
+    static constexpr float Frame = 1.0f / 100.0f;
     testsupport::LogCapture log{true};
     testsupport::TestEngine engine;
     core::GameManager* hub = nullptr;
@@ -124,19 +124,19 @@ TEST_P(PreFightPasses, ReportsTheFightTakesItsEnergyAndLoadsTheFightSceneLater) 
     } else if (c.mode == PlayMode::Story) {
         ASSERT_EQ(payload.size(), 2u) << payload.dump();
         ASSERT_TRUE(payload["Chapter"].is_number_integer()) << "the chapter is a number: " << payload.dump();
-        EXPECT_EQ(payload["Chapter"].get<int>(), kStoryChapter);
+        EXPECT_EQ(payload["Chapter"].get<int>(), StoryChapter);
     } else {
         EXPECT_EQ(payload.size(), 1u) << payload.dump();
     }
 
     // The fight scene is asked for once 0.4 s of game time have passed, not before.
     while (!scenario::WasRequested(engine, FendrelPreloader::FightScene) && engine.time().time < sentAt + 2.0)
-        engine.Step(kFrame);
+        engine.Step(Frame);
     ASSERT_TRUE(scenario::WasRequested(engine, FendrelPreloader::FightScene));
     const double delay = engine.time().time - sentAt;
     EXPECT_GE(delay, FendrelPreloader::FightSceneDelay - 1e-4);
-    EXPECT_LE(delay, FendrelPreloader::FightSceneDelay + 2 * kFrame);
-    engine.Step(kFrame);
+    EXPECT_LE(delay, FendrelPreloader::FightSceneDelay + 2 * Frame);
+    engine.Step(Frame);
     EXPECT_EQ(engine.activeScene().name(), FendrelPreloader::FightScene);
     EXPECT_EQ(MessageBox(), nullptr);
     EXPECT_FALSE(scenario::WasRequested(engine, FendrelPreloader::MenuScene));
@@ -172,7 +172,7 @@ TEST_P(PreFightWithoutEnergy, SaysSoInTheCurrentLanguageAndReturnsToTheMainMenuW
     ASSERT_TRUE(Enter(c.mode, 0));
 
     ui::MessageBoxPopup* popup = nullptr;
-    for (int frame = 0; frame < 30 && !(popup = MessageBox()); ++frame) engine.Step(kFrame);
+    for (int frame = 0; frame < 30 && !(popup = MessageBox()); ++frame) engine.Step(Frame);
     ASSERT_NE(popup, nullptr) << "no message box without energy";
     EXPECT_EQ(popup->TitleText(), c.title);
     EXPECT_EQ(popup->CaptionText(), c.caption);
@@ -180,8 +180,8 @@ TEST_P(PreFightWithoutEnergy, SaysSoInTheCurrentLanguageAndReturnsToTheMainMenuW
     EXPECT_EQ(CombatStarts().size(), 1u) << "the fight is reported before the energy is looked at";
 
     // The box waits for the player; nothing is spent and no fight starts meanwhile.
-    engine.RunFor(5.0, kFrame * 10);
-    EXPECT_EQ(engine.activeScene().name(), kPreFightScene);
+    engine.RunFor(5.0, Frame * 10);
+    EXPECT_EQ(engine.activeScene().name(), PreFightScene);
     EXPECT_FALSE(scenario::WasRequested(engine, FendrelPreloader::FightScene));
     EXPECT_FALSE(scenario::WasRequested(engine, FendrelPreloader::MenuScene));
     EXPECT_EQ(hub->PersistentData().currentEnergy, 0);
@@ -189,7 +189,7 @@ TEST_P(PreFightWithoutEnergy, SaysSoInTheCurrentLanguageAndReturnsToTheMainMenuW
     ASSERT_NE(popup->acceptButton.Get(), nullptr);
     popup->acceptButton.Get()->Click();
     for (int frame = 0; frame < 30 && engine.activeScene().name() != FendrelPreloader::MenuScene; ++frame)
-        engine.Step(kFrame);
+        engine.Step(Frame);
     EXPECT_EQ(engine.activeScene().name(), FendrelPreloader::MenuScene);
     EXPECT_FALSE(scenario::WasRequested(engine, FendrelPreloader::FightScene));
     EXPECT_EQ(hub->PersistentData().currentEnergy, 0);

@@ -62,22 +62,22 @@ protected:
 
     void StartFirstScene() {
         engine.LoadScene(0);
-        engine.Step(kFrame);
+        engine.Step(Frame);
     }
     // Bundle files are read on worker threads: give them real time between frames.
     bool RunUntil(const std::function<bool()>& condition) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            engine.Step(kFrame);
+            engine.Step(Frame);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return true;
     }
     // Game time with the time service's socket answers let in between frames.
     void RunWithWorkers(double seconds) {
-        for (double t = 0; t < seconds; t += kFrame) {
-            engine.Step(kFrame);
+        for (double t = 0; t < seconds; t += Frame) {
+            engine.Step(Frame);
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
     }
@@ -91,7 +91,7 @@ protected:
         return VorquelEntity::PlayerRecordStorage::Find();
     }
 
-    static constexpr float kFrame = 1.0f / 30.0f;
+    static constexpr float Frame = 1.0f / 30.0f;
     const utility::DateTime start{2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc};
     // Work in flight (bundle reads, the time service's socket) gets up to 50 ms of real time per
     // frame, as the game's own headless runner gives it, so a loaded machine cannot race past it.
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, StartupFirstStart,
 
 TEST_F(StartupScenario, AFailedDownloadOffersARetryAndTheNextPassGoesOn) {
     testsupport::HttpTestServer unavailable(testsupport::HttpTestServer::Always(503, ""));
-    engine::Settings::SetString(core::DynamicAssetManager::kBundleBaseSetting, unavailable.BaseUrl());
+    engine::Settings::SetString(core::DynamicAssetManager::BundleBaseSetting, unavailable.BaseUrl());
     StartFirstScene();
 
     ui::MessageBoxPopup* popup = nullptr;
@@ -162,13 +162,13 @@ TEST_F(StartupScenario, AFailedDownloadOffersARetryAndTheNextPassGoesOn) {
         << "the reason of the failure is logged";
 
     // The dialog stays until it is answered; the game waits in the first scene.
-    engine.RunFor(5.0, kFrame);
+    engine.RunFor(5.0, Frame);
     EXPECT_EQ(engine.activeScene().buildIndex(), 0);
     const engine::GameObject* labelObject = engine.Find("Canvas/LoadingText");
     ASSERT_NE(labelObject, nullptr);
     EXPECT_EQ(labelObject->GetComponent<engine::Text>()->text(), "Loading 0%...");
 
-    engine::Settings::SetString(core::DynamicAssetManager::kBundleBaseSetting,
+    engine::Settings::SetString(core::DynamicAssetManager::BundleBaseSetting,
                                 core::DynamicAssetManager::DefaultBundleBaseUri());
     ASSERT_NE(popup->acceptButton.Get(), nullptr);
     popup->acceptButton.Get()->Click();

@@ -94,9 +94,9 @@ TEST(VersusFightScenario, ThePreparedFightRunsToTheComputersWin) {
         });
 
     engine.LoadScene("FendrelPreloader");
-    constexpr float kFrame = 1.0f / 60.0f;
+    constexpr float Frame = 1.0f / 60.0f;
     for (int frame = 0; frame < 120 && engine.activeScene().name() != content::FightSceneName; ++frame)
-        engine.Step(kFrame);
+        engine.Step(Frame);
     ASSERT_EQ(engine.activeScene().name(), content::FightSceneName) << "the pre-fight step did not go on";
     EXPECT_EQ(hub->PersistentData().currentEnergy, 4);
 
@@ -110,7 +110,7 @@ TEST(VersusFightScenario, ThePreparedFightRunsToTheComputersWin) {
     ASSERT_NE(fightRoot, nullptr) << "the fight scene has no fight";
     const double fightStart = engine.time().time;
     const double deadline = fightStart + 600.0;
-    while (!result && engine.time().time < deadline) engine.Step(kFrame);
+    while (!result && engine.time().time < deadline) engine.Step(Frame);
     const double fightSeconds = engine.time().time - fightStart;
     ::testing::Test::RecordProperty("fightGameSeconds", std::to_string(fightSeconds));
     dumpLogOnFailure();

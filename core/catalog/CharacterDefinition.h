@@ -12,7 +12,7 @@ namespace core {
 // engine builds and the avatar its animations drive.
 class CharacterDefinition : public engine::Asset {
 public:
-    static constexpr std::string_view kAssetType = "CharacterDefinition";
+    static constexpr std::string_view AssetTypeName = "CharacterDefinition";
 
     engine::ObjectTemplate characterTemplate;
     engine::Avatar avatar;

@@ -14,7 +14,7 @@ namespace core {
 // hero that has none of its own.
 class CharacterSet : public engine::Asset {
 public:
-    static constexpr std::string_view kAssetType = "CharacterSet";
+    static constexpr std::string_view AssetTypeName = "CharacterSet";
 
     std::shared_ptr<GameCharacterAnimations> defaultAnimations;
     std::shared_ptr<GameCharacterRegularMoveSet> defaultRegularMoveSet;

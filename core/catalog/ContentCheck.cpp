@@ -33,13 +33,13 @@ public:
             if (folder)
                 bundles = *folder;
             else
-                problems.push_back(std::string(DynamicAssetManager::kBundleBaseSetting) + ": " +
+                problems.push_back(std::string(DynamicAssetManager::BundleBaseSetting) + ": " +
                                    folder.Error());
         }
-        const auto media = LoadSet<MediaLibrary>(ContentCheck::kMediaLibrary);
+        const auto media = LoadSet<MediaLibrary>(ContentCheck::MediaLibraryPath);
         library = media.get();
-        if (const auto heroes = LoadSet<CharacterSet>(ContentCheck::kCharacterSet)) CheckHeroes(*heroes);
-        if (const auto stages = LoadSet<StageSet>(ContentCheck::kStageSet)) CheckStages(*stages);
+        if (const auto heroes = LoadSet<CharacterSet>(ContentCheck::CharacterSetPath)) CheckHeroes(*heroes);
+        if (const auto stages = LoadSet<StageSet>(ContentCheck::StageSetPath)) CheckStages(*stages);
         return std::move(problems);
     }
 
@@ -65,8 +65,9 @@ private:
               const std::string& file, const std::string& entry) {
         if (!library || name.empty()) return;
         if (!names.contains(name))
-            Report(file, entry,
-                   "the " + std::string(kind) + " '" + name + "' is not in " + ContentCheck::kMediaLibrary);
+            Report(
+                file, entry,
+                "the " + std::string(kind) + " '" + name + "' is not in " + ContentCheck::MediaLibraryPath);
     }
 
     void CheckClips(const GameCharacterAnimations& clips, const std::string& file, const std::string& entry) {
@@ -94,7 +95,7 @@ private:
     }
 
     void CheckHeroes(CharacterSet& set) {
-        const std::string file = FileOf(ContentCheck::kCharacterSet);
+        const std::string file = FileOf(ContentCheck::CharacterSetPath);
         if (!set.DefaultAnimations())
             Report(file, "defaultAnimations", "there are no default clips");
         else
@@ -139,14 +140,14 @@ private:
             if (!firstIndex.contains(required))
                 Report(file, "gameCharacters",
                        "hero " + std::to_string(required) + " is missing (a new record unlocks it)");
-        if (set.Count() < ContentCheck::kMinimumHeroes)
+        if (set.Count() < ContentCheck::MinimumHeroes)
             Report(file, "gameCharacters",
                    "there are " + std::to_string(set.Count()) + " heroes; the game needs at least " +
-                       std::to_string(ContentCheck::kMinimumHeroes));
+                       std::to_string(ContentCheck::MinimumHeroes));
     }
 
     void CheckStages(StageSet& set) {
-        const std::string file = FileOf(ContentCheck::kStageSet);
+        const std::string file = FileOf(ContentCheck::StageSetPath);
         if (set.Count() == 0)
             Report(file, "gameStages", "there is no stage (survival picks stages by position)");
         std::map<int, int> firstIndex;
@@ -194,7 +195,7 @@ private:
                 (*bundle)->LoadAsset(path.assetName, engine::AssetType::Of<Definition>());
             if (!result.asset) {
                 Report(file, entry,
-                       "the bundle " + uri + " holds no usable " + std::string(Definition::kAssetType) +
+                       "the bundle " + uri + " holds no usable " + std::string(Definition::AssetTypeName) +
                            " '" + path.assetName + "': " + result.error);
                 return;
             }

@@ -13,10 +13,10 @@ namespace core {
 // bundle an entry names is there. Each problem is one line naming the file and the entry.
 class ContentCheck {
 public:
-    static constexpr const char* kCharacterSet = "Catalog/CharacterSet";
-    static constexpr const char* kStageSet = "Catalog/StageSet";
-    static constexpr const char* kMediaLibrary = "Catalog/MediaLibrary";
-    static constexpr int kMinimumHeroes = 30;
+    static constexpr const char* CharacterSetPath = "Catalog/CharacterSet";
+    static constexpr const char* StageSetPath = "Catalog/StageSet";
+    static constexpr const char* MediaLibraryPath = "Catalog/MediaLibrary";
+    static constexpr int MinimumHeroes = 30;
 
     // Empty when the content is sound. `bundleBaseUri` is where relative bundle addresses point,
     // as the asset loader resolves them: empty means the "bundles" folder of the content, a file:

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kPrefix = "[DynamicAssetManager] ";
+constexpr const char* Prefix = "[DynamicAssetManager] ";
 
 // One download into the cache. The worker fills the result through the main-thread queue; the
 // routine that waits on it owns it, and dropping it (the component destroyed) cancels the transfer.
@@ -73,7 +73,7 @@ std::shared_ptr<BundleDownload> StartDownload(const std::string& address, const 
     std::weak_ptr<BundleDownload> weak = download;
     engine::HttpOptions options;
     options.timeoutSeconds = timeoutSeconds;
-    options.maxResponseBytes = engine::bundleformat::kMaxBundleBytes;
+    options.maxResponseBytes = engine::bundleformat::MaxBundleBytes;
     engine.Workers().Submit([address, target, options, cancel = download->cancel, weak, queue] {
         const engine::HttpResult response = engine::HttpClient::Get(address, options, cancel.get());
         std::string error = response ? StoreInCache(response->body, target) : response.Error();
@@ -88,9 +88,9 @@ std::shared_ptr<BundleDownload> StartDownload(const std::string& address, const 
 }
 
 double DownloadTimeout() {
-    const float seconds = engine::Settings::GetFloat(DynamicAssetManager::kDownloadTimeoutSetting,
-                                                     DynamicAssetManager::kDefaultDownloadTimeout);
-    return std::isfinite(seconds) && seconds > 0 ? seconds : DynamicAssetManager::kDefaultDownloadTimeout;
+    const float seconds = engine::Settings::GetFloat(DynamicAssetManager::DownloadTimeoutSetting,
+                                                     DynamicAssetManager::DefaultDownloadTimeout);
+    return std::isfinite(seconds) && seconds > 0 ? seconds : DynamicAssetManager::DefaultDownloadTimeout;
 }
 
 bool HasScheme(const std::string& address) {
@@ -142,7 +142,7 @@ utility::Result<fs::path> DynamicAssetManager::LocalFileOf(const std::string& ad
 namespace {
 
 std::string FileUri(const fs::path& folder) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr char Hex[] = "0123456789ABCDEF";
     std::string uri = "file://";
     for (const unsigned char c : folder.string()) {
         const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
@@ -151,8 +151,8 @@ std::string FileUri(const fs::path& folder) {
             uri.push_back(static_cast<char>(c));
         } else {
             uri.push_back('%');
-            uri.push_back(kHex[c >> 4]);
-            uri.push_back(kHex[c & 0x0F]);
+            uri.push_back(Hex[c >> 4]);
+            uri.push_back(Hex[c & 0x0F]);
         }
     }
     if (uri.back() != '/') uri.push_back('/');
@@ -206,7 +206,7 @@ fs::path DynamicAssetManager::CacheFolder() const {
 
 std::string DynamicAssetManager::ResolveBundleAddress(const std::string& bundleUri) {
     if (HasScheme(bundleUri)) return bundleUri;
-    std::string base = engine::Settings::GetString(kBundleBaseSetting, DefaultBundleBaseUri());
+    std::string base = engine::Settings::GetString(BundleBaseSetting, DefaultBundleBaseUri());
     if (base.empty()) return bundleUri;
     if (base.back() != '/') base.push_back('/');
     return base + bundleUri;
@@ -226,7 +226,7 @@ void DynamicAssetManager::Run(engine::Routine routine, std::int32_t identifier) 
     engine::Engine::Current().MainQueue()->Post([self, identifier] {
         if (DynamicAssetManager* manager = self.Get())
             manager->OnAssetLoadError.Raise(
-                identifier, std::string(kPrefix) + "The request cannot run: the asset manager is inactive.");
+                identifier, std::string(Prefix) + "The request cannot run: the asset manager is inactive.");
     });
 }
 
@@ -235,18 +235,18 @@ engine::Routine DynamicAssetManager::ResourcesRoutine(std::string assetName, eng
     const std::shared_ptr<engine::ResourceRequest> request = engine::Resources::LoadAsync(assetName, type);
     if (!request) {
         co_await engine::NextFrame();  // never answer inside the call that asked
-        OnAssetLoadError.Raise(identifier, std::string(kPrefix) + "The asset '" + assetName +
+        OnAssetLoadError.Raise(identifier, std::string(Prefix) + "The asset '" + assetName +
                                                "' from resources was not requested.");
         co_return;
     }
     co_await engine::WaitUntil([pending = request.get()] { return pending->isDone(); });
     if (request->asset()) {
         OnAssetLoadSuccess.Raise(identifier, request->asset());
-        engine::Log::Info(std::string(kPrefix) + "The asset '" + assetName +
+        engine::Log::Info(std::string(Prefix) + "The asset '" + assetName +
                           "' from resources was loaded successfully.");
     } else {
         const std::string message =
-            std::string(kPrefix) + "The asset '" + assetName + "' from resources was not loaded.";
+            std::string(Prefix) + "The asset '" + assetName + "' from resources was not loaded.";
         OnAssetLoadError.Raise(identifier, message);
         engine::Log::Warning(message);
     }
@@ -294,7 +294,7 @@ engine::Routine DynamicAssetManager::BundleRoutine(std::string bundleUri, std::s
         opened = opening->TakeBundle();
         if (opened) break;
         if (inPlace) {
-            engine::Log::Warning(std::string(kPrefix) + opened.Error());
+            engine::Log::Warning(std::string(Prefix) + opened.Error());
             FailBundleLoad(address, assetName, "The asset bundle cannot be readed.", identifier);
             co_return;
         }
@@ -302,7 +302,7 @@ engine::Routine DynamicAssetManager::BundleRoutine(std::string bundleUri, std::s
         // cache is fetched again at once; one this request has just fetched is not.
         std::error_code code;
         fs::remove(target, code);
-        engine::Log::Warning(std::string(kPrefix) + opened.Error() + " The cached file was deleted.");
+        engine::Log::Warning(std::string(Prefix) + opened.Error() + " The cached file was deleted.");
         if (fetched) {
             FailBundleLoad(address, assetName, "The asset bundle cannot be readed.", identifier);
             co_return;
@@ -313,17 +313,17 @@ engine::Routine DynamicAssetManager::BundleRoutine(std::string bundleUri, std::s
     bundle.reset();  // the asset lives on without its bundle
     if (loaded.asset) {
         OnAssetLoadSuccess.Raise(identifier, loaded.asset);
-        engine::Log::Info(std::string(kPrefix) + "The asset '" + assetName + "' from bundle at uri '" +
+        engine::Log::Info(std::string(Prefix) + "The asset '" + assetName + "' from bundle at uri '" +
                           address + "' was loaded successfully.");
     } else {
-        if (loaded.broken) engine::Log::Warning(std::string(kPrefix) + loaded.error);
+        if (loaded.broken) engine::Log::Warning(std::string(Prefix) + loaded.error);
         FailBundleLoad(address, assetName, "The asset was not found inside the bundle.", identifier);
     }
 }
 
 void DynamicAssetManager::FailBundleLoad(const std::string& address, const std::string& assetName,
                                          const std::string& reason, std::int32_t identifier) {
-    const std::string message = std::string(kPrefix) + "The asset '" + assetName + "' from bundle at uri '" +
+    const std::string message = std::string(Prefix) + "The asset '" + assetName + "' from bundle at uri '" +
                                 address + "' was not loaded. Error message: " + reason;
     OnAssetLoadError.Raise(identifier, message);
     engine::Log::Warning(message);

@@ -22,9 +22,9 @@ class DynamicAssetManager : public engine::Component {
 public:
     // Where relative bundle addresses point (default: the packed bundles of this build, as a
     // file: address), and how long a download may take before it fails (seconds, default 30).
-    static constexpr const char* kBundleBaseSetting = "AssetBundleBaseUri";
-    static constexpr const char* kDownloadTimeoutSetting = "AssetBundleDownloadTimeout";
-    static constexpr float kDefaultDownloadTimeout = 30.0f;
+    static constexpr const char* BundleBaseSetting = "AssetBundleBaseUri";
+    static constexpr const char* DownloadTimeoutSetting = "AssetBundleDownloadTimeout";
+    static constexpr float DefaultDownloadTimeout = 30.0f;
 
     utility::Event<std::int32_t, engine::AssetPtr> OnAssetLoadSuccess;
     utility::Event<std::int32_t, std::string> OnAssetLoadError;

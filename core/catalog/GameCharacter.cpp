@@ -8,17 +8,17 @@ namespace core {
 namespace {
 
 // The promotion thresholds of the player record, by level.
-constexpr int kThresholds[] = {500, 1500, 5000, 12500, 50000};
+constexpr int Thresholds[] = {500, 1500, 5000, 12500, 50000};
 
 }  // namespace
 
 void GameCharacter::SetName(const std::string& value) {
-    name = utility::StringExtensions::Truncate(value, kMaxNameLength);
+    name = utility::StringExtensions::Truncate(value, MaxNameLength);
 }
 
 std::string GameCharacter::ExperienceToNextText(int level, int experience) {
-    if (level < 0 || level >= static_cast<int>(std::size(kThresholds))) return "---";
-    const std::int64_t missing = std::int64_t{kThresholds[level]} - experience;
+    if (level < 0 || level >= static_cast<int>(std::size(Thresholds))) return "---";
+    const std::int64_t missing = std::int64_t{Thresholds[level]} - experience;
     return std::to_string(missing);
 }
 

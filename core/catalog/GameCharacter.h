@@ -20,7 +20,7 @@ namespace core {
 // record, so the same entry serves every save.
 class GameCharacter {
 public:
-    static constexpr int kMaxNameLength = 24;  // UTF-16 code units
+    static constexpr int MaxNameLength = 24;  // UTF-16 code units
 
     std::int32_t Identifier() const { return identifier; }
     void SetIdentifier(std::int32_t value) { identifier = value; }
@@ -79,7 +79,7 @@ public:
     // experience is past it); "---" at level 5 or any level without a next one.
     static std::string ExperienceToNextText(int level, int experience);
 
-    static std::string_view MoveTag() { return kMoveTag; }
+    static std::string_view MoveTag() { return MoveDescriptionTag; }
 
     // One entry of a stored set; the move sets and animations are references to assets of the
     // same store. Throws engine::JsonDecodeError naming the field.

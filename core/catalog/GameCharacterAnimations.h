@@ -11,7 +11,7 @@ namespace core {
 // A hero's basic clips, which the fight launcher puts into the engine's basic moves.
 class GameCharacterAnimations : public engine::Asset {
 public:
-    static constexpr std::string_view kAssetType = "GameCharacterAnimations";
+    static constexpr std::string_view AssetTypeName = "GameCharacterAnimations";
 
     engine::AnimationClip mainIdle;
     engine::AnimationClip secondaryIdle;

@@ -22,7 +22,7 @@ fightengine::MovePtr GameCharacterComboSet::TagAndCombineMove(const fightengine:
                                                               const fightengine::MovePtr& current,
                                                               const fightengine::MovePtr& next) {
     if (!current) return nullptr;
-    current->description = std::string(kMoveTag);
+    current->description = std::string(MoveDescriptionTag);
     if (!current->frameLinks.empty()) {
         fightengine::MoveLinkList& following = current->frameLinks.front().linkableMoves;
         following.clear();

@@ -12,7 +12,7 @@ namespace core {
 // A hero's punching or kicking chain.
 class GameCharacterComboSet : public engine::Asset {
 public:
-    static constexpr std::string_view kAssetType = "GameCharacterComboSet";
+    static constexpr std::string_view AssetTypeName = "GameCharacterComboSet";
 
     MoveInfoReorderableList moveSequence;
 

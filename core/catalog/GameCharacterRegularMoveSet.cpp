@@ -12,7 +12,7 @@ std::vector<fightengine::MovePtr> GameCharacterRegularMoveSet::Moves() const {
     for (const fightengine::MovePtr& move : moveSequence) copies.push_back(move ? move->Clone() : nullptr);
     for (const fightengine::MovePtr& copy : copies) {
         if (!copy) continue;
-        copy->description = std::string(kMoveTag);
+        copy->description = std::string(MoveDescriptionTag);
         copy->previousMoves.clear();
         if (!copy->frameLinks.empty()) copy->frameLinks.front().linkableMoves.clear();
     }

@@ -12,7 +12,7 @@ namespace core {
 // A hero's stand-alone attacks.
 class GameCharacterRegularMoveSet : public engine::Asset {
 public:
-    static constexpr std::string_view kAssetType = "GameCharacterRegularMoveSet";
+    static constexpr std::string_view AssetTypeName = "GameCharacterRegularMoveSet";
 
     MoveInfoReorderableList moveSequence;
 

@@ -21,7 +21,7 @@ fightengine::MovePtr ReadMove(const engine::Json& data, std::string_view key) {
 }  // namespace
 
 fightengine::MovePtr GameCharacterSignatureMoves::TagMove(const fightengine::MovePtr& move) {
-    if (move) move->description = std::string(kMoveTag);
+    if (move) move->description = std::string(MoveDescriptionTag);
     return move;
 }
 

@@ -12,7 +12,7 @@ namespace core {
 // records themselves (tagged in place), not copies.
 class GameCharacterSignatureMoves : public engine::Asset {
 public:
-    static constexpr std::string_view kAssetType = "GameCharacterSignatureMoves";
+    static constexpr std::string_view AssetTypeName = "GameCharacterSignatureMoves";
 
     fightengine::MovePtr intro;
     fightengine::MovePtr special;

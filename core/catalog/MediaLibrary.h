@@ -13,7 +13,7 @@ namespace core {
 // editor project's asset list, which the content check holds every reference against.
 class MediaLibrary : public engine::Asset {
 public:
-    static constexpr std::string_view kAssetType = "MediaLibrary";
+    static constexpr std::string_view AssetTypeName = "MediaLibrary";
 
     std::set<std::string> sprites;
     std::set<std::string> textures;

@@ -6,6 +6,6 @@ namespace core {
 
 // The description every move handed to the fight engine carries; the fight launcher removes an
 // earlier launch's moves by it before appending new ones.
-inline constexpr std::string_view kMoveTag = "Signature";
+inline constexpr std::string_view MoveDescriptionTag = "Signature";
 
 }  // namespace core

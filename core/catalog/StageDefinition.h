@@ -15,7 +15,7 @@ namespace core {
 // of the fighting area, and the sky and light of the fight scene.
 class StageDefinition : public engine::Asset {
 public:
-    static constexpr std::string_view kAssetType = "StageDefinition";
+    static constexpr std::string_view AssetTypeName = "StageDefinition";
 
     engine::ObjectTemplate stageTemplate;
     engine::Texture2D screenshot;

@@ -8,7 +8,7 @@ namespace core {
 
 namespace {
 
-constexpr const char* kNoSuchStage = "Stage does not exist.";
+constexpr const char* NoSuchStage = "Stage does not exist.";
 
 }  // namespace
 
@@ -63,8 +63,8 @@ void StageManager::LoadStageDefinition(std::int32_t identifier) {
         return;
     }
     if (!stage) {
-        OnStageLoadFail.Raise(std::string(kNoSuchStage));
-        OnStageLoadAnswered.Raise(identifier, nullptr, std::string(kNoSuchStage));
+        OnStageLoadFail.Raise(std::string(NoSuchStage));
+        OnStageLoadAnswered.Raise(identifier, nullptr, std::string(NoSuchStage));
         return;
     }
     DynamicAssetManager* manager = assetLoader.Manager();

@@ -11,7 +11,7 @@ namespace core {
 // The editor-made list of stages, in catalogue order.
 class StageSet : public engine::Asset {
 public:
-    static constexpr std::string_view kAssetType = "StageSet";
+    static constexpr std::string_view AssetTypeName = "StageSet";
 
     GameStageInspectorList gameStages;
 

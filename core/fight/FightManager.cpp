@@ -92,8 +92,8 @@ void FightManager::BindCatalogues() {
 }
 
 float FightManager::PreparationTimeout() {
-    const float seconds = engine::Settings::GetFloat(kPreparationTimeoutSetting, kDefaultPreparationTimeout);
-    return std::isfinite(seconds) && seconds > 0 ? seconds : kDefaultPreparationTimeout;
+    const float seconds = engine::Settings::GetFloat(PreparationTimeoutSetting, DefaultPreparationTimeout);
+    return std::isfinite(seconds) && seconds > 0 ? seconds : DefaultPreparationTimeout;
 }
 
 void FightManager::RequestFight(std::int32_t playerCharacterId, std::int32_t foeCharacterId,
@@ -105,7 +105,7 @@ void FightManager::RequestFight(std::int32_t playerCharacterId, std::int32_t foe
     }
     if (hub->PersistentData().currentEnergy <= 0) {
         if (const InsufficientEnergyDialog& dialog = EnergyDialog()) dialog();
-        Refuse(kInsufficientEnergy);
+        Refuse(InsufficientEnergy);
         return;
     }
 
@@ -145,7 +145,7 @@ engine::Routine FightManager::Prepare(std::uint64_t generation) {
     // Heroes first; the same hero on both sides is counted, or asked for, twice.
     for (const std::int32_t hero : {preparation->player, preparation->foe}) {
         if (!characters->IsCharacterAvailable(hero)) {
-            Fail(kCharacterNotLoaded + ("The character " + std::to_string(hero) + " does not exist."));
+            Fail(CharacterNotLoaded + ("The character " + std::to_string(hero) + " does not exist."));
             co_return;
         }
         if (characters->IsCharacterDownloaded(hero)) {
@@ -156,12 +156,12 @@ engine::Routine FightManager::Prepare(std::uint64_t generation) {
         try {
             characters->RetrieveFullCharacter(hero);
         } catch (const std::exception& error) {
-            Fail(kCharacterNotLoaded + std::string(error.what()));
+            Fail(CharacterNotLoaded + std::string(error.what()));
             co_return;
         }
         // The catalogue appends the pair of the load it just started.
         if (characters->pendingRequests.size() <= requestsBefore) {
-            Fail(kCharacterNotLoaded + std::string("The catalogue did not start the load."));
+            Fail(CharacterNotLoaded + std::string("The catalogue did not start the load."));
             co_return;
         }
         preparation->heroLoads.push_back(HeroLoad{hero, characters->pendingRequests.back().Item2(), false});
@@ -183,7 +183,7 @@ engine::Routine FightManager::Prepare(std::uint64_t generation) {
     try {
         stages->LoadStageDefinition(preparation->stage);
     } catch (const std::exception& error) {
-        if (IsCurrent(generation)) Fail(kStageNotLoaded + std::string(error.what()));
+        if (IsCurrent(generation)) Fail(StageNotLoaded + std::string(error.what()));
         co_return;
     }
     if (!IsCurrent(generation)) co_return;  // a listener of the catalogue requested another fight
@@ -208,21 +208,21 @@ utility::Status FightManager::CanGoOn(bool waitingForStage) const {
         if (const CharacterManager* characters = boundCharacters.Get()) {
             for (const HeroLoad& load : preparation->heroLoads)
                 if (!load.answered && !IsPending(characters->pendingRequests, load.request))
-                    return utility::Fail(kCharacterNotLoaded +
+                    return utility::Fail(CharacterNotLoaded +
                                          std::string("The catalogue dropped the request."));
         } else {
-            return utility::Fail(kCharacterNotLoaded + std::string("The hero catalogue is gone."));
+            return utility::Fail(CharacterNotLoaded + std::string("The hero catalogue is gone."));
         }
     } else if (!loadedStage) {
         const StageManager* stages = boundStages.Get();
-        if (!stages) return utility::Fail(kStageNotLoaded + std::string("The stage catalogue is gone."));
+        if (!stages) return utility::Fail(StageNotLoaded + std::string("The stage catalogue is gone."));
         if (!preparation->stageRequest)
-            return utility::Fail(kStageNotLoaded + std::string("The catalogue did not start the load."));
+            return utility::Fail(StageNotLoaded + std::string("The catalogue did not start the load."));
         if (!IsPending(stages->stageRequests, *preparation->stageRequest))
-            return utility::Fail(kStageNotLoaded + std::string("The catalogue dropped the request."));
+            return utility::Fail(StageNotLoaded + std::string("The catalogue dropped the request."));
     }
     if (Now() >= preparation->deadline)
-        return utility::Fail((waitingForStage ? kStageNotLoaded : kCharacterNotLoaded) +
+        return utility::Fail((waitingForStage ? StageNotLoaded : CharacterNotLoaded) +
                              utility::Format("No answer came within {0} s.", preparation->timeout));
     return {};
 }
@@ -247,7 +247,7 @@ void FightManager::BecomeReady() {
     CharacterManager* characters = boundCharacters.Get();
     if (!characters || !characters->IsCharacterAvailable(preparation->player) ||
         !characters->IsCharacterAvailable(preparation->foe)) {
-        Fail(kCharacterNotLoaded + std::string("The hero catalogue changed during the preparation."));
+        Fail(CharacterNotLoaded + std::string("The hero catalogue changed during the preparation."));
         return;
     }
     playerGameCharacter = &characters->GetCharacter(preparation->player);
@@ -259,12 +259,12 @@ void FightManager::BecomeReady() {
 
 void FightManager::SetPlayerCustomLevel(std::int32_t level) {
     isPlayerLevelOverriden = true;
-    playerLevelOverrideValue = utility::IntegerExtensions::ClampTo(level, kMinimumLevel, kMaximumLevel);
+    playerLevelOverrideValue = utility::IntegerExtensions::ClampTo(level, MinimumLevel, MaximumLevel);
 }
 
 void FightManager::SetFoeCustomLevel(std::int32_t level) {
     isFoeLevelOverriden = true;
-    foeLevelOverrideValue = utility::IntegerExtensions::ClampTo(level, kMinimumLevel, kMaximumLevel);
+    foeLevelOverrideValue = utility::IntegerExtensions::ClampTo(level, MinimumLevel, MaximumLevel);
 }
 
 void FightManager::SetPlayerRegularLevel() {
@@ -312,7 +312,7 @@ void FightManager::OnCharacterFailed(const std::string& message) {
     for (HeroLoad& load : preparation->heroLoads) {
         if (load.answered || IsPending(characters->pendingRequests, load.request)) continue;
         load.answered = true;
-        if (!preparation->failure) preparation->failure = utility::Fail(kCharacterNotLoaded + message);
+        if (!preparation->failure) preparation->failure = utility::Fail(CharacterNotLoaded + message);
         return;
     }
 }
@@ -333,7 +333,7 @@ void FightManager::OnStageLoaded(const std::shared_ptr<core::StageDefinition>& d
 
 void FightManager::OnStageFailed(const std::string& message) {
     if (!IsStageAnswerOurs()) return;
-    preparation->failure = utility::Fail(kStageNotLoaded + message);
+    preparation->failure = utility::Fail(StageNotLoaded + message);
 }
 
 }  // namespace core

@@ -34,14 +34,14 @@ class StageManager;
 class FightManager : public engine::Component {
 public:
     // Seconds a preparation may wait for the catalogues before it fails (unscaled time).
-    static constexpr const char* kPreparationTimeoutSetting = "FightManager.PreparationTimeout";
-    static constexpr float kDefaultPreparationTimeout = 30.0f;
-    static constexpr std::int32_t kMinimumLevel = 0;
-    static constexpr std::int32_t kMaximumLevel = 5;
+    static constexpr const char* PreparationTimeoutSetting = "FightManager.PreparationTimeout";
+    static constexpr float DefaultPreparationTimeout = 30.0f;
+    static constexpr std::int32_t MinimumLevel = 0;
+    static constexpr std::int32_t MaximumLevel = 5;
 
-    static constexpr const char* kInsufficientEnergy = "Insufficient energy";
-    static constexpr const char* kCharacterNotLoaded = "One of the characters was not loaded. ";
-    static constexpr const char* kStageNotLoaded = "The stage was not loaded. ";
+    static constexpr const char* InsufficientEnergy = "Insufficient energy";
+    static constexpr const char* CharacterNotLoaded = "One of the characters was not loaded. ";
+    static constexpr const char* StageNotLoaded = "The stage was not loaded. ";
 
     // The insufficient-energy dialog (which offers the shop) lives in the menus, above the core:
     // they install it here. Without one a refusal is only logged and raised.

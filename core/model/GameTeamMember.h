@@ -10,8 +10,8 @@ namespace core {
 // combats of a chapter. The ratio stays within 0..1 whatever it is given.
 class GameTeamMember {
 public:
-    static constexpr float kDeadBelow = 0.0001f;
-    static constexpr float kFullHealthAbove = 0.9999f;
+    static constexpr float DeadBelow = 0.0001f;
+    static constexpr float FullHealthAbove = 0.9999f;
 
     explicit GameTeamMember(std::int32_t characterIdentifier) : characterIdentifier(characterIdentifier) {}
     GameTeamMember(std::int32_t characterIdentifier, float healthRatio);
@@ -22,8 +22,8 @@ public:
     // Negative values (and NaN) give 0, values above 1 give 1.
     void SetHealthRatio(float value) { healthRatio = ClampHealth(value); }
 
-    bool IsDead() const { return healthRatio < kDeadBelow; }
-    bool IsAtFullHealth() const { return healthRatio > kFullHealthAbove; }
+    bool IsDead() const { return healthRatio < DeadBelow; }
+    bool IsAtFullHealth() const { return healthRatio > FullHealthAbove; }
 
     // The hero's saved level in the hub's player record; 0 for a hero the record does not hold.
     std::int32_t GetCharacterLevel() const;

@@ -17,36 +17,36 @@ namespace core {
 
 namespace {
 
-constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
+constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t Int64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t Int64Min = std::numeric_limits<std::int64_t>::min();
 
-constexpr int kStartingHeroes[] = {1, 17, 19};
-constexpr std::int32_t kStartingGems = 50;
-constexpr std::int32_t kStartingEnergy = 10;
-constexpr std::int32_t kFullEnergy = 10;  // AccountForTime credits only up to here
-constexpr int kMaxOfflineSeconds = 6000;
-constexpr std::int64_t kTrainingMilliseconds = 2 * 60 * 60 * 1000;
-constexpr std::size_t kThirtiethHeroCount = 30;
-constexpr std::int32_t kPromotionThresholds[] = {500, 1500, 5000, 12500, 50000};
+constexpr int StartingHeroes[] = {1, 17, 19};
+constexpr std::int32_t StartingGems = 50;
+constexpr std::int32_t StartingEnergy = 10;
+constexpr std::int32_t FullEnergy = 10;  // AccountForTime credits only up to here
+constexpr int MaxOfflineSeconds = 6000;
+constexpr std::int64_t TrainingMilliseconds = 2 * 60 * 60 * 1000;
+constexpr std::size_t ThirtiethHeroCount = 30;
+constexpr std::int32_t PromotionThresholds[] = {500, 1500, 5000, 12500, 50000};
 
 // Stored records come from outside, so their counters can hold anything: the rules do their
 // arithmetic in 64 bits and bring the result back within the field instead of wrapping.
 std::int32_t ToInt32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, kInt32Min, kInt32Max));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, Int32Min, Int32Max));
 }
 
 std::int64_t AddSaturating(std::int64_t a, std::int64_t b) {
     std::int64_t sum = 0;
     if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? kInt64Max : kInt64Min;
+    return b > 0 ? Int64Max : Int64Min;
 }
 
 std::int64_t SubtractSaturating(std::int64_t a, std::int64_t b) {
     std::int64_t difference = 0;
     if (!__builtin_sub_overflow(a, b, &difference)) return difference;
-    return b < 0 ? kInt64Max : kInt64Min;
+    return b < 0 ? Int64Max : Int64Min;
 }
 
 template <class T>
@@ -59,10 +59,10 @@ bool Contains(const std::vector<T>& list, const T& value) {
 PersistentData::PersistentData() : PersistentData(engine::UtcNow()) {}
 
 PersistentData::PersistentData(utility::DateTime creationTimeUtc)
-    : gems(kStartingGems),
-      currentEnergy(kStartingEnergy),
+    : gems(StartingGems),
+      currentEnergy(StartingEnergy),
       timestampLast(utility::DateTimeExtensions::ToUnixMillisecs(creationTimeUtc)) {
-    for (const int identifier : kStartingHeroes) unlockedCharacters.emplace_back(identifier);
+    for (const int identifier : StartingHeroes) unlockedCharacters.emplace_back(identifier);
 }
 
 // What a stored record starts from before its fields are read: every number 0 and every flag false.
@@ -102,8 +102,8 @@ void PersistentData::EnergyTick() {
 }
 
 void PersistentData::AccountForTime(int seconds) {
-    int remaining = std::clamp(seconds, 0, kMaxOfflineSeconds);
-    while (remaining > SecondsPerEnergyUnit && currentEnergy < kFullEnergy) {
+    int remaining = std::clamp(seconds, 0, MaxOfflineSeconds);
+    while (remaining > SecondsPerEnergyUnit && currentEnergy < FullEnergy) {
         ++currentEnergy;
         remaining -= SecondsPerEnergyUnit;
     }
@@ -134,7 +134,7 @@ const PersistentCharacterData* PersistentData::GetCharacterData(int identifier) 
 bool PersistentData::UnlockCharacter(int identifier, int stars) {
     if (IsCharacterUnlocked(identifier)) return false;
     unlockedCharacters.emplace_back(identifier, stars);
-    if (unlockedCharacters.size() == kThirtiethHeroCount) UnlockThirtiethHeroAchievement();
+    if (unlockedCharacters.size() == ThirtiethHeroCount) UnlockThirtiethHeroAchievement();
     return true;
 }
 
@@ -159,15 +159,15 @@ void PersistentData::AddExperiencePoints(int characterIdentifier, int experience
 }
 
 std::int32_t PersistentData::ExperienceToNextLevel(int level) {
-    if (level < 0 || level >= static_cast<int>(std::size(kPromotionThresholds))) return kInt32Max;
-    return kPromotionThresholds[level];
+    if (level < 0 || level >= static_cast<int>(std::size(PromotionThresholds))) return Int32Max;
+    return PromotionThresholds[level];
 }
 
 std::vector<int> PersistentData::PromoteCharacters() {
     std::vector<int> promoted;
     for (PersistentCharacterData& hero : unlockedCharacters) {
         // Checked by level, not only by threshold: saturated experience can reach the int32 maximum.
-        if (hero.level < 0 || hero.level >= static_cast<int>(std::size(kPromotionThresholds))) continue;
+        if (hero.level < 0 || hero.level >= static_cast<int>(std::size(PromotionThresholds))) continue;
         if (hero.experiencePoints < ExperienceToNextLevel(hero.level)) continue;
         ++hero.level;
         hero.experiencePoints = 0;
@@ -182,7 +182,7 @@ void PersistentData::StartTraining(int characterIdentifier, utility::DateTime cu
     if (trainingCharacterIdentifier >= 0) return;
     trainingCharacterIdentifier = characterIdentifier;
     timestampToCompleteTraining =
-        AddSaturating(utility::DateTimeExtensions::ToUnixMillisecs(currentDateTime), kTrainingMilliseconds);
+        AddSaturating(utility::DateTimeExtensions::ToUnixMillisecs(currentDateTime), TrainingMilliseconds);
 }
 
 utility::TimeSpan PersistentData::RemainingTrainingTime(utility::DateTime currentDateTime) const {
@@ -190,7 +190,7 @@ utility::TimeSpan PersistentData::RemainingTrainingTime(utility::DateTime curren
     const std::int64_t milliseconds = SubtractSaturating(timestampToCompleteTraining, now);
     std::int64_t ticks = 0;
     if (__builtin_mul_overflow(milliseconds, utility::TimeSpan::TicksPerMillisecond, &ticks))
-        ticks = milliseconds > 0 ? kInt64Max : kInt64Min;
+        ticks = milliseconds > 0 ? Int64Max : Int64Min;
     return utility::TimeSpan(ticks);
 }
 
@@ -199,12 +199,12 @@ void PersistentData::DecreaseTrainingTime(float minutes) {
     if (std::isnan(milliseconds)) return;
     const double rounded = utility::MathUtil::RoundHalfToEven(static_cast<double>(milliseconds));
     // 2^63 is exact as a double; anything at or past it (or an infinity) saturates.
-    constexpr double kLimit = 9223372036854775808.0;
+    constexpr double Limit = 9223372036854775808.0;
     std::int64_t amount = 0;
-    if (rounded >= kLimit) {
-        amount = kInt64Max;
-    } else if (rounded < -kLimit) {
-        amount = kInt64Min;
+    if (rounded >= Limit) {
+        amount = Int64Max;
+    } else if (rounded < -Limit) {
+        amount = Int64Min;
     } else {
         amount = static_cast<std::int64_t>(rounded);
     }

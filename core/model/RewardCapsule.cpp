@@ -12,22 +12,22 @@ using Type = RewardCapsuleItemType;
 
 // Each pick is one uniform draw among the listed entries, repeats included: a value listed six
 // times out of ten comes with probability 0.6.
-constexpr std::array<int, 10> kSmallAmounts{1, 1, 1, 1, 1, 1, 2, 2, 2, 3};
-constexpr std::array<int, 10> kRegularHeroLevels{0, 0, 0, 0, 0, 0, 1, 1, 1, 2};
-constexpr std::array<int, 6> kRegularCapsuleAmounts{1, 1, 1, 2, 2, 3};
-constexpr std::array<int, 10> kRegularEnergy{1, 1, 1, 1, 1, 1, 3, 3, 3, 5};
-constexpr std::array<int, 10> kSpecialHeroLevels{3, 3, 3, 3, 3, 3, 4, 4, 4, 5};
-constexpr std::array<int, 6> kSpecialCapsuleAmounts{2, 2, 2, 4, 4, 6};
-constexpr std::array<int, 10> kSpecialEnergy{3, 3, 3, 3, 3, 3, 6, 6, 6, 10};
-constexpr std::array<int, 8> kDailyGems{150, 150, 150, 150, 150, 300, 300, 300};
-constexpr std::array<int, 6> kSetGems{150, 150, 150, 200, 200, 300};
-constexpr std::array<int, 6> kSetEnergy{2, 2, 2, 3, 3, 5};
+constexpr std::array<int, 10> SmallAmounts{1, 1, 1, 1, 1, 1, 2, 2, 2, 3};
+constexpr std::array<int, 10> RegularHeroLevels{0, 0, 0, 0, 0, 0, 1, 1, 1, 2};
+constexpr std::array<int, 6> RegularCapsuleAmounts{1, 1, 1, 2, 2, 3};
+constexpr std::array<int, 10> RegularEnergy{1, 1, 1, 1, 1, 1, 3, 3, 3, 5};
+constexpr std::array<int, 10> SpecialHeroLevels{3, 3, 3, 3, 3, 3, 4, 4, 4, 5};
+constexpr std::array<int, 6> SpecialCapsuleAmounts{2, 2, 2, 4, 4, 6};
+constexpr std::array<int, 10> SpecialEnergy{3, 3, 3, 3, 3, 3, 6, 6, 6, 10};
+constexpr std::array<int, 8> DailyGems{150, 150, 150, 150, 150, 300, 300, 300};
+constexpr std::array<int, 6> SetGems{150, 150, 150, 200, 200, 300};
+constexpr std::array<int, 6> SetEnergy{2, 2, 2, 3, 3, 5};
 
-constexpr float kHealChance = 0.7f;
+constexpr float HealChance = 0.7f;
 
 // The amount is drawn before the type.
 RewardCapsuleItem HealOrRevive(int amount) {
-    const Type type = utility::RandomUtil::Chance(kHealChance) ? Type::HealCpasule : Type::PlutoniumCapsule;
+    const Type type = utility::RandomUtil::Chance(HealChance) ? Type::HealCpasule : Type::PlutoniumCapsule;
     return RewardCapsuleItem(type, amount);
 }
 
@@ -41,27 +41,27 @@ RewardCapsule OneItem(RewardCapsuleItem item) {
 
 RewardCapsule RewardCapsule::GenerateItemCapsule() {
     RewardCapsule capsule;
-    capsule.AddItem(RewardCapsuleItem(Type::HealCpasule, utility::RandomUtil::NextInRange(kSmallAmounts)));
+    capsule.AddItem(RewardCapsuleItem(Type::HealCpasule, utility::RandomUtil::NextInRange(SmallAmounts)));
     capsule.AddItem(
-        RewardCapsuleItem(Type::PlutoniumCapsule, utility::RandomUtil::NextInRange(kSmallAmounts)));
+        RewardCapsuleItem(Type::PlutoniumCapsule, utility::RandomUtil::NextInRange(SmallAmounts)));
     return capsule;
 }
 
 RewardCapsule RewardCapsule::GenerateRegularHeroCapsule() {
     RewardCapsule capsule;
     capsule.AddItem(
-        RewardCapsuleItem(Type::RandomCharacter, utility::RandomUtil::NextInRange(kRegularHeroLevels)));
-    capsule.AddItem(HealOrRevive(utility::RandomUtil::NextInRange(kRegularCapsuleAmounts)));
-    capsule.AddItem(RewardCapsuleItem(Type::EnergyCapsule, utility::RandomUtil::NextInRange(kRegularEnergy)));
+        RewardCapsuleItem(Type::RandomCharacter, utility::RandomUtil::NextInRange(RegularHeroLevels)));
+    capsule.AddItem(HealOrRevive(utility::RandomUtil::NextInRange(RegularCapsuleAmounts)));
+    capsule.AddItem(RewardCapsuleItem(Type::EnergyCapsule, utility::RandomUtil::NextInRange(RegularEnergy)));
     return capsule;
 }
 
 RewardCapsule RewardCapsule::GenerateSpecialHeroCapsule() {
     RewardCapsule capsule;
     capsule.AddItem(
-        RewardCapsuleItem(Type::RandomCharacter, utility::RandomUtil::NextInRange(kSpecialHeroLevels)));
-    capsule.AddItem(HealOrRevive(utility::RandomUtil::NextInRange(kSpecialCapsuleAmounts)));
-    capsule.AddItem(RewardCapsuleItem(Type::EnergyCapsule, utility::RandomUtil::NextInRange(kSpecialEnergy)));
+        RewardCapsuleItem(Type::RandomCharacter, utility::RandomUtil::NextInRange(SpecialHeroLevels)));
+    capsule.AddItem(HealOrRevive(utility::RandomUtil::NextInRange(SpecialCapsuleAmounts)));
+    capsule.AddItem(RewardCapsuleItem(Type::EnergyCapsule, utility::RandomUtil::NextInRange(SpecialEnergy)));
     return capsule;
 }
 
@@ -73,7 +73,7 @@ RewardCapsule RewardCapsule::GenerateDailyRewardCapsule() {
     types.Add(Type::RandomCharacter, 10.0f);
     switch (const Type type = types.NextItem()) {
         case Type::Gem:
-            return OneItem(RewardCapsuleItem(type, utility::RandomUtil::NextInRange(kDailyGems)));
+            return OneItem(RewardCapsuleItem(type, utility::RandomUtil::NextInRange(DailyGems)));
         case Type::PlutoniumCapsule:
             return OneItem(RewardCapsuleItem(type, 1));
         case Type::HealCpasule:
@@ -94,8 +94,8 @@ RewardCapsule RewardCapsule::GenerateDailyRewardCapsuleLast() {
 std::array<RewardCapsule, 3> RewardCapsule::GenerateDailyRewardCapsuleSet() {
     std::array<RewardCapsule, 3> set{
         OneItem(RewardCapsuleItem(Type::RandomCharacter, 0)),
-        OneItem(RewardCapsuleItem(Type::Gem, utility::RandomUtil::NextInRange(kSetGems))),
-        OneItem(RewardCapsuleItem(Type::EnergyCapsule, utility::RandomUtil::NextInRange(kSetEnergy))),
+        OneItem(RewardCapsuleItem(Type::Gem, utility::RandomUtil::NextInRange(SetGems))),
+        OneItem(RewardCapsuleItem(Type::EnergyCapsule, utility::RandomUtil::NextInRange(SetEnergy))),
     };
     utility::IListExtensions::Shuffle(set, 2);
     return set;

@@ -22,7 +22,7 @@ class StoryChapter;
 // from which the chapter's object template is built. Nodes name their predecessors by identifier.
 class StoryChapterTemplate : public engine::Asset {
 public:
-    static constexpr std::string_view kAssetType = "StoryChapterTemplate";
+    static constexpr std::string_view AssetTypeName = "StoryChapterTemplate";
 
     enum class NodeKind { Combat, Reward };
     struct Node {

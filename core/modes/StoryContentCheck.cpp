@@ -110,16 +110,17 @@ std::vector<std::string> StoryContentCheck::Run(const fs::path& storyFolder,
     std::vector<std::string> problems;
     const fs::path resources = contentDirectory / "resources";
     const auto heroes = std::static_pointer_cast<CharacterSet>(
-        engine::Resources::LoadFrom(resources, ContentCheck::kCharacterSet,
+        engine::Resources::LoadFrom(resources, ContentCheck::CharacterSetPath,
                                     engine::AssetType::Of<CharacterSet>())
             .asset);
     const auto stages = std::static_pointer_cast<StageSet>(
-        engine::Resources::LoadFrom(resources, ContentCheck::kStageSet, engine::AssetType::Of<StageSet>())
+        engine::Resources::LoadFrom(resources, ContentCheck::StageSetPath, engine::AssetType::Of<StageSet>())
             .asset);
     if (!heroes)
-        problems.push_back(std::string(ContentCheck::kCharacterSet) + ": the hero catalogue does not read.");
+        problems.push_back(std::string(ContentCheck::CharacterSetPath) +
+                           ": the hero catalogue does not read.");
     if (!stages)
-        problems.push_back(std::string(ContentCheck::kStageSet) + ": the stage catalogue does not read.");
+        problems.push_back(std::string(ContentCheck::StageSetPath) + ": the stage catalogue does not read.");
     std::vector<int> heroIdentifiers;
     if (heroes)
         for (const GameCharacter& hero : heroes->Characters()) heroIdentifiers.push_back(hero.Identifier());
@@ -129,9 +130,9 @@ std::vector<std::string> StoryContentCheck::Run(const fs::path& storyFolder,
 
     const StoryChapterFolder folder = StoryChapterFolder::Load(storyFolder);
     problems.insert(problems.end(), folder.problems.begin(), folder.problems.end());
-    if (static_cast<int>(folder.chapters.size()) < kMinimumChapters)
+    if (static_cast<int>(folder.chapters.size()) < MinimumChapters)
         problems.push_back(storyFolder.filename().string() + ": " + std::to_string(folder.chapters.size()) +
-                           " chapters; the story needs at least " + std::to_string(kMinimumChapters) + ".");
+                           " chapters; the story needs at least " + std::to_string(MinimumChapters) + ".");
     for (std::size_t i = 0; i < folder.chapters.size(); ++i) {
         const StoryChapterTemplate& chapter = *folder.chapters[i];
         const std::string file = chapter.AssetName() + ".json";

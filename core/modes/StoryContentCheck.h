@@ -17,7 +17,7 @@ class StoryChapterTemplate;
 // Each problem is one line naming the file, the chapter and the node.
 class StoryContentCheck {
 public:
-    static constexpr int kMinimumChapters = 6;
+    static constexpr int MinimumChapters = 6;
 
     // Against the hero and stage sets of the content directory's resources. Empty when sound.
     static std::vector<std::string> Run(const std::filesystem::path& storyFolder,

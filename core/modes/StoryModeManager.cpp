@@ -177,11 +177,11 @@ std::int32_t StoryModeManager::FirstAvailableCombatNodeIdentifier() {
 
 void StoryModeManager::RequestFight() {
     if (!playerTeam.IsAbleToFight()) {
-        Refuse(kTeamDefeated);
+        Refuse(TeamDefeated);
         return;
     }
     if (!IsFightAvailable()) {
-        Refuse(kNoValidBattle);
+        Refuse(NoValidBattle);
         return;
     }
     BindFightManager();

@@ -29,8 +29,8 @@ class StoryCombatNode;
 // the fight manager is relayed as this manager's own, whatever mode asked for the fight.
 class StoryModeManager : public engine::Component {
 public:
-    static constexpr const char* kTeamDefeated = "The current team is already defeated.";
-    static constexpr const char* kNoValidBattle = "A valid battle is not selected.";
+    static constexpr const char* TeamDefeated = "The current team is already defeated.";
+    static constexpr const char* NoValidBattle = "A valid battle is not selected.";
 
     // Makes the chapter template of that name (an object template whose root holds a StoryChapter)
     // and adds it, after the others, to the story's chapters. The templates live under an inactive

@@ -21,7 +21,7 @@ namespace core {
 namespace {
 
 // Added to the team's best level: +0 with probability 1/2, +1 with 1/3, +2 with 1/6.
-constexpr std::array<int, 6> kFoeLevelBonus{0, 0, 0, 1, 1, 2};
+constexpr std::array<int, 6> FoeLevelBonus{0, 0, 0, 1, 1, 2};
 
 }  // namespace
 
@@ -57,14 +57,14 @@ void SurvivalModeManager::Initialize(std::span<const std::int32_t> characterIden
 int SurvivalModeManager::FirstAliveIndex() const {
     const std::size_t count = std::min(playerTeamCharacterIdentifiers.size(), playerTeamHealth.size());
     for (std::size_t i = 0; i < count; ++i)
-        if (playerTeamHealth[i] > kAliveAbove) return static_cast<int>(i);
+        if (playerTeamHealth[i] > AliveAbove) return static_cast<int>(i);
     return -1;
 }
 
 void SurvivalModeManager::RequestFight() {
     const int fighterIndex = FirstAliveIndex();
     if (fighterIndex < 0) {
-        Refuse(kTeamDefeated);
+        Refuse(TeamDefeated);
         return;
     }
     GameManager* hub = GameManager::Of(*this);
@@ -93,7 +93,7 @@ void SurvivalModeManager::RequestFight() {
         utility::IntegerExtensions::Mod(currentCombat, static_cast<int>(stageIdentifiers.size()));
     const std::int32_t stage = stageIdentifiers[static_cast<std::size_t>(position)];
     ++currentCombat;
-    fight->SetFoeCustomLevel(TeamMaximumLevel() + utility::RandomUtil::NextInRange(kFoeLevelBonus));
+    fight->SetFoeCustomLevel(TeamMaximumLevel() + utility::RandomUtil::NextInRange(FoeLevelBonus));
     fight->RequestFight(fighter, opponent, stage);
 }
 

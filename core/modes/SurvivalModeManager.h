@@ -20,9 +20,9 @@ class GameManager;
 // fight manager is relayed as this manager's own, whatever mode asked for the fight.
 class SurvivalModeManager : public engine::Component {
 public:
-    static constexpr const char* kTeamDefeated = "The current team is already defeated.";
+    static constexpr const char* TeamDefeated = "The current team is already defeated.";
     // Alive means above this; the story team's threshold is another.
-    static constexpr float kAliveAbove = 0.000001f;
+    static constexpr float AliveAbove = 0.000001f;
 
     // A new run: the heroes at full health, no fights yet. lastBattleWasVictory is kept.
     void Initialize(std::span<const std::int32_t> characterIdentifiers);

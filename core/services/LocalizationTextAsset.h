@@ -14,7 +14,7 @@ namespace core {
 // resources read JSON asset documents only; this is the one text resource the game has.)
 class LocalizationTextAsset : public engine::Asset {
 public:
-    static constexpr std::string_view kAssetType = "TextAsset";
+    static constexpr std::string_view AssetTypeName = "TextAsset";
 
     std::string text;
 

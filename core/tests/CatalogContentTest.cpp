@@ -39,7 +39,7 @@ TEST(CatalogContent, TheShippedContentPassesTheCheck) {
 
 TEST(CatalogContent, HeroesDifferInTheirMovesDamageSpeedAndReach) {
     engine::Resources::SetRoot(PackedContent() / "resources");
-    const auto set = engine::Resources::Load<core::CharacterSet>(ContentCheck::kCharacterSet);
+    const auto set = engine::Resources::Load<core::CharacterSet>(ContentCheck::CharacterSetPath);
     engine::Resources::SetRoot({});
     ASSERT_NE(set, nullptr);
     EXPECT_GE(set->Count(), 32);
@@ -63,9 +63,9 @@ protected:
     const testsupport::TempDirectory& copy() const { return *copyHolder; }
     fs::path File(const std::string& name) const { return copy().path() / "resources" / (name + ".json"); }
     void EditHeroes(const std::function<void(engine::Json& heroes)>& edit) {
-        engine::Json set = ReadJson(File(ContentCheck::kCharacterSet));
+        engine::Json set = ReadJson(File(ContentCheck::CharacterSetPath));
         edit(set["data"]["gameCharacters"]["values"]);
-        WriteJson(File(ContentCheck::kCharacterSet), set);
+        WriteJson(File(ContentCheck::CharacterSetPath), set);
     }
     std::string Problems() { return ContentCheck::Describe(ContentCheck::Run(copy().path())); }
 
@@ -147,10 +147,10 @@ TEST_F(CatalogBrokenContent, AMoveThatNamesAMissingMoveIsFoundInItsOwnFile) {
 }
 
 TEST_F(CatalogBrokenContent, AnUnreadableSetAndAnEmptyStageListAreReported) {
-    std::ofstream(File(ContentCheck::kCharacterSet)) << "{ this is not json";
-    engine::Json stages = ReadJson(File(ContentCheck::kStageSet));
+    std::ofstream(File(ContentCheck::CharacterSetPath)) << "{ this is not json";
+    engine::Json stages = ReadJson(File(ContentCheck::StageSetPath));
     stages["data"]["gameStages"]["values"] = engine::Json::array();
-    WriteJson(File(ContentCheck::kStageSet), stages);
+    WriteJson(File(ContentCheck::StageSetPath), stages);
     const std::string problems = Problems();
     EXPECT_NE(problems.find("CharacterSet.json: not a JSON document"), std::string::npos) << problems;
     EXPECT_NE(problems.find("there is no stage"), std::string::npos) << problems;
@@ -163,15 +163,15 @@ TEST(CatalogContent, EveryDefinitionLoadsFromBundlesOverHttpThenFromTheCache) {
     testsupport::HttpTestServer server(
         testsupport::HttpTestServer::ServeDirectory(PackedContent() / "bundles"));
     engine::Resources::SetRoot(PackedContent() / "resources");
-    engine::Settings::SetString(core::DynamicAssetManager::kBundleBaseSetting, server.BaseUrl());
+    engine::Settings::SetString(core::DynamicAssetManager::BundleBaseSetting, server.BaseUrl());
 
     auto loadAll = [&](const std::string& hubName) {
         engine::GameObject& hub = engine.CreateGameObject(hubName);
         hub.AddComponent<core::DynamicAssetManager>();
         auto& heroes = hub.AddComponent<core::CharacterManager>();
         auto& stages = hub.AddComponent<core::StageManager>();
-        heroes.SetCharacterSet(engine::Resources::Load<core::CharacterSet>(ContentCheck::kCharacterSet));
-        stages.SetStageSet(engine::Resources::Load<core::StageSet>(ContentCheck::kStageSet));
+        heroes.SetCharacterSet(engine::Resources::Load<core::CharacterSet>(ContentCheck::CharacterSetPath));
+        stages.SetStageSet(engine::Resources::Load<core::StageSet>(ContentCheck::StageSetPath));
         int answered = 0;
         int failed = 0;
         utility::Connection heroAnswers =

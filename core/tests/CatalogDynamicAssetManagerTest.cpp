@@ -154,7 +154,7 @@ protected:
     CatalogDynamicAssetManagerFileBundles() {
         catalogtest::WriteBundle(Bundle(), "Ashvel", catalogtest::HeroDefinition("Ashvel"));
         // The folder's space stands escaped in the address, as the default base writes it.
-        engine::Settings::SetString(core::DynamicAssetManager::kBundleBaseSetting,
+        engine::Settings::SetString(core::DynamicAssetManager::BundleBaseSetting,
                                     "file://" + (local.path() / "packed%20bundles").string() + "/");
     }
     std::filesystem::path Bundle() const { return local.path() / "packed bundles" / "hero.vqb"; }
@@ -218,7 +218,7 @@ TEST_F(CatalogDynamicAssetManager, A404IsAFailedDownloadThatLeavesNoFile) {
 
 TEST_F(CatalogDynamicAssetManager, ADownloadThatStallsPastTheTimeOutFails) {
     HttpTestServer stalled(HttpTestServer::Stalled());
-    engine::Settings::SetFloat(core::DynamicAssetManager::kDownloadTimeoutSetting, 0.3f);
+    engine::Settings::SetFloat(core::DynamicAssetManager::DownloadTimeoutSetting, 0.3f);
     assets.LoadAssetAsync<CharacterDefinition>(BundlePath(stalled.BaseUrl() + "hero.vqb"));
     ASSERT_TRUE(Pump([&] { return errors.Count() == 1; }));
     EXPECT_NE(LastError().find("Error message: "), std::string::npos);

@@ -48,7 +48,7 @@ public:
           successes(assets.OnAssetLoadSuccess),
           errors(assets.OnAssetLoadError) {
         engine::Resources::SetRoot(resources.path());
-        engine::Settings::SetString(core::DynamicAssetManager::kBundleBaseSetting, server.BaseUrl());
+        engine::Settings::SetString(core::DynamicAssetManager::BundleBaseSetting, server.BaseUrl());
     }
     ~CatalogFixture() { engine::Resources::SetRoot({}); }
 

@@ -204,7 +204,7 @@ TEST_F(FightPreparation, FailuresEndThePreparationWithAMessage) {
 }
 
 TEST_F(FightPreparation, APreparationWithoutAnswerTimesOut) {
-    engine::Settings::SetFloat(FightManager::kPreparationTimeoutSetting, 5.0f);
+    engine::Settings::SetFloat(FightManager::PreparationTimeoutSetting, 5.0f);
     fight.RequestFight(3, 4, 1);
     hub.engine.RunFor(4.9, 0.1f);
     EXPECT_EQ(failed.Count(), 0u);
@@ -222,7 +222,7 @@ TEST_F(FightPreparation, APreparationWithoutAnswerTimesOut) {
 TEST_F(FightPreparation, TheTimeOutCoversTheStageAndDefaultsTo30Seconds) {
     for (const float setting : {-1.0f, 0.0f}) {
         SCOPED_TRACE(setting);
-        engine::Settings::SetFloat(FightManager::kPreparationTimeoutSetting, setting);
+        engine::Settings::SetFloat(FightManager::PreparationTimeoutSetting, setting);
         hub.MarkAllHeroesLoaded();
         failed.Reset();
         fight.RequestFight(1, 2, 3);

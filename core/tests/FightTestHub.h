@@ -74,7 +74,7 @@ class TestHub {
 public:
     explicit TestHub(std::vector<int> heroes = {1, 2, 3, 4, 5, 17, 19},
                      std::vector<int> stageIds = {1, 2, 3}) {
-        engine::Settings::SetString(core::DynamicAssetManager::kBundleBaseSetting, server.BaseUrl());
+        engine::Settings::SetString(core::DynamicAssetManager::BundleBaseSetting, server.BaseUrl());
         hubObject = &engine.CreateGameObject("GameManager");
         hub = &hubObject->AddComponent<core::GameManager>();
         assets = &hubObject->AddComponent<core::DynamicAssetManager>();

@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using core::Localization;
 
-const char* const kLanguages[] = {"en", "es"};
+const char* const Languages[] = {"en", "es"};
 
 // A key the game asks for: how many format arguments it is filled with (0 for texts shown as they
 // are), and whether its text is unescaped first, the only case where backslash-n may stand in it.
@@ -37,7 +37,7 @@ struct PartKey {
 };
 
 // The keys the game's rules name, with the arguments their callers pass.
-const PartKey kPartKeys[] = {
+const PartKey PartKeys[] = {
     {"UI.Button.OK", 0, false},
     {"UI.Button.Back", 0, false},
     {"UI.Button.Yes", 0, false},
@@ -132,13 +132,13 @@ std::set<std::string> KeysUsedIn(const std::string& source) {
     static const std::regex bound(R"re((?:originalKey\s*=|SetKey\s*\()\s*"((?:[^"\\]|\\.)*)")re");
     // The expressions run only at the places a call can start: a whole source tree through
     // std::regex is slow in the sanitizer build.
-    constexpr std::size_t kWindow = 400;
+    constexpr std::size_t Window = 400;
     const auto matchesAt = [&](std::string_view name, const std::regex& expression, auto take) {
         for (std::size_t at = source.find(name); at != std::string::npos; at = source.find(name, at + 1)) {
             const bool wordStart = at == 0 || !(std::isalnum(static_cast<unsigned char>(source[at - 1])) ||
                                                 source[at - 1] == '_');
             if (!wordStart) continue;
-            const std::string window = source.substr(at, kWindow);
+            const std::string window = source.substr(at, Window);
             std::smatch call;
             if (std::regex_search(window, call, expression, std::regex_constants::match_continuous))
                 take(call);
@@ -186,7 +186,7 @@ protected:
     }
 
     static void ExpectTranslated(const std::string& key) {
-        for (const char* language : kLanguages) {
+        for (const char* language : Languages) {
             SCOPED_TRACE(std::string(language) + " " + key);
             EXPECT_TRUE(Localization::HasString(language, key));
             EXPECT_FALSE(Localization::GetString(language, key).empty());
@@ -204,13 +204,13 @@ TEST_F(LocalizationTableTest, TheShippedTableLoadsWithoutErrors) {
 }
 
 TEST_F(LocalizationTableTest, EveryKeyTheRulesNameHasAFittingTextInBothLanguages) {
-    for (const PartKey& part : kPartKeys) {
+    for (const PartKey& part : PartKeys) {
         ExpectTranslated(part.key);
         std::vector<utility::FormatArg> arguments;
         for (int i = 0; i < part.arguments; ++i) arguments.push_back(utility::FormatArg::Signed(10 + i, 4));
         std::set<int> expected;
         for (int i = 0; i < part.arguments; ++i) expected.insert(i);
-        for (const char* language : kLanguages) {
+        for (const char* language : Languages) {
             SCOPED_TRACE(std::string(language) + " " + part.key);
             const std::string text = Localization::GetString(language, part.key);
             // Every argument shows, and no placeholder asks for one the caller does not pass.
@@ -247,7 +247,7 @@ TEST_F(LocalizationTableTest, EveryEnglishTextHasASpanishOneAndNoCellKeptItsQuot
         const std::string row = rows.at(r).get<std::string>();
         const std::string key = row.substr(0, row.find(','));
         ExpectTranslated(key);
-        for (const char* language : kLanguages) {
+        for (const char* language : Languages) {
             SCOPED_TRACE(std::string(language) + " " + key);
             const std::string text = Localization::GetString(language, key);
             EXPECT_EQ(text.find('"'), std::string::npos) << text;  // a quote the reader did not close

@@ -24,7 +24,7 @@ using core::LocalizationData;
 using core::LocalizedText;
 
 // The table most tests read: English and Spanish, with the odd cells the rules care about.
-const std::vector<std::string> kTable{
+const std::vector<std::string> Table{
     "Key,en,es",
     "UI.Button.OK,OK,Aceptar",
     "Popup.PurchaseNoMoney.Caption,Costs {0} and you have {1}.,Cuesta {0} y tienes {1}.",
@@ -50,7 +50,7 @@ protected:
         document["data"]["lines"]["values"] = rows;
         std::ofstream(folder.path() / "Localization.json", std::ios::binary) << document.dump(2);
     }
-    void Load(const std::vector<std::string>& rows = kTable) const {
+    void Load(const std::vector<std::string>& rows = Table) const {
         WriteTable(rows);
         Localization::Initialize();
     }
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(LocalizationTest, BeforeTheTableIsLoadedEveryLookupIsEmpty) {
-    WriteTable(kTable);
+    WriteTable(Table);
     EXPECT_FALSE(Localization::Initialized());
     EXPECT_EQ(Localization::GetString("UI.Button.OK"), "");
     EXPECT_EQ(Localization::GetString("xx", "UI.Button.OK"), "");

@@ -24,13 +24,13 @@ using utility::TimeSpan;
 
 namespace {
 
-constexpr int kMax = std::numeric_limits<int>::max();
-constexpr int kMin = std::numeric_limits<int>::min();
+constexpr int Max = std::numeric_limits<int>::max();
+constexpr int Min = std::numeric_limits<int>::min();
 
-const DateTime kCreated(2026, 12, 26, 9, 30, 0, DateTimeKind::Utc);
+const DateTime Created(2026, 12, 26, 9, 30, 0, DateTimeKind::Utc);
 
 PersistentData NewRecord() {
-    return PersistentData(kCreated);
+    return PersistentData(Created);
 }
 
 TEST(PersistentDataNewRecord, HoldsTheStartingValues) {
@@ -45,7 +45,7 @@ TEST(PersistentDataNewRecord, HoldsTheStartingValues) {
     EXPECT_EQ(data.plutoniumCapsules, 0);
     EXPECT_EQ(data.currentEnergy, 10);
     EXPECT_EQ(data.secondsToRechargeEnergy, 0);
-    EXPECT_EQ(data.timestampLast, utility::DateTimeExtensions::ToUnixMillisecs(kCreated));
+    EXPECT_EQ(data.timestampLast, utility::DateTimeExtensions::ToUnixMillisecs(Created));
     EXPECT_EQ(data.timestampOfLastDailyReward,
               utility::DateTimeExtensions::ToUnixMillisecs(DateTime(2000, 1, 1, DateTimeKind::Utc)));
     EXPECT_EQ(data.unlockedCharacters,
@@ -109,12 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EnergyCase{"RechargeAboveTen", 10, true, 5, 15},
                       EnergyCase{"RechargeCapped", 10, true, 30, 25},
                       EnergyCase{"RechargeNegativeIsZero", 10, true, -5, 10},
-                      EnergyCase{"RechargeHugeDoesNotWrap", 10, true, kMax, 25},
+                      EnergyCase{"RechargeHugeDoesNotWrap", 10, true, Max, 25},
                       EnergyCase{"SpendOne", 10, false, 1, 9}, EnergyCase{"SpendAtZero", 0, false, 1, 0},
                       EnergyCase{"SpendNegativeIsZero", 5, false, -3, 5},
-                      EnergyCase{"SpendMinimumIsZero", 5, false, kMin, 5},
+                      EnergyCase{"SpendMinimumIsZero", 5, false, Min, 5},
                       // A stored record may hold anything: the next change brings it back in range.
-                      EnergyCase{"SpendHugeFromNegative", -10, false, kMax, 0},
+                      EnergyCase{"SpendHugeFromNegative", -10, false, Max, 0},
                       EnergyCase{"RechargeFromAboveTheCap", 40, true, 0, 25}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -143,10 +143,10 @@ TEST(PersistentDataEnergyTick, CountsDownAndYieldsAUnitWhenItReachesZero) {
 TEST(PersistentDataEnergyTick, AStoredCountdownAtTheInt32MinimumDoesNotWrap) {
     PersistentData data = NewRecord();
     data.currentEnergy = 3;
-    data.secondsToRechargeEnergy = kMin;
+    data.secondsToRechargeEnergy = Min;
     data.EnergyTick();
     EXPECT_EQ(data.currentEnergy, 4);
-    EXPECT_EQ(data.secondsToRechargeEnergy, kMin + 599);
+    EXPECT_EQ(data.secondsToRechargeEnergy, Min + 599);
 }
 
 struct OfflineCase {
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OfflineCase{"AtMostNineUnits", 100000, 0, 600, 9, 0},
                       OfflineCase{"NegativeOnlyClampsTheCountdown", -50, 5, 700, 5, 600},
                       OfflineCase{"ZeroLiftsANegativeCountdown", 0, 5, -20, 5, 0},
-                      OfflineCase{"StoredCountdownAtTheMinimum", 10, 5, kMin, 5, 0}),
+                      OfflineCase{"StoredCountdownAtTheMinimum", 10, 5, Min, 5, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PersistentDataGems, AddingSaturatesInsteadOfWrapping) {
@@ -189,12 +189,12 @@ TEST(PersistentDataGems, AddingSaturatesInsteadOfWrapping) {
     EXPECT_EQ(data.gems, 75);
     data.AddGems(-80);
     EXPECT_EQ(data.gems, -5);
-    data.gems = kMax - 10;
+    data.gems = Max - 10;
     data.AddGems(100);
-    EXPECT_EQ(data.gems, kMax);
-    data.gems = kMin + 1;
+    EXPECT_EQ(data.gems, Max);
+    data.gems = Min + 1;
     data.AddGems(-100);
-    EXPECT_EQ(data.gems, kMin);
+    EXPECT_EQ(data.gems, Min);
 }
 
 // --- Heroes -----------------------------------------------------------------------------------
@@ -266,9 +266,9 @@ TEST_F(PersistentDataHeroes, ExperienceGoesToTheFirstEntryAndNeverBelowZero) {
 }
 
 TEST_F(PersistentDataHeroes, ExperienceSaturatesAtTheInt32Maximum) {
-    data.unlockedCharacters[0].experiencePoints = kMax - 5;
+    data.unlockedCharacters[0].experiencePoints = Max - 5;
     data.AddExperiencePoints(1, 1000);
-    EXPECT_EQ(data.unlockedCharacters[0].experiencePoints, kMax);
+    EXPECT_EQ(data.unlockedCharacters[0].experiencePoints, Max);
 }
 
 struct PromotionCase {
@@ -299,9 +299,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Promotion,
                                            PromotionCase{"EnoughForTwoLevelsStillOne", 1, 100000, 2, 0},
                                            PromotionCase{"LevelThreeNeeds12500", 3, 12499, 3, 12499},
                                            PromotionCase{"LevelFourToFive", 4, 50000, 5, 0},
-                                           PromotionCase{"LevelFiveNeverEvenAtTheMaximum", 5, kMax, 5, kMax},
-                                           PromotionCase{"NegativeLevelNever", -1, kMax, -1, kMax},
-                                           PromotionCase{"LevelAboveFiveNever", 9, kMax, 9, kMax}),
+                                           PromotionCase{"LevelFiveNeverEvenAtTheMaximum", 5, Max, 5, Max},
+                                           PromotionCase{"NegativeLevelNever", -1, Max, -1, Max},
+                                           PromotionCase{"LevelAboveFiveNever", 9, Max, 9, Max}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PersistentDataPromotion, ReturnsThePromotedInListOrderAndASecondCallWaits) {

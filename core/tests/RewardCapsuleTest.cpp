@@ -94,8 +94,8 @@ TEST_F(RewardDraws, ItemsAreDrawnInTheOrderTheyAreListed) {
 TEST_F(RewardDraws, EveryCapsuleHoldsWhatItsSizePromises) {
     utility::Random::SeedShared(31337);
     std::map<std::string, int> heals;
-    constexpr int kDraws = 4000;
-    for (int i = 0; i < kDraws; ++i) {
+    constexpr int Draws = 4000;
+    for (int i = 0; i < Draws; ++i) {
         const std::vector<RewardCapsuleItem> small = Items(RewardCapsule::GenerateItemCapsule());
         ASSERT_EQ(small.size(), 2u);
         EXPECT_EQ(small[0].ItemType(), Type::HealCpasule);
@@ -131,15 +131,15 @@ TEST_F(RewardDraws, EveryCapsuleHoldsWhatItsSizePromises) {
     }
     for (const auto& [name, count] : heals) {
         SCOPED_TRACE(name);
-        EXPECT_NEAR(static_cast<double>(count) / kDraws, 0.7, 0.03);
+        EXPECT_NEAR(static_cast<double>(count) / Draws, 0.7, 0.03);
     }
 }
 
 TEST_F(RewardDraws, DailyCapsulesHoldFixedAmountsAndComeByWeight) {
     utility::Random::SeedShared(8);
     std::map<Type, int> seen;
-    constexpr int kDraws = 8000;
-    for (int i = 0; i < kDraws; ++i) {
+    constexpr int Draws = 8000;
+    for (int i = 0; i < Draws; ++i) {
         const std::vector<RewardCapsuleItem> items = Items(RewardCapsule::GenerateDailyRewardCapsule());
         ASSERT_EQ(items.size(), 1u);
         const RewardCapsuleItem& item = items[0];
@@ -171,7 +171,7 @@ TEST_F(RewardDraws, DailyCapsulesHoldFixedAmountsAndComeByWeight) {
                                             {Type::HealCpasule, 0.25},
                                             {Type::RandomCharacter, 0.10}};
     for (const auto& [type, share] : weights)
-        EXPECT_NEAR(static_cast<double>(seen[type]) / kDraws, share, 0.025)
+        EXPECT_NEAR(static_cast<double>(seen[type]) / Draws, share, 0.025)
             << core::RewardCapsuleItemTypeName(type);
 }
 

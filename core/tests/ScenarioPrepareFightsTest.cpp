@@ -40,10 +40,10 @@ protected:
         auto& assets = object.AddComponent<core::DynamicAssetManager>();
         auto& heroes = object.AddComponent<core::CharacterManager>();
         heroes.SetCharacterSet(
-            engine::Resources::Load<core::CharacterSet>(core::ContentCheck::kCharacterSet));
+            engine::Resources::Load<core::CharacterSet>(core::ContentCheck::CharacterSetPath));
         heroes.SetAssetManager(&assets);
         auto& stages = object.AddComponent<core::StageManager>();
-        stages.SetStageSet(engine::Resources::Load<core::StageSet>(core::ContentCheck::kStageSet));
+        stages.SetStageSet(engine::Resources::Load<core::StageSet>(core::ContentCheck::StageSetPath));
         stages.SetAssetManager(&assets);
         object.AddChild("FightManager").AddComponent<core::FightManager>();
         object.AddChild("BattleStatsManager").AddComponent<core::BattleStatsManager>();

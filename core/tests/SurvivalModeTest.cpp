@@ -125,8 +125,8 @@ TEST_F(SurvivalMode, TheOpponentFightsAtTheTeamsBestLevelOrUpToTwoAbove) {
         survival.Initialize(std::vector<int>{4, 7, 9});
         utility::Random::SeedShared(77);
         std::map<int, int> levels;
-        constexpr int kFights = 3000;
-        for (int i = 0; i < kFights; ++i) {
+        constexpr int Fights = 3000;
+        for (int i = 0; i < Fights; ++i) {
             hub.fight->SetPlayerCustomLevel(2);
             survival.RequestFight();
             ++levels[hub.fight->FoeEffectiveLevel()];
@@ -134,7 +134,7 @@ TEST_F(SurvivalMode, TheOpponentFightsAtTheTeamsBestLevelOrUpToTwoAbove) {
         }
         EXPECT_EQ(levels.size(), c.shares.size());
         for (const auto& [level, share] : c.shares)
-            EXPECT_NEAR(static_cast<double>(levels[level]) / kFights, share, 0.03) << "level " << level;
+            EXPECT_NEAR(static_cast<double>(levels[level]) / Fights, share, 0.03) << "level " << level;
     }
 }
 

@@ -24,9 +24,9 @@ using core::TimeManagerResult;
 using testsupport::DnsTestServer;
 using testsupport::SntpTestServer;
 
-constexpr std::uint32_t kHalfSecond = 0x80000000u;
+constexpr std::uint32_t HalfSecond = 0x80000000u;
 // 2026-12-26 09:00 UTC, in seconds since 1900.
-constexpr double kDeviceNow = 4'007'264'400.0;
+constexpr double DeviceNow = 4'007'264'400.0;
 
 struct Delivery {
     std::string what;  // "event" or the callback's label
@@ -94,7 +94,7 @@ struct NetworkCase {
 
 TEST_F(TimeManagerTest, ANetworkAnswerRaisesTheEventThenCallsBackOnceOnTheMainThread) {
     const NetworkCase cases[] = {
-        {100, kHalfSecond, 100.5},
+        {100, HalfSecond, 100.5},
         {100, 0xFFFFFFFFu, 100.999},                     // milliseconds are cut, not rounded
         {4'007'264'400u, 0x00418937u, 4'007'264'400.0},  // just under a millisecond
         {4'007'264'400u, 0x00418938u, 4'007'264'400.001},
@@ -122,7 +122,7 @@ TEST_F(TimeManagerTest, AnAnswerHoldingOnlyItsTransmitTimeIsNetworkTime) {
     TimeManager& manager = Spawn();
     manager.RequestTimeWithCallback(Recorder("callback"));
     ASSERT_TRUE(server.WaitForRequests(1));
-    server.Answer(0, SntpTestServer::TransmitTimeOnly(4'007'264'400u, kHalfSecond));
+    server.Answer(0, SntpTestServer::TransmitTimeOnly(4'007'264'400u, HalfSecond));
     ASSERT_TRUE(WaitForQueued(manager, 1));
     testEngine.Step(0.25f);
     ASSERT_EQ(Labels(), (std::vector<std::string>{"event", "callback"}));
@@ -169,7 +169,7 @@ TEST_F(TimeManagerTest, NoAnswerEndsInTheDeviceClockAfterTheOneSecondTimeOut) {
     testEngine.RunFor(1.0, 0.25f);
     ASSERT_EQ(Labels(), (std::vector<std::string>{"event", "callback"}));
     EXPECT_FALSE(deliveries[1].result.IsFromNetwork());
-    EXPECT_EQ(deliveries[1].result.Seconds(), kDeviceNow + 30);
+    EXPECT_EQ(deliveries[1].result.Seconds(), DeviceNow + 30);
     EXPECT_EQ(deliveries[1].result.Seconds(), manager.LocalTime().Seconds());
 }
 
@@ -196,7 +196,7 @@ TEST_F(TimeManagerTest, ARefusedRequestEndsInTheDeviceClock) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Socket Error: ConnectionRefused\n");
     testEngine.RunFor(0.5, 0.25f);
     ASSERT_EQ(Labels(), (std::vector<std::string>{"event", "callback"}));
-    EXPECT_EQ(deliveries[1].result.Seconds(), kDeviceNow);
+    EXPECT_EQ(deliveries[1].result.Seconds(), DeviceNow);
 }
 
 TEST_F(TimeManagerTest, AFailedLookupLogsAndEndsInTheDeviceClock) {
@@ -211,7 +211,7 @@ TEST_F(TimeManagerTest, AFailedLookupLogsAndEndsInTheDeviceClock) {
                              "Could not get NTP time. nowhere.test: Domain name not found"));
     ASSERT_EQ(Labels(), (std::vector<std::string>{"event", "callback"}));
     EXPECT_FALSE(deliveries[1].result.IsFromNetwork());
-    EXPECT_EQ(deliveries[1].result.Seconds(), kDeviceNow);
+    EXPECT_EQ(deliveries[1].result.Seconds(), DeviceNow);
 }
 
 struct BadAnswerCase {
@@ -234,7 +234,7 @@ TEST_P(TimeManagerBadAnswerTest, EndsInTheDeviceClockWithALogLine) {
         log.Contains(engine::LogType::Warning, std::string("Could not get NTP time. ") + GetParam().logged));
     ASSERT_EQ(Labels(), (std::vector<std::string>{"event", "callback"}));
     EXPECT_FALSE(deliveries[1].result.IsFromNetwork());
-    EXPECT_EQ(deliveries[1].result.Seconds(), kDeviceNow);
+    EXPECT_EQ(deliveries[1].result.Seconds(), DeviceNow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimeManagerBadAnswerTest,
@@ -350,7 +350,7 @@ TEST_F(TimeManagerTest, OfflineEveryRequestFailsAtOnceWithoutALookup) {
     testEngine.Step(0.25f);
     ASSERT_EQ(Labels(), (std::vector<std::string>{"event", "a"}));
     EXPECT_FALSE(deliveries[1].result.IsFromNetwork());
-    EXPECT_EQ(deliveries[1].result.Seconds(), kDeviceNow);
+    EXPECT_EQ(deliveries[1].result.Seconds(), DeviceNow);
     testEngine.Step(0.25f);
     EXPECT_EQ(Labels(), (std::vector<std::string>{"event", "a", "event", "b"}));
     EXPECT_FALSE(names.WaitForQueries(1, 100ms)) << "nothing was looked up";

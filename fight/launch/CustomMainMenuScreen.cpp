@@ -26,9 +26,9 @@ namespace {
 
 using core::PlayMode;
 
-constexpr std::array<int, 11> kLifeTable = {1920, 1600, 1280, 992, 896, 800, 760, 720, 680, 640, 600};
-constexpr int kMaxLevelDifference = 5;
-constexpr int kFirstStoryChapter = 1;
+constexpr std::array<int, 11> LifeTable = {1920, 1600, 1280, 992, 896, 800, 760, 720, 680, 640, 600};
+constexpr int MaxLevelDifference = 5;
+constexpr int FirstStoryChapter = 1;
 
 void LogError(const std::string& message) {
     engine::Log::Error("[CustomMainMenuScreen] " + message);
@@ -126,8 +126,8 @@ engine::Routine CustomMainMenuScreen::StartLaunchingFight() {
     const int playerLevel = fightManager->PlayerEffectiveLevel();
     const int foeLevel = fightManager->FoeEffectiveLevel();
     const bool online = mode == PlayMode::Online;
-    int playerLife = online ? kOnlineLifePoints : GetHealth(playerLevel, foeLevel);
-    int foeLife = online ? kOnlineLifePoints : GetHealth(foeLevel, playerLevel);
+    int playerLife = online ? OnlineLifePoints : GetHealth(playerLevel, foeLevel);
+    int foeLife = online ? OnlineLifePoints : GetHealth(foeLevel, playerLevel);
 
     // The first chapter eases the player in with a weaker foe.
     if (mode == PlayMode::Story) {
@@ -135,7 +135,7 @@ engine::Routine CustomMainMenuScreen::StartLaunchingFight() {
         const core::StoryChapter* chapter = story != nullptr ? story->CurrentStoryChapterTemplate() : nullptr;
         if (chapter == nullptr)
             LogError("A story fight was launched without a current chapter; the foe keeps its full life.");
-        else if (chapter->Identifier() == kFirstStoryChapter)
+        else if (chapter->Identifier() == FirstStoryChapter)
             foeLife = foeLife * 4 / 5;
     }
     player.lifePoints = static_cast<float>(playerLife);
@@ -230,8 +230,8 @@ int CustomMainMenuScreen::GetHealth(int levelOfCharacterToSet, int opponentLevel
     const int clamped = utility::IntegerExtensions::ClampTo(
         static_cast<int>(std::clamp<long long>(difference, std::numeric_limits<int>::min(),
                                                std::numeric_limits<int>::max())),
-        -kMaxLevelDifference, kMaxLevelDifference);
-    return kLifeTable[static_cast<std::size_t>(clamped + kMaxLevelDifference)];
+        -MaxLevelDifference, MaxLevelDifference);
+    return LifeTable[static_cast<std::size_t>(clamped + MaxLevelDifference)];
 }
 
 }  // namespace fight

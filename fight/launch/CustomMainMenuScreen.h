@@ -18,7 +18,7 @@ namespace fight {
 // same fight.
 class CustomMainMenuScreen : public fightengine::MainMenuScreen {
 public:
-    static constexpr int kOnlineLifePoints = 1000;
+    static constexpr int OnlineLifePoints = 1000;
 
     engine::AudioClip selectSound;
     engine::AudioClip cancelSound;

@@ -46,7 +46,7 @@ public:
     template <class T>
     T& GetAdapter() const {
         if (T* found = FindOfType<T>()) return *found;
-        throw utility::InvalidOperationException(kNoMessage);
+        throw utility::InvalidOperationException(NoMessage);
     }
 
 protected:
@@ -73,14 +73,13 @@ protected:
         if (!found)
             throw utility::InvalidOperationException(
                 named ? "Adapter of type " + utility::DottedTypeName<T>() + " was not found."
-                      : std::string(kNoMessage));
+                      : std::string(NoMessage));
         current = found;
     }
 
 private:
     // The platform's words for an invalid-operation error that brings no message of its own.
-    static constexpr const char* kNoMessage =
-        "Operation is not valid due to the current state of the object.";
+    static constexpr const char* NoMessage = "Operation is not valid due to the current state of the object.";
 
     engine::Routine InitializeAdapters() {
         relays.clear();

@@ -26,7 +26,7 @@ namespace {
 using services::CallBehaviour;
 using services::GamesCall;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float Frame = 1.0f / 60.0f;
 
 using Names = std::vector<std::string>;
 
@@ -36,7 +36,7 @@ protected:
 
     services::GamesServicesClient& Client() { return engine.Service<services::GamesServicesClient>(); }
     void Frames(int count = 3) {
-        for (int i = 0; i < count; ++i) engine.Step(kFrame);
+        for (int i = 0; i < count; ++i) engine.Step(Frame);
     }
     bool Unlocked(const std::string& identifier) {
         for (const auto& state : Client().Achievements())
@@ -130,7 +130,7 @@ TEST_F(AdapterAchievements, TheManagerRelaysTheConfirmedUnlock) {
     AchievementsManager& manager = holder.AddComponent<AchievementsManager>();
     holder.AddComponent<GooglePlayAchievementsAdapter>();
     manager.Initialize();
-    engine.Step(kFrame);
+    engine.Step(Frame);
     ASSERT_TRUE(manager.IsInitialized());
     manager.SetCurrentAdapter<GooglePlayAchievementsAdapter>();
     utility::EventRecorder<const std::string&> relayed(manager.OnAchievementUnlock);
@@ -182,7 +182,7 @@ protected:
 
     services::GamesServicesClient& Client() { return engine.Service<services::GamesServicesClient>(); }
     void Frames(int count = 3) {
-        for (int i = 0; i < count; ++i) engine.Step(kFrame);
+        for (int i = 0; i < count; ++i) engine.Step(Frame);
     }
 
     testsupport::TestEngine engine;

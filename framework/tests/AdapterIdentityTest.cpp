@@ -18,7 +18,7 @@ namespace {
 using services::CallBehaviour;
 using services::GamesCall;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float Frame = 1.0f / 60.0f;
 
 struct StoredCase {
     const char* name;
@@ -82,7 +82,7 @@ TEST(AdapterGooglePlayIdentity, ARefusedSignInReportsTheFailureText) {
     utility::EventRecorder<const std::string&> fail(adapter.OnLogInFail);
     utility::EventRecorder<const std::string&> success(adapter.OnLogInSuccess);
     adapter.LogIn();
-    engine.Step(kFrame);
+    engine.Step(Frame);
     ASSERT_EQ(fail.Count(), 1u);
     EXPECT_EQ(std::get<0>(fail.Last()), GooglePlayIdentityAdapter::LogInFailMessage);
     EXPECT_TRUE(log.Contains(std::string("VorquelEntity.GooglePlayIdentityAdapter: Login fail. ") +
@@ -91,7 +91,7 @@ TEST(AdapterGooglePlayIdentity, ARefusedSignInReportsTheFailureText) {
     EXPECT_EQ(adapter.UserIdentifier(), "");
 
     adapter.LogIn();
-    engine.Step(kFrame);
+    engine.Step(Frame);
     ASSERT_EQ(success.Count(), 1u);
     EXPECT_FALSE(std::get<0>(success.Last()).empty());
     EXPECT_EQ(adapter.UserIdentifier(), engine.Service<services::GamesServicesClient>().UserIdentifier());

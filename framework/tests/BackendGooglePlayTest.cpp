@@ -26,7 +26,7 @@ using services::GamesCall;
 using services::SavedGameStatus;
 using Result = StorageAdapterRequestResult;
 
-constexpr float kFrame = 0.1f;
+constexpr float Frame = 0.1f;
 
 core::PersistentData MakeRecord(int gems) {
     core::PersistentData record(utility::DateTime(2024, 1, 1, utility::DateTimeKind::Utc));
@@ -47,7 +47,7 @@ public:
     }
 
     services::GamesServicesClient& Client() { return engine.Service<services::GamesServicesClient>(); }
-    void Frames(int count) { engine.RunFrames(count, kFrame); }
+    void Frames(int count) { engine.RunFrames(count, Frame); }
 
     testsupport::TestEngine engine;
     testsupport::LogCapture log{true};
@@ -177,9 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BackendGooglePlay, AnOpenThatNeverAnswersTimesOutAndDoesNotBlockTheNextSave) {
     device.Client().Controls().Set(GamesCall::Open, CallBehaviour::Never().Times(1));
     device.adapter.Save(device.record);
-    device.engine.RunFor(9.9, kFrame);
+    device.engine.RunFor(9.9, Frame);
     EXPECT_EQ(device.saves.Count(), 0u);
-    device.engine.RunFor(0.2, kFrame);
+    device.engine.RunFor(0.2, Frame);
     ASSERT_EQ(device.saves.Count(), 1u);
     EXPECT_EQ(device.saves.Last().message, "Save timeout.");
     EXPECT_FALSE(device.adapter.IsHoldingSavingData()) << "the lock goes with its request";
@@ -195,11 +195,11 @@ TEST_F(BackendGooglePlay, ALateOpenAfterTheTimeOutCommitsNothingOverANewerSave) 
     core::PersistentData newer = MakeRecord(2);
     device.Client().Controls().Set(GamesCall::Open, CallBehaviour::Late(12.0f).Times(1));
     device.adapter.Save(older);
-    device.engine.RunFor(10.05, kFrame);
+    device.engine.RunFor(10.05, Frame);
     ASSERT_EQ(device.saves.Count(), 1u);
     EXPECT_EQ(device.saves.Last().message, "Save timeout.");
     device.adapter.Save(newer);
-    device.engine.RunFor(3, kFrame);  // past the late answer of the first open
+    device.engine.RunFor(3, Frame);  // past the late answer of the first open
     ASSERT_EQ(device.saves.Count(), 2u);
     EXPECT_EQ(device.saves.Last().result, Result::Success);
     EXPECT_EQ(device.Client().Controls().CountOf(GamesCall::Commit), 1);
@@ -212,12 +212,12 @@ TEST_F(BackendGooglePlay, ALateOpenAfterTheTimeOutCommitsNothingOverANewerSave) 
 TEST_F(BackendGooglePlay, AReadThatNeverAnswersEndsTheLoadByItsTimeOut) {
     device.Client().Controls().Set(GamesCall::Read, CallBehaviour::Late(15.0f).Times(1));
     device.adapter.Load<core::PersistentData>();
-    device.engine.RunFor(10.05, kFrame);
+    device.engine.RunFor(10.05, Frame);
     ASSERT_EQ(device.loads.Count(), 1u);
     EXPECT_EQ(device.loads.Last().message, "Load timeout.");
     EXPECT_EQ(device.loads.Last().failureKind, StorageFailureKind::MayPass);
     device.adapter.Load<core::PersistentData>();  // a new load while the late read is still out
-    device.engine.RunFor(6, kFrame);
+    device.engine.RunFor(6, Frame);
     ASSERT_EQ(device.loads.Count(), 2u);
     EXPECT_EQ(device.loads.Last().result, Result::Empty) << "answered by its own read, once";
 }

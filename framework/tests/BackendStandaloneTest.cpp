@@ -27,7 +27,7 @@ using backendtest::StorageResults;
 using services::DurableFile;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr const char* kDevice = "0123456789abcdef0123456789abcdef";
+constexpr const char* Device = "0123456789abcdef0123456789abcdef";
 
 // A record whose fields all follow from k, so a torn or mixed record shows.
 core::PersistentData MakeRecord(int k) {
@@ -65,7 +65,7 @@ Bytes FileBytesOf(const core::PersistentData& record, const std::string& device)
 class BackendStandalone : public ::testing::Test {
 protected:
     BackendStandalone() {
-        engine.application().deviceUniqueIdentifier = kDevice;
+        engine.application().deviceUniqueIdentifier = Device;
         adapter.Initialize();
     }
 
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      [] { return FileBytesOf(MakeRecord(5), "another-device"); }},
                       UnreadableCase{"CutShort",
                                      [] {
-                                         Bytes bytes = FileBytesOf(MakeRecord(5), kDevice);
+                                         Bytes bytes = FileBytesOf(MakeRecord(5), Device);
                                          bytes.resize(bytes.size() / 2);
                                          return bytes;
                                      }}),
@@ -257,7 +257,7 @@ TEST(BackendStandaloneKill, AKillDuringASaveLoopLeavesTheOldOrTheNewRecord) {
     options.workerThreads = 1;
     const auto loadRecord = [&]() -> std::optional<core::PersistentData> {
         testsupport::TestEngine engine(options);
-        engine.application().deviceUniqueIdentifier = kDevice;
+        engine.application().deviceUniqueIdentifier = Device;
         StandaloneEncryptedStorageAdapter& adapter = engine.Spawn<StandaloneEncryptedStorageAdapter>();
         StorageResults loads(adapter.OnLoad);
         adapter.Load<core::PersistentData>();
@@ -266,14 +266,14 @@ TEST(BackendStandaloneKill, AKillDuringASaveLoopLeavesTheOldOrTheNewRecord) {
     };
     {
         testsupport::TestEngine engine(options);
-        engine.application().deviceUniqueIdentifier = kDevice;
+        engine.application().deviceUniqueIdentifier = Device;
         Store(engine.Spawn<StandaloneEncryptedStorageAdapter>(), 0);
     }
 
     utility::Random random(20240501);
     int last = 0;
-    constexpr int kRounds = 40;
-    for (int round = 0; round < kRounds; ++round) {
+    constexpr int Rounds = 40;
+    for (int round = 0; round < Rounds; ++round) {
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
@@ -282,7 +282,7 @@ TEST(BackendStandaloneKill, AKillDuringASaveLoopLeavesTheOldOrTheNewRecord) {
             ::close(ready[0]);
             // A plain engine: the child is killed, so nothing of its own may need cleaning up.
             engine::Engine engine(options);
-            engine.application().deviceUniqueIdentifier = kDevice;
+            engine.application().deviceUniqueIdentifier = Device;
             StandaloneEncryptedStorageAdapter& adapter =
                 engine.CreateGameObject("Storage").AddComponent<StandaloneEncryptedStorageAdapter>();
             for (int k = last + 1;; ++k) {

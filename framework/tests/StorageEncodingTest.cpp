@@ -19,7 +19,7 @@ using VorquelEntity::StorageDecodeError;
 
 namespace {
 
-constexpr const char* kDevice = "device-0001";
+constexpr const char* Device = "device-0001";
 
 std::vector<std::byte> Bytes(std::string_view text) {
     std::vector<std::byte> bytes(text.size());
@@ -58,7 +58,7 @@ struct NoteRecord {
 
 class StorageEncoding : public ::testing::Test {
 protected:
-    StorageEncoding() { engine.application().deviceUniqueIdentifier = kDevice; }
+    StorageEncoding() { engine.application().deviceUniqueIdentifier = Device; }
     testsupport::TestEngine engine;
 };
 
@@ -69,11 +69,11 @@ TEST(StorageKeyStream, TheSeedIsThe32BitFnv1aHashOfTheIdentifier) {
     EXPECT_EQ(StorageAdapter::DeviceSeed(""), 0x811c9dc5u);
     EXPECT_EQ(StorageAdapter::DeviceSeed("a"), 0xe40c292cu);
     EXPECT_EQ(StorageAdapter::DeviceSeed("foobar"), 0xbf9cf968u);
-    EXPECT_EQ(StorageAdapter::DeviceSeed(kDevice), 0xb35decadu);
+    EXPECT_EQ(StorageAdapter::DeviceSeed(Device), 0xb35decadu);
 }
 
 TEST(StorageKeyStream, IsTheSeededGeneratorsFirst128BytesBelow256) {
-    const auto stream = StorageAdapter::KeyStream(StorageAdapter::DeviceSeed(kDevice));
+    const auto stream = StorageAdapter::KeyStream(StorageAdapter::DeviceSeed(Device));
     std::vector<int> values;
     for (std::size_t i = 0; i < 16; ++i) values.push_back(std::to_integer<int>(stream[i]));
     EXPECT_EQ(values,
@@ -95,7 +95,7 @@ TEST_F(StorageEncoding, AFixedRecordAndDeviceGiveFixedBytes) {
 TEST_F(StorageEncoding, TheScrambleIsAnXorWithTheStreamRepeatedEvery128Bytes) {
     std::vector<std::byte> zeros(300);
     StorageAdapter::Encrypter(zeros);
-    const auto stream = StorageAdapter::KeyStream(StorageAdapter::DeviceSeed(kDevice));
+    const auto stream = StorageAdapter::KeyStream(StorageAdapter::DeviceSeed(Device));
     for (std::size_t i = 0; i < zeros.size(); ++i) ASSERT_EQ(zeros[i], stream[i % 128]) << "byte " << i;
 }
 
@@ -128,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, StorageScrambleRoundTrip, ::testing::Values(0u, 
 class StoragePipelineRoundTrip : public StorageEncoding, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(StoragePipelineRoundTrip, ARecordOfThatStoredSizeReadsBackEqual) {
-    constexpr std::size_t kFraming = 11;  // {"text":""}
-    const NoteRecord record{std::string(GetParam() - kFraming, 'n')};
+    constexpr std::size_t Framing = 11;  // {"text":""}
+    const NoteRecord record{std::string(GetParam() - Framing, 'n')};
     std::vector<std::byte> bytes = StorageAdapter::SerializeData(record);
     ASSERT_EQ(bytes.size(), GetParam());
     EXPECT_EQ(StorageAdapter::DeserializeData<NoteRecord>(std::move(bytes)).text, record.text);
@@ -165,7 +165,7 @@ TEST_F(StorageEncoding, BytesScrambledOnAnotherDeviceDoNotDecode) {
     const std::vector<std::byte> bytes = StorageAdapter::SerializeData(record);
     engine.application().deviceUniqueIdentifier = "device-0002";
     EXPECT_THROW(StorageAdapter::DeserializeData<core::PersistentData>(bytes), StorageDecodeError);
-    engine.application().deviceUniqueIdentifier = kDevice;
+    engine.application().deviceUniqueIdentifier = Device;
     EXPECT_EQ(StorageAdapter::DeserializeData<core::PersistentData>(bytes), record);
 }
 

@@ -133,7 +133,7 @@ using VorquelEntity::StorageAdapter;
 using VorquelEntity::StorageAdapterRequestResult;
 using VorquelEntity::StoragePayload;
 
-const std::string kAdapter = "VorquelEntity.ScriptedStorageAdapter: ";
+const std::string Adapter = "VorquelEntity.ScriptedStorageAdapter: ";
 
 PersistentData Record(int gems) {
     PersistentData record(utility::DateTime(2026, 12, 26, utility::DateTimeKind::Utc));
@@ -229,13 +229,13 @@ Action Mark() {
     return {Action::Mark};
 }
 
-constexpr int kNothingStored = -1;
-constexpr int kZeroBytes = -2;
+constexpr int NothingStored = -1;
+constexpr int ZeroBytes = -2;
 
 struct Scenario {
     const char* name;
     Answer answer;
-    int storedGems;  // the record the back end holds at the start, or kNothingStored / kZeroBytes
+    int storedGems;  // the record the back end holds at the start, or NothingStored / ZeroBytes
     std::vector<Action> actions;
     std::vector<int> savedGems;      // the record of every SaveData, in order
     std::vector<std::string> trace;  // result events, in order ("--" marks an action Mark)
@@ -248,9 +248,9 @@ class StorageProtocol : public StorageProtocolFixture, public ::testing::WithPar
 TEST_P(StorageProtocol, Scenario) {
     const Scenario& s = GetParam();
     adapter.answer = s.answer;
-    if (s.storedGems == kZeroBytes) {
+    if (s.storedGems == ZeroBytes) {
         adapter.stored.emplace();
-    } else if (s.storedGems != kNothingStored) {
+    } else if (s.storedGems != NothingStored) {
         adapter.stored = StorageAdapter::SerializeData(Record(s.storedGems));
     }
     PersistentData record = Record(0);
@@ -302,61 +302,61 @@ TEST_P(StorageProtocol, Scenario) {
                  adapter.IsLoadWaiting());
 }
 
-const std::string kSaveSuccess = kAdapter + "Save success.";
-const std::string kLoadSuccess = kAdapter + "Load success. Data size: {n} bytes.";
+const std::string SaveSuccess = Adapter + "Save success.";
+const std::string LoadSuccess = Adapter + "Load success. Data size: {n} bytes.";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StorageProtocol,
     ::testing::Values(
         Scenario{"InsideTheCallBothOfTwoSavesAreStoredAndRaised",
                  Answer::InsideCall,
-                 kNothingStored,
+                 NothingStored,
                  {SaveGems(1), SaveGems(2)},
                  {1, 2},
                  {"save:Success none", "save:Success none"},
-                 {"Starting new save", kSaveSuccess, "Starting new save", kSaveSuccess},
+                 {"Starting new save", SaveSuccess, "Starting new save", SaveSuccess},
                  0},
         Scenario{"LaterTheSecondOfTwoSavesWaitsAndOnlyItsResultIsRaised",
                  Answer::NextFrame,
-                 kNothingStored,
+                 NothingStored,
                  {SaveGems(1), SaveGems(2), Frame(), Mark(), Frame()},
                  {1, 2},
                  {"--", "save:Success none"},
-                 {"Starting new save", "Save. Already saving", "Starting new save", kSaveSuccess},
+                 {"Starting new save", "Save. Already saving", "Starting new save", SaveSuccess},
                  0},
         Scenario{"LaterTheSecondOfThreeSavesIsReplacedBeforeItStarts",
                  Answer::NextFrame,
-                 kNothingStored,
+                 NothingStored,
                  {SaveGems(1), SaveGems(2), SaveGems(3), Frame(), Frame()},
                  {1, 3},
                  {"save:Success none"},
                  {"Starting new save", "Save. Already saving", "Save. Already saving", "Starting new save",
-                  kSaveSuccess},
+                  SaveSuccess},
                  0},
         Scenario{"ARecordChangedWhileItsSaveWaitsIsStoredWithTheChange",
                  Answer::NextFrame,
-                 kNothingStored,
+                 NothingStored,
                  {SaveGems(1), SaveGems(2), ChangeGems(5), Frame(), Frame()},
                  {1, 5},
                  {"save:Success none"},
-                 {"Starting new save", "Save. Already saving", "Starting new save", kSaveSuccess},
+                 {"Starting new save", "Save. Already saving", "Starting new save", SaveSuccess},
                  0},
         Scenario{"ALoadDuringASaveStartsRightAfterTheSaveResult",
                  Answer::NextFrame,
-                 kNothingStored,
+                 NothingStored,
                  {SaveGems(1), LoadRecord(), Frame(), Mark(), Frame()},
                  {1},
                  {"save:Success none", "--", "load:Success gems=1"},
-                 {"Starting new save", "Load. Saving in progress", kSaveSuccess, kLoadSuccess},
+                 {"Starting new save", "Load. Saving in progress", SaveSuccess, LoadSuccess},
                  1},
         Scenario{"ALoadWaitsBehindThePendingSaveToo",
                  Answer::NextFrame,
-                 kNothingStored,
+                 NothingStored,
                  {SaveGems(1), SaveGems(2), LoadRecord(), Frame(), Frame(), Frame()},
                  {1, 2},
                  {"save:Success none", "load:Success gems=2"},
                  {"Starting new save", "Save. Already saving", "Load. Saving in progress",
-                  "Starting new save", kSaveSuccess, kLoadSuccess},
+                  "Starting new save", SaveSuccess, LoadSuccess},
                  1},
         Scenario{"ASaveDuringALoadIsRefusedAndNotKept",
                  Answer::NextFrame,
@@ -364,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {LoadRecord(), SaveGems(2), Frame(), Frame(), Frame()},
                  {},
                  {"saveFail:Loading already in progress", "load:Success gems=9"},
-                 {"New load", "Save. Loading in progress", kLoadSuccess},
+                 {"New load", "Save. Loading in progress", LoadSuccess},
                  1},
         Scenario{"ASecondLoadWhileLoadingIsIgnored",
                  Answer::NextFrame,
@@ -372,47 +372,47 @@ INSTANTIATE_TEST_SUITE_P(
                  {LoadRecord(), LoadRecord(), Frame(), Frame()},
                  {},
                  {"load:Success gems=4"},
-                 {"New load", "Load. Already loading", kLoadSuccess},
+                 {"New load", "Load. Already loading", LoadSuccess},
                  1},
         Scenario{"AZeroByteRecordLoadsAsSuccessWithNoRecord",
                  Answer::InsideCall,
-                 kZeroBytes,
+                 ZeroBytes,
                  {LoadRecord()},
                  {},
                  {"load:Success none"},
-                 {"New load", kAdapter + "Load success. Data size: 0 bytes."},
+                 {"New load", Adapter + "Load success. Data size: 0 bytes."},
                  1},
         Scenario{"NothingStoredLoadsEmpty",
                  Answer::InsideCall,
-                 kNothingStored,
+                 NothingStored,
                  {LoadRecord()},
                  {},
                  {"load:Empty"},
-                 {"New load", kAdapter + "Empty load."},
+                 {"New load", Adapter + "Empty load."},
                  1},
         Scenario{"AFailedSaveIsReportedOnBothEvents",
                  Answer::InsideCall,
-                 kNothingStored,
+                 NothingStored,
                  {FailNextSave(), SaveGems(1)},
                  {1},
                  {"saveFail:disk full", "save:Fail disk full"},
-                 {"Starting new save", kAdapter + "Save failed. disk full"},
+                 {"Starting new save", Adapter + "Save failed. disk full"},
                  0},
         Scenario{"AFailedSaveWithAWaitingSuccessorIsNotReported",
                  Answer::NextFrame,
-                 kNothingStored,
+                 NothingStored,
                  {FailNextSave(), SaveGems(1), SaveGems(2), Frame(), Frame()},
                  {1, 2},
                  {"save:Success none"},
-                 {"Starting new save", "Save. Already saving", "Starting new save", kSaveSuccess},
+                 {"Starting new save", "Save. Already saving", "Starting new save", SaveSuccess},
                  0},
         Scenario{"ASaveThatIsNeverAnsweredTimesOutAndItsLateAnswerIsDropped",
                  Answer::Never,
-                 kNothingStored,
+                 NothingStored,
                  {SaveGems(1), Seconds(4.9f), Mark(), Seconds(0.2f), Mark(), LateAnswers()},
                  {1},
                  {"--", "saveFail:Save timeout.", "save:Fail Save timeout.", "--"},
-                 {"Starting new save", kAdapter + "Save failed. Save timeout."},
+                 {"Starting new save", Adapter + "Save failed. Save timeout."},
                  0},
         Scenario{"ALoadThatIsNeverAnsweredTimesOutAndItsLateAnswerIsDropped",
                  Answer::Never,
@@ -420,16 +420,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {LoadRecord(), Seconds(4.9f), Mark(), Seconds(0.2f), Mark(), LateAnswers()},
                  {},
                  {"--", "load:Fail Load timeout.", "--"},
-                 {"New load", kAdapter + "Load failed. Load timeout."},
+                 {"New load", Adapter + "Load failed. Load timeout."},
                  1},
         Scenario{"OnlyTheLatestSaveCanTimeOutAndItsOwnClockStartsWithIt",
                  Answer::Never,
-                 kNothingStored,
+                 NothingStored,
                  {SaveGems(1), SaveGems(2), Seconds(5.1f), Mark(), Seconds(4.8f), Mark(), Seconds(0.3f)},
                  {1, 2},
                  {"--", "--", "saveFail:Save timeout.", "save:Fail Save timeout."},
                  {"Starting new save", "Save. Already saving", "Starting new save",
-                  kAdapter + "Save failed. Save timeout."},
+                  Adapter + "Save failed. Save timeout."},
                  0},
         Scenario{"ALoadWaitingBehindATimedOutSaveStartsAfterIt",
                  Answer::Never,
@@ -437,8 +437,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {SaveGems(1), LoadRecord(), Seconds(5.1f), Mark(), Seconds(5.1f)},
                  {1},
                  {"saveFail:Save timeout.", "save:Fail Save timeout.", "--", "load:Fail Load timeout."},
-                 {"Starting new save", "Load. Saving in progress", kAdapter + "Save failed. Save timeout.",
-                  kAdapter + "Load failed. Load timeout."},
+                 {"Starting new save", "Load. Saving in progress", Adapter + "Save failed. Save timeout.",
+                  Adapter + "Load failed. Load timeout."},
                  1}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -580,7 +580,7 @@ TEST_P(StorageUndecodable, EndsTheLoadWithFailAndAClearMessage) {
     EXPECT_NO_THROW(adapter.Load<PersistentData>());
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(trace.lines, std::vector<std::string>{"load:Fail Stored data could not be decoded."});
-    EXPECT_TRUE(log.Contains(kAdapter + "Load failed. Stored data could not be decoded."));
+    EXPECT_TRUE(log.Contains(Adapter + "Load failed. Stored data could not be decoded."));
     EXPECT_FALSE(adapter.IsLoadingInProgress());
 
     // The game goes on: the next save and load work.

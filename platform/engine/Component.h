@@ -71,8 +71,8 @@ private:
     bool runsFixedUpdate = true;
     bool runsLateUpdate = true;
     // Positions in the engine's lists (all components, Update, FixedUpdate, LateUpdate).
-    std::uint32_t listSlots[4] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot};
-    static constexpr std::uint32_t kNoSlot = 0xFFFFFFFFu;
+    std::uint32_t listSlots[4] = {NoSlot, NoSlot, NoSlot, NoSlot};
+    static constexpr std::uint32_t NoSlot = 0xFFFFFFFFu;
     friend class GameObject;
     friend class Engine;
 };

@@ -230,9 +230,9 @@ private:
     std::vector<std::unique_ptr<Scene>> retiredScenes;
 
     // Creation order; null where destroyed or (hook lists) where the class has no such hook.
-    enum HookList { kAll = 0, kUpdate = 1, kFixed = 2, kLate = 3 };
+    enum HookList { All = 0, Update = 1, Fixed = 2, Late = 3 };
     std::vector<Component*> hookLists[4];
-    std::vector<Component*>& liveComponents = hookLists[kAll];
+    std::vector<Component*>& liveComponents = hookLists[All];
     void RemoveFromList(Component& component, int list);
     template <class Hook>
     void RunHookList(int list, bool Component::*runs, Hook hook);

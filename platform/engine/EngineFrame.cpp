@@ -92,7 +92,7 @@ void Engine::RunFixedSteps() {
         t.fixedTime += fixed;
         t.inFixedStep = true;
         t.deltaTime = t.fixedDeltaTime;
-        RunHookList(kFixed, &Component::runsFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+        RunHookList(Fixed, &Component::runsFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         t.inFixedStep = false;
         t.deltaTime = frameDelta;
     }
@@ -115,18 +115,18 @@ void Engine::RunHookList(int list, bool Component::*runs, Hook hook) {
 
 void Engine::RemoveFromList(Component& component, int list) {
     std::uint32_t& slot = component.listSlots[list];
-    if (slot == Component::kNoSlot) return;
+    if (slot == Component::NoSlot) return;
     hookLists[list][slot] = nullptr;
-    slot = Component::kNoSlot;
+    slot = Component::NoSlot;
     listsDirty = true;
 }
 
 void Engine::RunUpdates() {
-    RunHookList(kUpdate, &Component::runsUpdate, [](Component& c) { c.Update(); });
+    RunHookList(Update, &Component::runsUpdate, [](Component& c) { c.Update(); });
 }
 
 void Engine::RunLateUpdates() {
-    RunHookList(kLate, &Component::runsLateUpdate, [](Component& c) { c.LateUpdate(); });
+    RunHookList(Late, &Component::runsLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
 void Engine::CompactLists() {

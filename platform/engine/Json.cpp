@@ -96,8 +96,8 @@ void Decode(const Json& value, const FieldPath& path, float& out) {
     if (!value.is_number()) ThrowWrongType(path, "float", value);
     const double number = value.get<double>();
     // Up to half a step past the largest float still rounds to it; the shortest text of FLT_MAX is there.
-    constexpr double kFirstBeyondFloat = 0x1.ffffffp+127;
-    if (!(std::fabs(number) < kFirstBeyondFloat)) ThrowOutOfRange(path, "float", value);
+    constexpr double FirstBeyondFloat = 0x1.ffffffp+127;
+    if (!(std::fabs(number) < FirstBeyondFloat)) ThrowOutOfRange(path, "float", value);
     out = static_cast<float>(number);
 }
 

@@ -17,7 +17,7 @@ namespace {
 // blobs so that every byte, an embedded zero included, comes back as it was set.
 enum class Kind : int { Int = 0, Float = 1, String = 2 };
 
-constexpr const char* kCreateTable =
+constexpr const char* CreateTable =
     "CREATE TABLE IF NOT EXISTS settings (key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 
 bool IsDamage(int resultCode) {
@@ -136,7 +136,7 @@ utility::Result<SettingsStore::Opened> SettingsStore::Open() {
 
     // WAL with synchronous=NORMAL: a commit is in the log before the write returns, which is what a
     // killed process needs; the log is synced to disk on each checkpoint (Save, close).
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kCreateTable}) {
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", CreateTable}) {
         code = sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) return fail(code);
     }

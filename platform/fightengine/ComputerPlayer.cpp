@@ -9,7 +9,7 @@ namespace fightengine {
 
 namespace {
 // How far outside an attack's reach the computer still feels threatened by it.
-constexpr float kGuardMargin = 0.75f;
+constexpr float GuardMargin = 0.75f;
 }  // namespace
 
 void ComputerPlayer::Reset(const AIOptions& value) {
@@ -72,7 +72,7 @@ InputState ComputerPlayer::Think(const Fighter& self, utility::Random& random) {
     const bool canGuard = self.IsFree() || self.Character().state == CharacterState::Blocking;
     if (guarding && threat != nullptr && threat->blockable && canGuard &&
         opponent->MoveFrame() < threat->startUpFrames + threat->activeFrames &&
-        gap <= threat->reach + kGuardMargin) {
+        gap <= threat->reach + GuardMargin) {
         input.horizontal = -toward;
         return input;
     }

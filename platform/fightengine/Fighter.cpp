@@ -6,7 +6,7 @@ namespace fightengine {
 
 namespace {
 // Gauge values come from float sums of shares; half a gauge must buy a special.
-constexpr float kGaugeTolerance = 0.001f;
+constexpr float GaugeTolerance = 0.001f;
 }  // namespace
 
 bool Fighter::IsFree() const {
@@ -21,7 +21,7 @@ bool Fighter::InActiveFrames() const {
 
 bool Fighter::HasGaugeShare(float share) const {
     if (share <= 0.0f) return true;
-    return record.currentGaugePoints + kGaugeTolerance >= share * record.maxGaugePoints;
+    return record.currentGaugePoints + GaugeTolerance >= share * record.maxGaugePoints;
 }
 
 bool Fighter::CanStartFresh(const MoveInfo& candidate) const {

@@ -11,12 +11,12 @@ namespace fightengine {
 
 namespace {
 
-constexpr float kGravity = 30.0f;
-constexpr float kKnockBackSpeed = 3.0f;
-constexpr float kBlockPushSpeed = 2.0f;
-constexpr float kStartingGap = 2.5f;  // each fighter's distance from the stage's middle at a round's start
-constexpr int kInputBufferFrames = 8;
-constexpr float kLongestDelay = 3600.0f;
+constexpr float Gravity = 30.0f;
+constexpr float KnockBackSpeed = 3.0f;
+constexpr float BlockPushSpeed = 2.0f;
+constexpr float StartingGap = 2.5f;  // each fighter's distance from the stage's middle at a round's start
+constexpr int InputBufferFrames = 8;
+constexpr float LongestDelay = 3600.0f;
 
 MoveDirection RelativeDirection(const InputState& input, int toward) {
     if (input.vertical < 0) return MoveDirection::Down;
@@ -70,12 +70,12 @@ std::size_t Match::Index(int player) {
 
 float Match::TimeRemaining() const {
     if (timerFrames < 0) return std::numeric_limits<float>::infinity();
-    return static_cast<float>(timerFrames) / static_cast<float>(kStepsPerSecond);
+    return static_cast<float>(timerFrames) / static_cast<float>(StepsPerSecond);
 }
 
 int Match::StepsOf(float seconds) const {
     if (!(seconds > 0.0f)) return 0;
-    return static_cast<int>(std::lround(std::min(seconds, kLongestDelay) * kStepsPerSecond));
+    return static_cast<int>(std::lround(std::min(seconds, LongestDelay) * StepsPerSecond));
 }
 
 void Match::SetInput(int player, InputState input) {
@@ -158,7 +158,7 @@ void Match::BeginRound() {
         // The game may set the lives for the first round (carried-over health); every later round,
         // a replayed first round too, refills them.
         if (roundsBegun > 0) fighter.record.currentLifePoints = fighter.record.lifePoints;
-        fighter.record.position = middle + static_cast<float>(sides[i]) * kStartingGap;
+        fighter.record.position = middle + static_cast<float>(sides[i]) * StartingGap;
         fighter.record.height = 0.0f;
         fighter.record.facing = -sides[i];
         fighter.record.state = CharacterState::Idle;
@@ -279,7 +279,7 @@ void Match::UpdateFighter(Fighter& fighter, const InputState& input) {
     if (const int button = LowestButton(pressed)) {
         fighter.bufferedButton = button;
         fighter.bufferedDirection = RelativeDirection(input, toward);
-        fighter.bufferFrames = kInputBufferFrames;
+        fighter.bufferFrames = InputBufferFrames;
     }
     fighter.holdingBack = input.horizontal != 0 && input.horizontal == -toward;
 
@@ -365,12 +365,12 @@ void Match::UpdateStance(Fighter& fighter, const InputState& input) {
         return;
     }
     if (input.horizontal != 0 && input.horizontal == toward) {
-        fighter.record.position += static_cast<float>(toward) * fighter.physics.walkSpeed * kStep;
+        fighter.record.position += static_cast<float>(toward) * fighter.physics.walkSpeed * StepSeconds;
         EnterBasicMove(fighter, BasicMoveKind::MoveForward, CharacterState::Walking);
     } else if (fighter.holdingBack && threatened) {
         EnterBasicMove(fighter, BasicMoveKind::Blocking, CharacterState::Blocking);
     } else if (fighter.holdingBack) {
-        fighter.record.position -= static_cast<float>(toward) * fighter.physics.walkBackSpeed * kStep;
+        fighter.record.position -= static_cast<float>(toward) * fighter.physics.walkBackSpeed * StepSeconds;
         EnterBasicMove(fighter, BasicMoveKind::MoveBack, CharacterState::Walking);
     } else {
         EnterBasicMove(fighter, BasicMoveKind::Idle, CharacterState::Idle);
@@ -382,9 +382,9 @@ void Match::MoveBodies() {
     for (Fighter& fighter : fighters) {
         CharacterRecord& record = fighter.record;
         if (fighter.verticalSpeed != 0.0f || record.height > 0.0f) {
-            record.height += fighter.verticalSpeed * kStep;
-            fighter.verticalSpeed -= kGravity * kStep;
-            record.position += fighter.airSpeed * kStep;
+            record.height += fighter.verticalSpeed * StepSeconds;
+            fighter.verticalSpeed -= Gravity * StepSeconds;
+            record.position += fighter.airSpeed * StepSeconds;
             if (record.height <= 0.0f) {
                 record.height = 0.0f;
                 fighter.verticalSpeed = 0.0f;
@@ -394,8 +394,8 @@ void Match::MoveBodies() {
             }
         }
         if (fighter.pushSpeed != 0.0f) {
-            record.position += fighter.pushSpeed * kStep;
-            const float slowDown = std::max(0.0f, stage.groundFriction) * kStep;
+            record.position += fighter.pushSpeed * StepSeconds;
+            const float slowDown = std::max(0.0f, stage.groundFriction) * StepSeconds;
             if (std::fabs(fighter.pushSpeed) <= slowDown)
                 fighter.pushSpeed = 0.0f;
             else
@@ -460,7 +460,7 @@ void Match::ApplyHit(Fighter& attacker, Fighter& victim, const MoveInfo& move) {
     const bool guardStance = victim.IsFree() || victim.blockStun > 0;
     if (move.blockable && victim.holdingBack && victim.IsGrounded() && guardStance) {
         victim.blockStun = std::max(1, move.blockStunFrames);
-        victim.pushSpeed = kBlockPushSpeed * away;
+        victim.pushSpeed = BlockPushSpeed * away;
         EnterBasicMove(victim, BasicMoveKind::Blocking, CharacterState::Blocking);
         if (tracing) Note("Block", Player(victim.record) + " " + move.moveName);
         if (listener) listener->OnBlock(hitBox, move, victim.record);
@@ -474,7 +474,7 @@ void Match::ApplyHit(Fighter& attacker, Fighter& victim, const MoveInfo& move) {
     victim.move = nullptr;
     victim.hitStun = std::max(1, move.hitStunFrames);
     victim.blockStun = 0;
-    victim.pushSpeed = kKnockBackSpeed * away;
+    victim.pushSpeed = KnockBackSpeed * away;
     victim.bufferedButton = 0;
     victim.bufferFrames = 0;
     ++victim.comboHits;
@@ -557,7 +557,7 @@ void Match::EndRound(Fighter* roundWinner) {
 }
 
 void Match::ReportTimer() {
-    const int shown = timerFrames < 0 ? -1 : (timerFrames + kStepsPerSecond - 1) / kStepsPerSecond;
+    const int shown = timerFrames < 0 ? -1 : (timerFrames + StepsPerSecond - 1) / StepsPerSecond;
     if (shown == lastShownSecond) return;
     lastShownSecond = shown;
     if (tracing) Note("Timer", Number(TimeRemaining()));

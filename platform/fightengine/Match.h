@@ -57,8 +57,8 @@ enum class MatchPhase { NotStarted, RoundIntro, Fighting, RoundOver, GameOver, F
 // setup, its seed and the inputs of every step decide everything; nothing reads a clock.
 class Match {
 public:
-    static constexpr int kStepsPerSecond = 60;
-    static constexpr float kStep = 1.0f / 60.0f;
+    static constexpr int StepsPerSecond = 60;
+    static constexpr float StepSeconds = 1.0f / 60.0f;
 
     // The listener is observed, not owned; nullptr reports to nobody.
     void SetListener(MatchListener* value) { listener = value; }

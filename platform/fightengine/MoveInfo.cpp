@@ -12,7 +12,7 @@ using engine::Json;
 using engine::JsonDecodeError;
 using engine::ReadField;
 
-constexpr std::array<std::string_view, 5> kDirectionNames = {"None", "Forward", "Back", "Down", "Up"};
+constexpr std::array<std::string_view, 5> DirectionNames = {"None", "Forward", "Back", "Down", "Up"};
 
 bool Names(const MoveLinkList& links, const MoveInfo& move) {
     for (const auto& link : links)
@@ -81,8 +81,8 @@ float ReadNonNegative(const Json& object, std::string_view key, float defaultVal
 
 MoveDirection ReadDirection(const Json& object) {
     const std::string name = ReadField(object, "inputDirection", std::string("None"));
-    for (std::size_t i = 0; i < kDirectionNames.size(); ++i)
-        if (kDirectionNames[i] == name) return static_cast<MoveDirection>(i);
+    for (std::size_t i = 0; i < DirectionNames.size(); ++i)
+        if (DirectionNames[i] == name) return static_cast<MoveDirection>(i);
     throw JsonDecodeError("Field 'inputDirection' should be None, Forward, Back, Down or Up, not '" + name +
                           "'");
 }
@@ -131,7 +131,7 @@ void ReadReferences(const Json& object, MoveInfo& move, const MoveResolver& reso
 
 std::string_view ToString(MoveDirection direction) {
     const auto index = static_cast<std::size_t>(direction);
-    return index < kDirectionNames.size() ? kDirectionNames[index] : "None";
+    return index < DirectionNames.size() ? DirectionNames[index] : "None";
 }
 
 bool MoveInfo::LinksTo(const MoveInfo& next, int frame) const {

@@ -10,10 +10,10 @@ namespace fightengine {
 
 namespace {
 
-constexpr float kStickThreshold = 0.5f;
+constexpr float StickThreshold = 0.5f;
 
 int AxisStep(float value) {
-    return value >= kStickThreshold ? 1 : value <= -kStickThreshold ? -1 : 0;
+    return value >= StickThreshold ? 1 : value <= -StickThreshold ? -1 : 0;
 }
 
 float ClampAxis(float value) {
@@ -44,11 +44,11 @@ void TouchStick::SetAxis(float xValue, float yValue) {
 TouchControlsRig& TouchControlsRig::Build(engine::GameObject& parent) {
     engine::GameObject& root = parent.AddChild("TouchControls");
     for (int i = 0; i < 4; ++i) {
-        engine::GameObject& button = root.AddChild(std::string(kButtonNames[i]));
+        engine::GameObject& button = root.AddChild(std::string(ButtonNames[i]));
         button.AddComponent<TouchButton>(i + 1);
         button.AddComponent<ButtonSpriteAnimator>();
     }
-    root.AddChild(std::string(kStickName)).AddComponent<TouchStick>();
+    root.AddChild(std::string(StickName)).AddComponent<TouchStick>();
     return root.AddComponent<TouchControlsRig>();
 }
 
@@ -64,12 +64,12 @@ engine::GameObject* TouchControlsRig::FindControl(std::string_view controlName) 
 
 TouchButton* TouchControlsRig::Button(int number) const {
     if (number < 1 || number > 4) return nullptr;
-    engine::GameObject* control = FindControl(kButtonNames[number - 1]);
+    engine::GameObject* control = FindControl(ButtonNames[number - 1]);
     return control ? control->GetComponent<TouchButton>() : nullptr;
 }
 
 TouchStick* TouchControlsRig::Stick() const {
-    engine::GameObject* control = FindControl(kStickName);
+    engine::GameObject* control = FindControl(StickName);
     return control ? control->GetComponent<TouchStick>() : nullptr;
 }
 

@@ -60,8 +60,8 @@ enum class Key { Left, Right, Up, Down, Button1, Button2, Button3, Button4 };
 // human player; the keyboard drives the same controls.
 class TouchControlsRig : public engine::Component {
 public:
-    static constexpr std::string_view kButtonNames[4] = {"Button-1", "Button-2", "Button-3", "Button-4"};
-    static constexpr std::string_view kStickName = "Stick";
+    static constexpr std::string_view ButtonNames[4] = {"Button-1", "Button-2", "Button-3", "Button-4"};
+    static constexpr std::string_view StickName = "Stick";
 
     // A "TouchControls" object under parent with the four buttons (each with its sprite animator)
     // and the stick.

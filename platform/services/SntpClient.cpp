@@ -300,7 +300,7 @@ private:
     std::chrono::milliseconds receiveTimeout;
     std::chrono::milliseconds lookupTimeout;
     SntpClient::Completion completion;
-    std::array<std::uint8_t, SntpPacket::kSize> buffer{};
+    std::array<std::uint8_t, SntpPacket::Size> buffer{};
     bool resolved = false;
     bool timedOut = false;
     bool finished = false;

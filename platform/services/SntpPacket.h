@@ -40,10 +40,10 @@ struct SntpOutcome {
 // The simple network time protocol's two datagrams, as this game speaks them.
 class SntpPacket {
 public:
-    static constexpr std::size_t kSize = 48;
+    static constexpr std::size_t Size = 48;
 
     // Leap indicator 0, version 3, mode 3 (client); everything else zero.
-    static std::array<std::uint8_t, kSize> MakeRequest();
+    static std::array<std::uint8_t, Size> MakeRequest();
 
     // Reads the transmit time stamp (bytes 40 to 47, big-endian) and nothing else, so a server that
     // fills in only that still gives the time. A datagram shorter than 48 bytes and a zero transmit

@@ -89,14 +89,14 @@ void RegisterTemplates(std::vector<std::string> order) {
     });
 }
 
-const std::vector<std::string> kOrder{"TestQuestion", "TestMessage", "SecondMessage", "TestWaiting",
-                                      "TestNoting"};
+const std::vector<std::string> Order{"TestQuestion", "TestMessage", "SecondMessage", "TestWaiting",
+                                     "TestNoting"};
 
 class Dialogs : public ::testing::Test {
 protected:
     Dialogs() {
         journal = &notes;
-        RegisterTemplates(kOrder);
+        RegisterTemplates(Order);
     }
     ~Dialogs() override {
         for (const char* name :
@@ -284,7 +284,7 @@ TEST_F(Dialogs, ButtonsUnderAnOpenDialogDoNotTakePresses) {
 TEST(OneTimeDialogs, AreShownOnceAlsoAfterTheSettingsStoreRestarts) {
     journal = nullptr;
     testsupport::TempDirectory data("fendrel-onetime");
-    RegisterTemplates(kOrder);
+    RegisterTemplates(Order);
     engine::EngineOptions options;
     options.dataDirectory = data.path();
     {

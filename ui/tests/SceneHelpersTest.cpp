@@ -88,16 +88,16 @@ TEST_P(SortingChildren, PutsTheSortedChildrenFirst) {
     EXPECT_EQ(ChildNames(parent), GetParam().order);
 }
 
-const auto kAscending = [](Rank& a, Rank& b) { return a.value - b.value; };
-const auto kNeverAfter = [](Rank&, Rank&) { return 0; };
+const auto Ascending = [](Rank& a, Rank& b) { return a.value - b.value; };
+const auto NeverAfter = [](Rank&, Rank&) { return 0; };
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SortingChildren,
     ::testing::Values(
-        SortCase{"Ascending", {3, -1, 1, 2}, kAscending, {"1", "2", "3", "x"}},
-        SortCase{"NeverPositiveKeepsOrderButMovesAhead", {-1, 3, -1, 1}, kNeverAfter, {"3", "1", "x", "x"}},
-        SortCase{"OneRankedChildGoesFirst", {-1, -1, 5}, kAscending, {"5", "x", "x"}},
-        SortCase{"NoRankedChild", {-1, -1}, kAscending, {"x", "x"}}),
+        SortCase{"Ascending", {3, -1, 1, 2}, Ascending, {"1", "2", "3", "x"}},
+        SortCase{"NeverPositiveKeepsOrderButMovesAhead", {-1, 3, -1, 1}, NeverAfter, {"3", "1", "x", "x"}},
+        SortCase{"OneRankedChildGoesFirst", {-1, -1, 5}, Ascending, {"5", "x", "x"}},
+        SortCase{"NoRankedChild", {-1, -1}, Ascending, {"x", "x"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TransformHelpers, SetPositionReplacesOneCoordinateInTheChosenSpace) {

@@ -31,11 +31,11 @@ TEST(RandomList, NonPositiveWeightsAreIgnored) {
 
 TEST(RandomList, APickFollowsTheRunningSum) {
     // With weights 1 and 3, a draw below 0.25 picks a and any other draw picks b.
-    constexpr int kSeed = 77;
-    RandomList<char> list(kSeed);
+    constexpr int Seed = 77;
+    RandomList<char> list(Seed);
     list.Add('a', 1);
     list.Add('b', 3);
-    Random replay(static_cast<std::uint32_t>(kSeed));
+    Random replay(static_cast<std::uint32_t>(Seed));
     for (int i = 0; i < 200; ++i) {
         const double d = replay.NextDouble();
         EXPECT_EQ(list.NextItem(), 4.0f * static_cast<float>(d) < 1.0f ? 'a' : 'b');

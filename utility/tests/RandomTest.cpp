@@ -90,28 +90,28 @@ TEST(Random, IntegerRangeIsHalfOpenAndEmptyRangesGiveTheMinimum) {
 TEST(Random, DrawsAreRoughlyUniform) {
     Random random(99);
     std::map<int, int> counts;
-    constexpr int kDraws = 60'000;
-    for (int i = 0; i < kDraws; ++i) ++counts[random.Next(6)];
+    constexpr int Draws = 60'000;
+    for (int i = 0; i < Draws; ++i) ++counts[random.Next(6)];
     ASSERT_EQ(counts.size(), 6u);
     for (const auto& [value, count] : counts) {
-        EXPECT_GT(count, kDraws / 6 - 600) << value;
-        EXPECT_LT(count, kDraws / 6 + 600) << value;
+        EXPECT_GT(count, Draws / 6 - 600) << value;
+        EXPECT_LT(count, Draws / 6 + 600) << value;
     }
 }
 
 TEST(Random, RejectionSamplingRedrawsTheIncompleteBlock) {
     // A width of 3 x 2^30 leaves 2^32 mod width = 2^30 outputs in an incomplete block: those are
     // drawn again. Find a seed whose first output falls there and whose second does not.
-    constexpr std::uint32_t kWidth = 3u << 30;
-    constexpr int kMax = static_cast<int>(static_cast<std::int64_t>(INT_MIN) + kWidth);
+    constexpr std::uint32_t Width = 3u << 30;
+    constexpr int Max = static_cast<int>(static_cast<std::int64_t>(INT_MIN) + Width);
     for (std::uint32_t seed = 0; seed < 256; ++seed) {
         Random raw(seed);
         const std::uint32_t first = raw.NextUInt32();
         const std::uint32_t second = raw.NextUInt32();
         if (first >= (1u << 30) || second < (1u << 30)) continue;
         Random random(seed);
-        EXPECT_EQ(random.Range(INT_MIN, kMax),
-                  static_cast<int>(static_cast<std::int64_t>(INT_MIN) + second % kWidth));
+        EXPECT_EQ(random.Range(INT_MIN, Max),
+                  static_cast<int>(static_cast<std::int64_t>(INT_MIN) + second % Width));
         return;
     }
     FAIL() << "no seed below 256 starts in the rejected block";

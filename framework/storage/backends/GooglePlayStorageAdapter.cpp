@@ -17,11 +17,11 @@ namespace VorquelEntity {
 
 namespace {
 
-constexpr const char* kCannotAuthenticate = "Cannot authenticate with Google Play Games.";
-constexpr const char* kAnotherSave = "There is another saving process in progress.";
-constexpr const char* kCannotFetch = "Cannot fetch existing save games in Google Play Games.";
+constexpr const char* CannotAuthenticate = "Cannot authenticate with Google Play Games.";
+constexpr const char* AnotherSave = "There is another saving process in progress.";
+constexpr const char* CannotFetch = "Cannot fetch existing save games in Google Play Games.";
 // The base's time-outs fire on summed frame times; a request counts as over a hair before.
-constexpr double kTimeEpsilon = 1e-6;
+constexpr double TimeEpsilon = 1e-6;
 
 std::string LoadingError(const char* status) {
     return utility::Format("Loading error: {0}.", status);
@@ -100,7 +100,7 @@ void GooglePlayStorageAdapter::HoldSavingData(std::vector<std::uint8_t> bytes, c
 }
 
 bool GooglePlayStorageAdapter::IsLive(const Ticket& ticket, std::uint64_t currentNumber) const {
-    return ticket.number == currentNumber && Now() < ticket.deadline - kTimeEpsilon;
+    return ticket.number == currentNumber && Now() < ticket.deadline - TimeEpsilon;
 }
 
 bool GooglePlayStorageAdapter::SaveIsLive(const Ticket& ticket) const {
@@ -125,7 +125,7 @@ void GooglePlayStorageAdapter::LoadData() {
     TryAuthenticate([self, ticket](bool success) {
         GooglePlayStorageAdapter* adapter = self.Get();
         if (!adapter || !adapter->LoadIsLive(ticket)) return;
-        if (!success) return adapter->NotifyLoadFail(kCannotAuthenticate);
+        if (!success) return adapter->NotifyLoadFail(CannotAuthenticate);
         adapter->OpenAndRead(adapter->defaultFileName, ticket);
     });
 }
@@ -136,7 +136,7 @@ void GooglePlayStorageAdapter::LoadDataWithOwnGUI() {
     TryAuthenticate([self, ticket](bool success) {
         GooglePlayStorageAdapter* adapter = self.Get();
         if (!adapter || !adapter->LoadIsLive(ticket)) return;
-        if (!success) return adapter->NotifyLoadFail(kCannotAuthenticate);
+        if (!success) return adapter->NotifyLoadFail(CannotAuthenticate);
         adapter->Client().ShowSelectSavedGameUI(
             adapter->ownGUITitle, adapter->maximumSavesToShow, false, adapter->allowDeleteInOwnLoadGUI,
             [self, ticket](services::PickerStatus status, const services::SavedGameMetadata& chosen) {
@@ -194,11 +194,11 @@ void GooglePlayStorageAdapter::SaveData(std::vector<std::byte> data) {
     TryAuthenticate([self, ticket, bytes = AsUint8(data)](bool success) mutable {
         GooglePlayStorageAdapter* adapter = self.Get();
         if (!adapter || !adapter->SaveIsLive(ticket)) return;
-        if (!success) return adapter->NotifySaveFail(kCannotAuthenticate);
+        if (!success) return adapter->NotifySaveFail(CannotAuthenticate);
         // An earlier save still holding its bytes is under way, unless its time is up (its release
         // may come later in this very frame).
-        if (adapter->savingData && Now() < adapter->savingDataDeadline - kTimeEpsilon)
-            return adapter->NotifySaveFail(kAnotherSave);
+        if (adapter->savingData && Now() < adapter->savingDataDeadline - TimeEpsilon)
+            return adapter->NotifySaveFail(AnotherSave);
         adapter->HoldSavingData(std::move(bytes), ticket);
         adapter->OpenAndCommit(adapter->defaultFileName, ticket);
     });
@@ -210,7 +210,7 @@ void GooglePlayStorageAdapter::SaveDataWithOwnGUI(std::vector<std::byte> data) {
     TryAuthenticate([self, ticket, bytes = AsUint8(data)](bool success) mutable {
         GooglePlayStorageAdapter* adapter = self.Get();
         if (!adapter || !adapter->SaveIsLive(ticket)) return;
-        if (!success) return adapter->NotifySaveFail(kCannotAuthenticate);
+        if (!success) return adapter->NotifySaveFail(CannotAuthenticate);
         adapter->Client().FetchAllSavedGames(
             services::DataSource::NetworkOnly,
             [self, ticket, bytes = std::move(bytes)](
@@ -218,13 +218,12 @@ void GooglePlayStorageAdapter::SaveDataWithOwnGUI(std::vector<std::byte> data) {
                 const std::vector<services::SavedGameMetadata>& all) mutable {
                 GooglePlayStorageAdapter* adapter = self.Get();
                 if (!adapter || !adapter->SaveIsLive(ticket)) return;
-                if (status != services::SavedGameStatus::Success)
-                    return adapter->NotifySaveFail(kCannotFetch);
+                if (status != services::SavedGameStatus::Success) return adapter->NotifySaveFail(CannotFetch);
                 adapter->savedGamesList.clear();
                 for (const services::SavedGameMetadata& entry : all)
                     adapter->savedGamesList.push_back(entry.fileName);
-                if (adapter->savingData && Now() < adapter->savingDataDeadline - kTimeEpsilon)
-                    return adapter->NotifySaveFail(kAnotherSave);
+                if (adapter->savingData && Now() < adapter->savingDataDeadline - TimeEpsilon)
+                    return adapter->NotifySaveFail(AnotherSave);
                 adapter->HoldSavingData(std::move(bytes), ticket);
                 const bool offerNewSave = adapter->savedGamesList.size() < adapter->maximumSavesToShow;
                 adapter->Client().ShowSelectSavedGameUI(

@@ -12,7 +12,7 @@ namespace VorquelEntity {
 
 namespace {
 
-constexpr const char* kNoOwnGUI = "Operation is not valid due to the current state of the object.";
+constexpr const char* NoOwnGUI = "Operation is not valid due to the current state of the object.";
 
 std::vector<std::byte> AsBytes(const std::vector<std::uint8_t>& bytes) {
     std::vector<std::byte> out(bytes.size());
@@ -105,13 +105,13 @@ utility::Status StandaloneEncryptedStorageAdapter::WriteRecordFile(const std::fi
 }
 
 void StandaloneEncryptedStorageAdapter::LoadDataWithOwnGUI() {
-    NotifyLoadFail(kNoOwnGUI);  // so the adapter is not left loading forever
-    throw utility::InvalidOperationException(kNoOwnGUI);
+    NotifyLoadFail(NoOwnGUI);  // so the adapter is not left loading forever
+    throw utility::InvalidOperationException(NoOwnGUI);
 }
 
 void StandaloneEncryptedStorageAdapter::SaveDataWithOwnGUI(std::vector<std::byte>) {
-    NotifySaveFail(kNoOwnGUI);
-    throw utility::InvalidOperationException(kNoOwnGUI);
+    NotifySaveFail(NoOwnGUI);
+    throw utility::InvalidOperationException(NoOwnGUI);
 }
 
 }  // namespace VorquelEntity

@@ -12,7 +12,7 @@ namespace VorquelEntity {
 namespace {
 // Beyond this many different unreadable copies the last one is replaced; by then someone is
 // looking at the folder anyway.
-constexpr int kMaxCopies = 9;
+constexpr int MaxCopies = 9;
 }  // namespace
 
 bool UnreadableData::Decodes(std::span<const std::byte> scrambled, const StorageDataType* type) {
@@ -37,7 +37,7 @@ std::filesystem::path CopyName(const std::filesystem::path& file, int n) {
 utility::Result<std::filesystem::path> UnreadableData::MoveAside(const std::filesystem::path& file) {
     std::filesystem::path target;
     std::error_code code;
-    for (int n = 1; n <= kMaxCopies; ++n) {
+    for (int n = 1; n <= MaxCopies; ++n) {
         target = CopyName(file, n);
         if (!std::filesystem::exists(target, code)) break;
     }
@@ -49,7 +49,7 @@ utility::Result<std::filesystem::path> UnreadableData::MoveAside(const std::file
 utility::Result<std::filesystem::path> UnreadableData::KeepCopy(const std::filesystem::path& file,
                                                                 std::span<const std::uint8_t> bytes) {
     std::filesystem::path copy;
-    for (int n = 1; n <= kMaxCopies; ++n) {
+    for (int n = 1; n <= MaxCopies; ++n) {
         copy = CopyName(file, n);
         const services::DurableFile::ReadResult existing = services::DurableFile::ReadAll(copy);
         if (!existing.exists) break;

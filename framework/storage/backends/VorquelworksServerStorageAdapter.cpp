@@ -16,12 +16,12 @@ namespace VorquelEntity {
 
 namespace {
 
-constexpr const char* kNotOffered = "Operation is not valid due to the current state of the object.";
-constexpr const char* kNotImplemented = "The method or operation is not implemented.";
-constexpr double kTimeEpsilon = 1e-6;
+constexpr const char* NotOffered = "Operation is not valid due to the current state of the object.";
+constexpr const char* NotImplemented = "The method or operation is not implemented.";
+constexpr double TimeEpsilon = 1e-6;
 // The transfer outlives the game's own time-out a little, so the time-out is what the player sees,
 // yet a server that never answers cannot hold a worker for ever.
-constexpr double kTransferGraceSeconds = 1.0;
+constexpr double TransferGraceSeconds = 1.0;
 
 double Now() {
     return engine::Time::timeAsDouble();
@@ -68,12 +68,12 @@ std::optional<engine::HttpClient::FormFields> VorquelworksServerStorageAdapter::
 }
 
 bool VorquelworksServerStorageAdapter::IsLive(const Ticket& ticket, std::uint64_t currentNumber) const {
-    return ticket.number == currentNumber && Now() < ticket.deadline - kTimeEpsilon;
+    return ticket.number == currentNumber && Now() < ticket.deadline - TimeEpsilon;
 }
 
 engine::HttpOptions VorquelworksServerStorageAdapter::TransferOptions() const {
     engine::HttpOptions options;
-    options.timeoutSeconds = static_cast<double>(Timeout()) + kTransferGraceSeconds;
+    options.timeoutSeconds = static_cast<double>(Timeout()) + TransferGraceSeconds;
     options.maxResponseBytes = MaxAnswerBytes;
     return options;
 }
@@ -135,13 +135,13 @@ utility::Result<std::filesystem::path> VorquelworksServerStorageAdapter::KeepUnd
 }
 
 void VorquelworksServerStorageAdapter::LoadDataWithOwnGUI() {
-    NotifyLoadFail(kNotOffered);  // so the adapter is not left loading forever
-    throw utility::InvalidOperationException(kNotOffered);
+    NotifyLoadFail(NotOffered);  // so the adapter is not left loading forever
+    throw utility::InvalidOperationException(NotOffered);
 }
 
 void VorquelworksServerStorageAdapter::SaveDataWithOwnGUI(std::vector<std::byte>) {
-    NotifySaveFail(kNotImplemented);
-    throw NotImplementedException(kNotImplemented);
+    NotifySaveFail(NotImplemented);
+    throw NotImplementedException(NotImplemented);
 }
 
 }  // namespace VorquelEntity

@@ -145,7 +145,7 @@ std::shared_ptr<HttpOperation> HttpClient::PostFormAsync(const std::string& url,
 std::string HttpClient::EncodeForm(const FormFields& fields) {
     // RFC 3986 unreserved characters stay; everything else is %XX, as browsers send forms.
     auto encode = [](const std::string& text) {
-        static constexpr char kHex[] = "0123456789ABCDEF";
+        static constexpr char Hex[] = "0123456789ABCDEF";
         std::string out;
         out.reserve(text.size());
         for (const unsigned char c : text) {
@@ -154,8 +154,8 @@ std::string HttpClient::EncodeForm(const FormFields& fields) {
                 out.push_back(static_cast<char>(c));
             } else {
                 out.push_back('%');
-                out.push_back(kHex[c >> 4]);
-                out.push_back(kHex[c & 0x0F]);
+                out.push_back(Hex[c >> 4]);
+                out.push_back(Hex[c & 0x0F]);
             }
         }
         return out;

@@ -59,8 +59,8 @@ AssetPtr AssetReader::DecodeDocument(std::string_view name, const AssetDocument&
                                      const AssetType& type) {
     if (std::find(loading.begin(), loading.end(), name) != loading.end())
         throw JsonDecodeError("The reference " + Quoted(name) + " refers back to itself");
-    if (static_cast<int>(loading.size()) >= kMaxDepth)
-        throw JsonDecodeError("References nest deeper than " + std::to_string(kMaxDepth) + " assets");
+    if (static_cast<int>(loading.size()) >= MaxDepth)
+        throw JsonDecodeError("References nest deeper than " + std::to_string(MaxDepth) + " assets");
     AssetPtr asset;
     {
         ChainScope scope(loading, name);

@@ -41,7 +41,7 @@ class AssetReader;
 // Decode throws JsonDecodeError on a field of the wrong type or out of range.
 template <class T>
 concept LoadableAsset = std::derived_from<T, Asset> && requires(const Json& data, AssetReader& reader) {
-    { T::kAssetType } -> std::convertible_to<std::string_view>;
+    { T::AssetTypeName } -> std::convertible_to<std::string_view>;
     { T::Decode(data, reader) } -> std::convertible_to<std::shared_ptr<T>>;
 };
 
@@ -52,7 +52,7 @@ struct AssetType {
 
     template <LoadableAsset T>
     static const AssetType& Of() {
-        static const AssetType type{T::kAssetType, [](const Json& data, AssetReader& reader) -> AssetPtr {
+        static const AssetType type{T::AssetTypeName, [](const Json& data, AssetReader& reader) -> AssetPtr {
                                         return T::Decode(data, reader);
                                     }};
         return type;
@@ -89,10 +89,10 @@ public:
 
 // Decodes assets from one store and resolves the references between them. A reference is decoded
 // once per load, so two entries naming the same move set share it. Cycles and chains deeper than
-// kMaxDepth are reported as broken data rather than followed.
+// MaxDepth are reported as broken data rather than followed.
 class AssetReader {
 public:
-    static constexpr int kMaxDepth = 16;
+    static constexpr int MaxDepth = 16;
 
     explicit AssetReader(const AssetStore& store) : store(store) {}
 

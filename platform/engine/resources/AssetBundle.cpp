@@ -26,23 +26,22 @@ bool IsValidUtf8Name(std::string_view text) {
 AssetBundleResult AssetBundle::LoadFromMemory(std::string bytes, std::string label) {
     const std::string_view all(bytes);
     auto fail = [&](const std::string& reason) { return utility::Fail(label + ": " + reason); };
-    if (all.size() > kMaxBundleBytes)
-        return fail("larger than " + std::to_string(kMaxBundleBytes) + " bytes");
-    if (all.size() < kHeaderBytes) return fail("too short to be an asset bundle");
-    if (all.substr(0, kMagic.size()) != kMagic) return fail("not an asset bundle");
+    if (all.size() > MaxBundleBytes) return fail("larger than " + std::to_string(MaxBundleBytes) + " bytes");
+    if (all.size() < HeaderBytes) return fail("too short to be an asset bundle");
+    if (all.substr(0, Magic.size()) != Magic) return fail("not an asset bundle");
     const auto version = static_cast<std::uint32_t>(GetLE(all, 8, 4));
-    if (version != kVersion) return fail("format version " + std::to_string(version) + " is not supported");
+    if (version != Version) return fail("format version " + std::to_string(version) + " is not supported");
     const auto entryCount = static_cast<std::uint32_t>(GetLE(all, 12, 4));
     const std::uint64_t bodyBytes = GetLE(all, 16, 8);
-    if (bodyBytes != all.size() - kHeaderBytes)
+    if (bodyBytes != all.size() - HeaderBytes)
         return fail("truncated or padded (the header's length disagrees)");
-    const std::string_view body = all.substr(kHeaderBytes);
+    const std::string_view body = all.substr(HeaderBytes);
     const Digest digest = Sha256(body);
     if (!std::equal(digest.begin(), digest.end(), all.begin() + 24,
                     [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }))
         return fail("damaged (the digest does not match)");
     // Each entry needs at least its index record, so the count is bounded by the body too.
-    if (entryCount > kMaxEntries || std::uint64_t{entryCount} * kIndexRecordBytes > body.size())
+    if (entryCount > MaxEntries || std::uint64_t{entryCount} * IndexRecordBytes > body.size())
         return fail("the entry count " + std::to_string(entryCount) + " is impossible");
 
     auto bundle = std::make_unique<AssetBundle>(ConstructionKey{});
@@ -50,12 +49,12 @@ AssetBundleResult AssetBundle::LoadFromMemory(std::string bytes, std::string lab
     std::size_t at = 0;
     std::uint64_t dataTotal = 0;
     for (std::uint32_t i = 0; i < entryCount; ++i) {
-        if (body.size() - at < kIndexRecordBytes) return fail("the index is cut short");
+        if (body.size() - at < IndexRecordBytes) return fail("the index is cut short");
         const auto nameBytes = static_cast<std::size_t>(GetLE(body, at, 2));
         const auto typeBytes = static_cast<std::size_t>(GetLE(body, at + 2, 2));
         const std::uint64_t dataBytes = GetLE(body, at + 4, 4);
-        at += kIndexRecordBytes;
-        if (nameBytes == 0 || nameBytes > kMaxNameBytes || typeBytes == 0 || typeBytes > kMaxTypeBytes)
+        at += IndexRecordBytes;
+        if (nameBytes == 0 || nameBytes > MaxNameBytes || typeBytes == 0 || typeBytes > MaxTypeBytes)
             return fail("entry " + std::to_string(i) + " has an impossible name or type length");
         if (body.size() - at < nameBytes + typeBytes) return fail("the index is cut short");
         Entry entry;
@@ -72,7 +71,7 @@ AssetBundleResult AssetBundle::LoadFromMemory(std::string bytes, std::string lab
         bundle->entries.push_back(std::move(entry));
     }
     if (body.size() - at != dataTotal) return fail("the data section does not match the index");
-    std::size_t offset = kHeaderBytes + at;
+    std::size_t offset = HeaderBytes + at;
     for (Entry& entry : bundle->entries) {
         entry.offset = offset;
         offset += entry.length;
@@ -87,8 +86,8 @@ AssetBundleResult AssetBundle::LoadFromFile(const fs::path& file) {
     if (!fs::is_regular_file(file, code)) return utility::Fail(file.string() + ": there is no such file");
     const std::uintmax_t size = fs::file_size(file, code);
     if (code) return utility::Fail(file.string() + ": " + code.message());
-    if (size > kMaxBundleBytes)
-        return utility::Fail(file.string() + ": larger than " + std::to_string(kMaxBundleBytes) + " bytes");
+    if (size > MaxBundleBytes)
+        return utility::Fail(file.string() + ": larger than " + std::to_string(MaxBundleBytes) + " bytes");
     std::ifstream in(file, std::ios::binary);
     std::string bytes(static_cast<std::size_t>(size), '\0');
     if (!in.read(bytes.data(), static_cast<std::streamsize>(size)))

@@ -11,13 +11,13 @@ namespace engine {
 using namespace bundleformat;
 
 utility::Status AssetBundleWriter::Add(std::string name, const AssetDocument& document) {
-    if (name.empty() || name.size() > kMaxNameBytes)
+    if (name.empty() || name.size() > MaxNameBytes)
         return utility::Fail("the entry name '" + name + "' is empty or longer than " +
-                             std::to_string(kMaxNameBytes) + " bytes");
-    if (document.type.empty() || document.type.size() > kMaxTypeBytes)
+                             std::to_string(MaxNameBytes) + " bytes");
+    if (document.type.empty() || document.type.size() > MaxTypeBytes)
         return utility::Fail("the entry '" + name + "' has an empty or overlong type");
-    if (entries.size() >= kMaxEntries)
-        return utility::Fail("a bundle holds at most " + std::to_string(kMaxEntries) + " entries");
+    if (entries.size() >= MaxEntries)
+        return utility::Fail("a bundle holds at most " + std::to_string(MaxEntries) + " entries");
     for (const Entry& entry : entries)
         if (entry.name == name) return utility::Fail("the entry '" + name + "' is given twice");
     entries.push_back({std::move(name), document.type, DumpCompact(document.data)});
@@ -40,8 +40,8 @@ std::string AssetBundleWriter::ToBytes() const {
     }
     for (const Entry* entry : sorted) body += entry->data;
 
-    std::string out(kMagic);
-    PutU32(out, kVersion);
+    std::string out(Magic);
+    PutU32(out, Version);
     PutU32(out, static_cast<std::uint32_t>(sorted.size()));
     PutU64(out, body.size());
     const Digest digest = Sha256(body);
@@ -52,9 +52,9 @@ std::string AssetBundleWriter::ToBytes() const {
 
 utility::Status AssetBundleWriter::WriteFile(const std::filesystem::path& file) const {
     const std::string bytes = ToBytes();
-    if (bytes.size() > kMaxBundleBytes)
+    if (bytes.size() > MaxBundleBytes)
         return utility::Fail(file.string() + ": the bundle would be larger than " +
-                             std::to_string(kMaxBundleBytes) + " bytes");
+                             std::to_string(MaxBundleBytes) + " bytes");
     std::filesystem::path partial = file;
     partial += ".partial";
     {

@@ -10,16 +10,16 @@
 // Shared by the reader and the writer; nothing else needs it.
 namespace engine::bundleformat {
 
-constexpr std::string_view kMagic = "VQBUNDLE";
-constexpr std::uint32_t kVersion = 1;
-constexpr std::size_t kHeaderBytes = 8 + 4 + 4 + 8 + 32;
-constexpr std::size_t kIndexRecordBytes = 2 + 2 + 4;
+constexpr std::string_view Magic = "VQBUNDLE";
+constexpr std::uint32_t Version = 1;
+constexpr std::size_t HeaderBytes = 8 + 4 + 4 + 8 + 32;
+constexpr std::size_t IndexRecordBytes = 2 + 2 + 4;
 
 // Bounds that keep a hostile file from asking for more than a bundle could honestly need.
-constexpr std::uint64_t kMaxBundleBytes = 64u * 1024u * 1024u;
-constexpr std::uint32_t kMaxEntries = 65536;
-constexpr std::size_t kMaxNameBytes = 1024;
-constexpr std::size_t kMaxTypeBytes = 128;
+constexpr std::uint64_t MaxBundleBytes = 64u * 1024u * 1024u;
+constexpr std::uint32_t MaxEntries = 65536;
+constexpr std::size_t MaxNameBytes = 1024;
+constexpr std::size_t MaxTypeBytes = 128;
 
 using Digest = std::array<std::uint8_t, 32>;
 

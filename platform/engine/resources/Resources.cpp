@@ -28,8 +28,8 @@ utility::Result<std::string> ReadWholeFile(const fs::path& file) {
     if (!IsFile(file)) return utility::Fail("there is no file " + file.string());
     std::error_code code;
     const std::uintmax_t size = fs::file_size(file, code);
-    if (code || size > Resources::kMaxFileBytes)
-        return utility::Fail(file.string() + " is larger than " + std::to_string(Resources::kMaxFileBytes) +
+    if (code || size > Resources::MaxFileBytes)
+        return utility::Fail(file.string() + " is larger than " + std::to_string(Resources::MaxFileBytes) +
                              " bytes");
     std::ifstream in(file, std::ios::binary);
     std::string text(static_cast<std::size_t>(size), '\0');

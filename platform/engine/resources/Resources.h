@@ -44,7 +44,7 @@ private:
 class Resources {
 public:
     // Larger files are taken for damage, not read.
-    static constexpr std::uintmax_t kMaxFileBytes = 16u * 1024u * 1024u;
+    static constexpr std::uintmax_t MaxFileBytes = 16u * 1024u * 1024u;
 
     // The folder that loads read from: the one set, else DefaultContentDirectory()/"resources".
     static std::filesystem::path Root();

@@ -32,7 +32,7 @@ std::string SampleBundle() {
 // Recomputes the digest, so a test can reach the checks behind it with a hostile index.
 std::string Resealed(std::string bytes) {
     const auto digest =
-        engine::bundleformat::Sha256(std::string_view(bytes).substr(engine::bundleformat::kHeaderBytes));
+        engine::bundleformat::Sha256(std::string_view(bytes).substr(engine::bundleformat::HeaderBytes));
     std::memcpy(bytes.data() + 24, digest.data(), digest.size());
     return bytes;
 }
@@ -118,8 +118,8 @@ TEST(Bundle, AHostileIndexIsRefusedBeforeAnythingIsAllocated) {
     };
     const Case cases[] = {
         {"entry count", 12, 0xFFFFFFFFu, 4, "entry count"},
-        {"name length", kHeaderBytes, 0xFFFF, 2, "impossible name"},
-        {"data length", kHeaderBytes + 4, 0xFFFFFFF0u, 4, "more data"},
+        {"name length", HeaderBytes, 0xFFFF, 2, "impossible name"},
+        {"data length", HeaderBytes + 4, 0xFFFFFFF0u, 4, "more data"},
         {"version", 8, 7, 4, "version 7"},
     };
     for (const Case& c : cases) {

@@ -12,7 +12,7 @@ namespace testsupport {
 // A small asset type for the loader's tests: a text and an optional reference to another note.
 class TestNote : public engine::Asset {
 public:
-    static constexpr std::string_view kAssetType = "TestNote";
+    static constexpr std::string_view AssetTypeName = "TestNote";
     std::string text;
     std::shared_ptr<TestNote> next;
 
@@ -26,7 +26,7 @@ public:
 
 class TestOther : public engine::Asset {
 public:
-    static constexpr std::string_view kAssetType = "TestOther";
+    static constexpr std::string_view AssetTypeName = "TestOther";
     static std::shared_ptr<TestOther> Decode(const engine::Json&, engine::AssetReader&) {
         return std::make_shared<TestOther>();
     }

@@ -192,7 +192,7 @@ TEST_P(CurveEvaluate, FollowsTheKeysAndHoldsTheEnds) {
     EXPECT_NEAR(GetParam().curve.Evaluate(GetParam().time), GetParam().expected, 1e-5f);
 }
 
-const float kInfinity = std::numeric_limits<float>::infinity();
+const float Infinity = std::numeric_limits<float>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Cases, CurveEvaluate,
     ::testing::Values(
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"EaseInOutHalfway", engine::AnimationCurve::EaseInOut(0, 0, 1, 1), 0.5f, 0.5f},
         CurveCase{"EaseInOutQuarter", engine::AnimationCurve::EaseInOut(0, 0, 1, 1), 0.25f, 0.15625f},
         CurveCase{"Empty", engine::AnimationCurve{}, 0.5f, 0.0f},
-        CurveCase{"Step", engine::AnimationCurve({{0, 1, 0, kInfinity}, {1, 0, 0, 0}}), 0.9f, 1.0f},
+        CurveCase{"Step", engine::AnimationCurve({{0, 1, 0, Infinity}, {1, 0, 0, 0}}), 0.9f, 1.0f},
         CurveCase{"FadeInAndOut", engine::AnimationCurve({{0, 0, 1, 1}, {1, 1, 0, 0}, {5, 0, 0, 0}}), 3.0f,
                   0.5f}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -8,8 +8,8 @@ namespace engine {
 
 namespace {
 
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+constexpr float DegToRad = std::numbers::pi_v<float> / 180.0f;
+constexpr float RadToDeg = 180.0f / std::numbers::pi_v<float>;
 
 // Into 0 up to (not including) 360.
 float WrapDegrees(float degrees) {
@@ -23,9 +23,9 @@ float WrapDegrees(float degrees) {
 
 Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
     // Z first, then X, then Y: q = qy * qx * qz.
-    const float hx = xDegrees * kDegToRad * 0.5f;
-    const float hy = yDegrees * kDegToRad * 0.5f;
-    const float hz = zDegrees * kDegToRad * 0.5f;
+    const float hx = xDegrees * DegToRad * 0.5f;
+    const float hy = yDegrees * DegToRad * 0.5f;
+    const float hz = zDegrees * DegToRad * 0.5f;
     const Quaternion qx{std::sin(hx), 0, 0, std::cos(hx)};
     const Quaternion qy{0, std::sin(hy), 0, std::cos(hy)};
     const Quaternion qz{0, 0, std::sin(hz), std::cos(hz)};
@@ -35,7 +35,7 @@ Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     const Vector3 unit = axis.normalized();
     if (unit == Vector3::zero()) return identity();
-    const float half = degrees * kDegToRad * 0.5f;
+    const float half = degrees * DegToRad * 0.5f;
     const float s = std::sin(half);
     return {unit.x * s, unit.y * s, unit.z * s, std::cos(half)};
 }
@@ -48,7 +48,7 @@ Quaternion Quaternion::Inverse(const Quaternion& q) {
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     const float dot = std::min(std::fabs(Dot(a.normalized(), b.normalized())), 1.0f);
-    return dot > 1.0f - 1e-6f ? 0.0f : std::acos(dot) * 2.0f * kRadToDeg;
+    return dot > 1.0f - 1e-6f ? 0.0f : std::acos(dot) * 2.0f * RadToDeg;
 }
 
 Quaternion Quaternion::normalized() const {
@@ -79,7 +79,7 @@ Vector3 Quaternion::eulerAngles() const {
         ey = std::atan2(-m20, m00);
         ez = 0;
     }
-    return {WrapDegrees(ex * kRadToDeg), WrapDegrees(ey * kRadToDeg), WrapDegrees(ez * kRadToDeg)};
+    return {WrapDegrees(ex * RadToDeg), WrapDegrees(ey * RadToDeg), WrapDegrees(ez * RadToDeg)};
 }
 
 Vector3 operator*(const Quaternion& q, Vector3 v) {

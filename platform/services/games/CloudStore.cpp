@@ -12,9 +12,9 @@ namespace services {
 
 namespace {
 
-constexpr std::string_view kSavedGameExtension = ".savedgame";
-constexpr std::string_view kConflictExtension = ".conflict";
-constexpr std::size_t kMaxNameLength = 100;
+constexpr std::string_view SavedGameExtension = ".savedgame";
+constexpr std::string_view ConflictExtension = ".conflict";
+constexpr std::size_t MaxNameLength = 100;
 
 engine::Json HeaderOf(const CloudStore::SavedGame& savedGame) {
     engine::Json header;
@@ -32,7 +32,7 @@ engine::Json HeaderOf(const CloudStore::SavedGame& savedGame) {
 CloudStore::CloudStore(std::filesystem::path directory) : directory(std::move(directory)) {}
 
 bool CloudStore::IsValidName(std::string_view name) {
-    if (name.empty() || name.size() > kMaxNameLength || name.front() == '.') return false;
+    if (name.empty() || name.size() > MaxNameLength || name.front() == '.') return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
                c == '.' || c == '_' || c == '~';
@@ -40,11 +40,11 @@ bool CloudStore::IsValidName(std::string_view name) {
 }
 
 std::filesystem::path CloudStore::PathOf(const std::string& name) const {
-    return directory / "savedgames" / (name + std::string(kSavedGameExtension));
+    return directory / "savedgames" / (name + std::string(SavedGameExtension));
 }
 
 std::filesystem::path CloudStore::ConflictPathOf(const std::string& name) const {
-    return directory / "savedgames" / (name + std::string(kConflictExtension));
+    return directory / "savedgames" / (name + std::string(ConflictExtension));
 }
 
 std::optional<CloudStore::Account> CloudStore::ReadAccount() const {
@@ -169,7 +169,7 @@ std::vector<SavedGameMetadata> CloudStore::List() const {
     if (error) return found;
     for (const std::filesystem::directory_entry& entry : it) {
         const std::filesystem::path& path = entry.path();
-        if (path.extension() != kSavedGameExtension) continue;
+        if (path.extension() != SavedGameExtension) continue;
         const std::string name = path.stem().string();
         if (!IsValidName(name)) continue;
         ReadResult read = ReadFile(path);

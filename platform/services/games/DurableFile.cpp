@@ -12,7 +12,7 @@ namespace services {
 namespace {
 
 // A record is a few kilobytes; anything far larger is not one of ours and is not pulled into memory.
-constexpr std::uintmax_t kMaxReadBytes = 64u * 1024u * 1024u;
+constexpr std::uintmax_t MaxReadBytes = 64u * 1024u * 1024u;
 
 std::string ErrorText(int code) {
     return std::generic_category().message(code);
@@ -86,7 +86,7 @@ DurableFile::ReadResult DurableFile::ReadAll(const std::filesystem::path& file) 
         result.error = ErrorText(EISDIR);
         return result;
     }
-    if (static_cast<std::uintmax_t>(info.st_size) > kMaxReadBytes) {
+    if (static_cast<std::uintmax_t>(info.st_size) > MaxReadBytes) {
         result.error = "File too large (" + std::to_string(info.st_size) + " bytes)";
         return result;
     }
@@ -101,7 +101,7 @@ DurableFile::ReadResult DurableFile::ReadAll(const std::filesystem::path& file) 
             return result;
         }
         if (got == 0) break;
-        if (result.bytes.size() + static_cast<std::size_t>(got) > kMaxReadBytes) {
+        if (result.bytes.size() + static_cast<std::size_t>(got) > MaxReadBytes) {
             result.error = "File too large";
             result.bytes.clear();
             return result;

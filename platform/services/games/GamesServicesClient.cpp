@@ -565,14 +565,14 @@ void GamesServicesClient::LoadScores(const std::string& leaderboardId, Leaderboa
 LeaderboardScoreData GamesServicesClient::LoadScoresNow(const std::string& leaderboardId,
                                                         LeaderboardStart start, int rowCount,
                                                         LeaderboardCollection collection) {
-    constexpr int kMaxRows = 25;
+    constexpr int MaxRows = 25;
     LeaderboardScoreData data;
     data.leaderboardId = leaderboardId;
     if (const auto unavailable = ProgressUnavailable(leaderboardId)) {
         data.status = *unavailable;
         return data;
     }
-    if (rowCount < 1 || rowCount > kMaxRows || !account) {
+    if (rowCount < 1 || rowCount > MaxRows || !account) {
         data.status = SavedGameStatus::BadInput;
         return data;
     }

@@ -28,7 +28,7 @@ enum class GamesCall : int {
     LoadScores,
     ShowLeaderboard,
 };
-inline constexpr std::size_t kGamesCallCount = 16;
+inline constexpr std::size_t GamesCallCount = 16;
 
 const char* GamesCallName(GamesCall call);
 
@@ -113,10 +113,10 @@ public:
     void ClearCallLog() { log.clear(); }
 
     // The log keeps at most this many of the latest calls.
-    static constexpr std::size_t kMaxLogEntries = 10000;
+    static constexpr std::size_t MaxLogEntries = 10000;
 
 private:
-    std::array<CallBehaviour, kGamesCallCount> behaviours;
+    std::array<CallBehaviour, GamesCallCount> behaviours;
     PickerAnswer picker;
     std::vector<std::string> pickerEntries;
     std::vector<GamesCallRecord> log;

@@ -18,7 +18,7 @@ using services::GamesServicesClient;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float Frame = 1.0f / 60.0f;
 
 // One answer of a success-only callback, once it has come.
 struct Outcome {
@@ -54,7 +54,7 @@ protected:
     bool Unlock(const std::string& identifier) {
         Outcome outcome;
         client->UnlockAchievement(identifier, outcome.Callback());
-        engine.Step(kFrame);
+        engine.Step(Frame);
         EXPECT_EQ(outcome.count, 1);
         return outcome.success.value_or(false);
     }
@@ -62,7 +62,7 @@ protected:
     bool SetSteps(const std::string& identifier, int steps) {
         Outcome outcome;
         client->SetStepsAtLeast(identifier, steps, outcome.Callback());
-        engine.Step(kFrame);
+        engine.Step(Frame);
         EXPECT_EQ(outcome.count, 1);
         return outcome.success.value_or(false);
     }
@@ -78,7 +78,7 @@ TEST_F(GamesAchievements, AnUnlockAnswersOnALaterFrameAndIsKeptInTheCloudDirecto
     Outcome outcome;
     client->UnlockAchievement("achievement_level_five", outcome.Callback());
     EXPECT_EQ(outcome.count, 0) << "never inside the call";
-    engine.Step(kFrame);
+    engine.Step(Frame);
     ASSERT_EQ(outcome.success, true);
     EXPECT_TRUE(std::filesystem::exists(client->CloudDirectory() / "achievements.json"));
 

@@ -20,8 +20,8 @@ using services::SavedGameStatus;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr const char* kBoard = "main_board";
+constexpr float Frame = 1.0f / 60.0f;
+constexpr const char* Board = "main_board";
 
 class GamesLeaderboards : public ::testing::Test {
 protected:
@@ -35,10 +35,10 @@ protected:
         client->SetSignedIn(true);
     }
 
-    std::optional<bool> Report(std::int64_t score, const std::string& board = kBoard) {
+    std::optional<bool> Report(std::int64_t score, const std::string& board = Board) {
         std::optional<bool> answer;
         client->ReportScore(score, board, [&](bool success) { answer = success; });
-        engine.Step(kFrame);
+        engine.Step(Frame);
         return answer;
     }
 
@@ -46,9 +46,9 @@ protected:
         LeaderboardStart start = LeaderboardStart::PlayerCentered, int rows = 1,
         LeaderboardCollection collection = LeaderboardCollection::Public) {
         std::optional<LeaderboardScoreData> answer;
-        client->LoadScores(kBoard, start, rows, collection, LeaderboardTimeSpan::AllTime,
+        client->LoadScores(Board, start, rows, collection, LeaderboardTimeSpan::AllTime,
                            [&](const LeaderboardScoreData& data) { answer = data; });
-        engine.Step(kFrame);
+        engine.Step(Frame);
         return answer;
     }
 
@@ -73,24 +73,24 @@ TEST_F(GamesLeaderboards, TheBoardKeepsThePlayersBestScore) {
     EXPECT_EQ(data->playerScore->value, 500);
     EXPECT_EQ(data->playerScore->rank, 1);
     EXPECT_EQ(data->playerScore->userId, client->UserIdentifier());
-    EXPECT_EQ(data->playerScore->leaderboardId, kBoard);
+    EXPECT_EQ(data->playerScore->leaderboardId, Board);
     EXPECT_EQ(Report(9'000'000'000), true) << "64-bit values";
     EXPECT_EQ(Load()->playerScore->value, 9'000'000'000);
 }
 
 TEST_F(GamesLeaderboards, ABoardWithoutThePlayersScoreAnswersWithoutOne) {
-    client->SeedLeaderboardScore(kBoard, "other", "Other", 10);
+    client->SeedLeaderboardScore(Board, "other", "Other", 10);
     auto data = Load();
     ASSERT_TRUE(data && data->Valid());
     EXPECT_FALSE(data->playerScore);
 }
 
 TEST_F(GamesLeaderboards, RanksShareEqualValuesAndRowsCentreOnThePlayer) {
-    client->SeedLeaderboardScore(kBoard, "u1", "One", 900);
-    client->SeedLeaderboardScore(kBoard, "u2", "Two", 700);
-    client->SeedLeaderboardScore(kBoard, "u3", "Three", 700);
-    client->SeedLeaderboardScore(kBoard, "u4", "Four", 100);
-    client->SeedLeaderboardScore(kBoard, "u5", "Five", 50);
+    client->SeedLeaderboardScore(Board, "u1", "One", 900);
+    client->SeedLeaderboardScore(Board, "u2", "Two", 700);
+    client->SeedLeaderboardScore(Board, "u3", "Three", 700);
+    client->SeedLeaderboardScore(Board, "u4", "Four", 100);
+    client->SeedLeaderboardScore(Board, "u5", "Five", 50);
     Report(700);
     const std::string me = client->UserIdentifier();  // "g...", sorts before "u..." among equal values
 
@@ -158,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GamesLeaderboards, TheCallLogShowsWhatWasAskedAndShown) {
     Report(5);
     Load();
-    client->ShowLeaderboardUI(kBoard);
+    client->ShowLeaderboardUI(Board);
     client->SetSignedIn(false);
-    client->ShowLeaderboardUI(kBoard);
+    client->ShowLeaderboardUI(Board);
     EXPECT_EQ(client->Controls().CallTexts(),
               (std::vector<std::string>{
                   "ReportScore(main_board 5)", "LoadScores(main_board PlayerCentered 1 Public AllTime)",

@@ -30,7 +30,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float Frame = 1.0f / 60.0f;
 
 Bytes AllByteValues() {
     Bytes bytes;
@@ -84,14 +84,14 @@ public:
                            ConflictStrategy strategy = ConflictStrategy::LastKnownGood) {
         OpenAnswer open;
         client->OpenWithAutomaticConflictResolution(name, DataSource::NetworkOnly, strategy, open.Callback());
-        engine.Step(kFrame);
+        engine.Step(Frame);
         EXPECT_EQ(open.status, SavedGameStatus::Success);
         return open.value;
     }
     Bytes Read(const SavedGameMetadata& metadata) {
         ReadAnswer read;
         client->ReadBinaryData(metadata, read.Callback());
-        engine.Step(kFrame);
+        engine.Step(Frame);
         EXPECT_EQ(read.status, SavedGameStatus::Success);
         return read.value;
     }
@@ -99,7 +99,7 @@ public:
                            SavedGameMetadataUpdate update = {}) {
         OpenAnswer commit;
         client->CommitUpdate(metadata, update, std::move(data), commit.Callback());
-        engine.Step(kFrame);
+        engine.Step(Frame);
         return commit.status.value_or(SavedGameStatus::InternalError);
     }
     Bytes OpenAndRead(const std::string& name = "slot",
@@ -142,7 +142,7 @@ TEST_F(GamesServicesClientTest, AnswersComeOnALaterFrameNeverInsideTheCall) {
     std::optional<bool> signedIn;
     device->SignIn([&](bool success) { signedIn = success; });
     EXPECT_FALSE(signedIn.has_value()) << "answered inside the call";
-    engine.Step(kFrame);
+    engine.Step(Frame);
     EXPECT_EQ(signedIn, true);
 
     // A call made from inside an answer is answered on the frame after, not in the same drain.
@@ -154,10 +154,10 @@ TEST_F(GamesServicesClientTest, AnswersComeOnALaterFrameNeverInsideTheCall) {
             open.Callback()(status, metadata);
             device->ReadBinaryData(metadata, read.Callback());
         });
-    engine.Step(kFrame);
+    engine.Step(Frame);
     EXPECT_EQ(open.count, 1);
     EXPECT_EQ(read.count, 0);
-    engine.Step(kFrame);
+    engine.Step(Frame);
     EXPECT_EQ(read.status, SavedGameStatus::Success);
 }
 
@@ -166,7 +166,7 @@ TEST_F(GamesServicesClientTest, SignInMakesOneAccountPerCloudAndSignOutForgetsTh
     EXPECT_EQ(device->UserIdentifier(), "");
     std::optional<bool> result;
     device->SignIn([&](bool success) { result = success; });
-    engine.Step(kFrame);
+    engine.Step(Frame);
     ASSERT_EQ(result, true);
     EXPECT_TRUE(device->IsSignedIn());
     const std::string user = device->UserIdentifier();
@@ -182,7 +182,7 @@ TEST_F(GamesServicesClientTest, SignInMakesOneAccountPerCloudAndSignOutForgetsTh
     testsupport::TempDirectory otherData;
     Device other(engine, otherData.path(), device->CloudDirectory(), "device-b");
     other->SignIn([](bool) {});
-    engine.Step(kFrame);
+    engine.Step(Frame);
     EXPECT_EQ(other->UserIdentifier(), user);
 }
 
@@ -190,15 +190,15 @@ TEST_F(GamesServicesClientTest, SignInIsRefusedWhenTheControlsSaySoOrWithoutANet
     std::vector<bool> answers;
     device->Controls().Set(GamesCall::SignIn, CallBehaviour::Fail().Times(1));
     device->SignIn([&](bool success) { answers.push_back(success); });
-    engine.Step(kFrame);
+    engine.Step(Frame);
     device.online = false;
     device->SignIn([&](bool success) { answers.push_back(success); });
-    engine.Step(kFrame);
+    engine.Step(Frame);
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
     EXPECT_FALSE(device->IsSignedIn());
     device.online = true;
     device->SignIn([&](bool success) { answers.push_back(success); });
-    engine.Step(kFrame);
+    engine.Step(Frame);
     EXPECT_EQ(answers.back(), true) << "the refusal was for one call only";
 }
 
@@ -236,7 +236,7 @@ TEST_F(GamesServicesClientTest, ACommittedMetadataIsClosedAndListingsHandOutClos
 
     FetchAnswer fetch;
     device->FetchAllSavedGames(DataSource::NetworkOnly, fetch.Callback());
-    engine.Step(kFrame);
+    engine.Step(Frame);
     ASSERT_EQ(fetch.status, SavedGameStatus::Success);
     ASSERT_EQ(fetch.value.size(), 1u);
     EXPECT_FALSE(fetch.value[0].IsOpen());
@@ -267,7 +267,7 @@ TEST_P(GamesServicesOpenRefusals, RefuseWithTheirStatusAndCreateNothing) {
     OpenAnswer open;
     device->OpenWithAutomaticConflictResolution(c.fileName, c.source, ConflictStrategy::LastKnownGood,
                                                 open.Callback());
-    engine.Step(kFrame);
+    engine.Step(Frame);
     EXPECT_EQ(open.status, c.expected);
     EXPECT_FALSE(open.value.IsOpen());
     EXPECT_FALSE(std::filesystem::exists(engine.DataDirectory() / "x"));
@@ -298,7 +298,7 @@ TEST_F(GamesServicesClientTest, AnOpenFromTheCacheWorksOffline) {
     OpenAnswer open;
     device->OpenWithAutomaticConflictResolution("slot", DataSource::CacheOrNetwork,
                                                 ConflictStrategy::LastKnownGood, open.Callback());
-    engine.Step(kFrame);
+    engine.Step(Frame);
     EXPECT_EQ(open.status, SavedGameStatus::Success);
 }
 
@@ -428,7 +428,7 @@ TEST_P(GamesServicesFailureModes, BehaveAsTheControlsSay) {
     if (c.mode == Mode::Fail) {
         EXPECT_EQ(answers, std::vector<bool>{false});
         StartCall(c.call);
-        engine.Step(kFrame);
+        engine.Step(Frame);
         EXPECT_EQ(answers, (std::vector<bool>{false, true})) << "the failure was for one call";
     } else {
         EXPECT_TRUE(answers.empty()) << "answered before its delay";
@@ -502,7 +502,7 @@ TEST_F(GamesServicesClientTest, PickerShowsTheMostRecentFirstAndAnswersWhatThePl
         device->Controls().SetPickerAnswer(std::move(answer));
         PickerResult result;
         device->ShowSelectSavedGameUI("Savegames", 3, offerNewSave, false, result.Callback());
-        engine.Step(kFrame);
+        engine.Step(Frame);
         return result;
     };
 
@@ -549,7 +549,7 @@ TEST_F(GamesServicesClientTest, ADamagedSavedGameFailsToOpenAndStaysAsItIs) {
     OpenAnswer open;
     device->OpenWithAutomaticConflictResolution("slot", DataSource::NetworkOnly,
                                                 ConflictStrategy::LastKnownGood, open.Callback());
-    engine.Step(kFrame);
+    engine.Step(Frame);
     EXPECT_EQ(open.status, SavedGameStatus::InternalError);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "slot"));
     EXPECT_EQ(services::DurableFile::ReadAll(file).bytes, damaged);

@@ -77,7 +77,7 @@ Bytes Truncated(Bytes bytes, std::size_t size) {
     return bytes;
 }
 
-const Bytes kGood = SntpTestServer::MakeAnswer(3'900'000'000u, 1u);
+const Bytes Good = SntpTestServer::MakeAnswer(3'900'000'000u, 1u);
 
 Bytes EchoedRequest() {
     const auto request = SntpPacket::MakeRequest();
@@ -88,7 +88,7 @@ Bytes EchoedRequest() {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SntpPacketBadAnswer,
     testing::Values(BadAnswer{"Empty", {}, "The answer has 0 bytes, fewer than 48."},
-                    BadAnswer{"OneShort", Truncated(kGood, 47), "The answer has 47 bytes, fewer than 48."},
+                    BadAnswer{"OneShort", Truncated(Good, 47), "The answer has 47 bytes, fewer than 48."},
                     BadAnswer{"ZeroTransmitTime", SntpTestServer::MakeAnswer(0, 0),
                               "The answer's transmit time is zero."},
                     BadAnswer{"EchoedRequest", EchoedRequest(), "The answer's transmit time is zero."},
