@@ -14,6 +14,7 @@
 #include "core/services/Localization.h"
 #include "core/services/TimeManager.h"
 #include "core/startup/FendrelPreloader.h"
+#include "core/startup/IBannerControl.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/SystemClock.h"
@@ -30,6 +31,15 @@ using core::PlayMode;
 
 constexpr const char* PreFightScene = "FendrelPreloader";
 constexpr int StoryChapter = 7;
+
+// Counts the banner hides asked of the advertisements.
+class BannerHides final : public core::IBannerControl {
+public:
+    BannerHides() { SetCurrent(this); }
+    ~BannerHides() override { SetCurrent(nullptr); }
+    void HideBanner() override { ++count; }
+    int count = 0;
+};
 
 // The game's hub and content on a fresh data directory, entering the pre-fight scene as the menus
 // do. The fight itself is the versus scenario's: here the fight scene is an empty stand-in, so the
@@ -91,6 +101,7 @@ protected:
     testsupport::LogCapture log{true};
     testsupport::TestEngine engine;
     core::GameManager* hub = nullptr;
+    BannerHides bannerHides;
 };
 
 struct PassCase {
@@ -111,6 +122,7 @@ TEST_P(PreFightPasses, ReportsTheFightTakesItsEnergyAndLoadsTheFightSceneLater) 
     const double sentAt = engine.time().time;
 
     EXPECT_EQ(hub->PersistentData().currentEnergy, c.energyAfter);
+    EXPECT_EQ(bannerHides.count, 1) << "the fight is played without the banner";
 
     const auto events = CombatStarts();
     ASSERT_EQ(events.size(), 1u);
@@ -185,6 +197,7 @@ TEST_P(PreFightWithoutEnergy, SaysSoInTheCurrentLanguageAndReturnsToTheMainMenuW
     EXPECT_FALSE(scenario::WasRequested(engine, FendrelPreloader::FightScene));
     EXPECT_FALSE(scenario::WasRequested(engine, FendrelPreloader::MenuScene));
     EXPECT_EQ(hub->PersistentData().currentEnergy, 0);
+    EXPECT_EQ(bannerHides.count, 0) << "the banner stays for the way back to the menu";
 
     ASSERT_NE(popup->acceptButton.Get(), nullptr);
     popup->acceptButton.Get()->Click();

@@ -3,6 +3,7 @@
 #include "core/catalog/GameCharacter.h"
 #include "core/fight/FightManager.h"
 #include "core/services/Localization.h"
+#include "core/startup/IBannerControl.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "ui/MessageBoxPopup.h"
@@ -45,6 +46,7 @@ engine::Routine FendrelPreloader::PreFightStep() {
     core::PersistentData& record = hub->PersistentData();
     if (record.currentEnergy > 0 || mode == PlayMode::Survival) {
         if (mode != PlayMode::Practice) record.SpendEnergy(1);
+        if (IBannerControl* banner = IBannerControl::Current()) banner->HideBanner();
         co_await engine::WaitForSeconds(FightSceneDelay);
         engine().LoadScene(FightScene);
         co_return;

@@ -7,9 +7,9 @@
 
 namespace core {
 
-// The pre-fight scene's controller: reports the fight to analytics, takes its energy and goes on
-// to the fight scene; without energy it says so and returns to the main menu. Runs when its scene
-// starts.
+// The pre-fight scene's controller: reports the fight to analytics, takes its energy, hides the
+// banner and goes on to the fight scene; without energy it says so and returns to the main menu. Runs when
+// its scene starts.
 class FendrelPreloader : public engine::Component {
 public:
     static constexpr const char* CombatStartEvent = "CombatStart";
