@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/model/IAchievementSink.h"
+#include "framework/ads/AdsManager.h"
 #include "framework/services/AchievementsManager.h"
 #include "framework/services/IdentityManager.h"
 #include "framework/services/Initializer.h"
@@ -22,6 +23,7 @@ struct SharedState {
     bool applicationIsQuitting = false;
     engine::Ref<VorquelUnit> instance;
     engine::Ref<AchievementsManager> achievements;
+    engine::Ref<AdsManager> ads;
     engine::Ref<IdentityManager> identity;
     engine::Ref<LeaderboardsManager> leaderboards;
     engine::Ref<StorageManager> storage;
@@ -102,6 +104,9 @@ StorageManager* VorquelUnit::Storage() {
 }
 AchievementsManager* VorquelUnit::Achievements() {
     return CachedManager(&SharedState::achievements);
+}
+AdsManager* VorquelUnit::Ads() {
+    return CachedManager(&SharedState::ads);
 }
 IdentityManager* VorquelUnit::Identity() {
     return CachedManager(&SharedState::identity);

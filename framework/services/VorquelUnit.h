@@ -8,6 +8,7 @@
 namespace VorquelEntity {
 
 class AchievementsManager;
+class AdsManager;
 class IdentityManager;
 class LeaderboardsManager;
 class StorageManager;
@@ -32,6 +33,7 @@ public:
     // nullptr without a root or manager.
     static StorageManager* Storage();
     static AchievementsManager* Achievements();
+    static AdsManager* Ads();
     static IdentityManager* Identity();
     static LeaderboardsManager* Leaderboards();
 
