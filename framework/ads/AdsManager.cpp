@@ -229,6 +229,11 @@ void AdsManager::ShowRewardedVideo(const std::string& rewards) {
         return;
     }
     engine::Log::Info("ShowRewardedVideo: OK");
+    ++shownVideo;
+    videoPlaying = true;
+    videoRewarded = false;
+    videoClosed = false;
+    completedAdmobVideo = false;
     admobRewarded->Show();
 }
 
@@ -240,22 +245,38 @@ void AdsManager::AdmobRewardedAdFailedToLoad(const std::string&) {
 
 void AdsManager::AdmobRewardedAdCompleted(const services::AdReward&) {
     engine::Log::Info("AdmobRewardAdCompleted");
+    if (shownVideo == 0 || videoRewarded) {
+        engine::Log::Warning(
+            "[AdsManager] A reward came for no video shown, or twice for one; nothing more is granted.");
+        return;
+    }
+    videoRewarded = true;
     completedAdmobVideo = true;
     GrantReward();
     rewardIdentifier.clear();
+    // The close may have come first: the completion then follows the reward.
+    if (videoClosed) {
+        completedAdmobVideo = false;
+        StartCoroutine(OnAdVideoCompletedRetarded(videoClosedAt));
+    }
 }
 
 void AdsManager::AdmobRewardedAdClosed() {
     engine::Log::Info("AdmobRewardAdClosed");
     RequestAdmobRewarded();
+    if (!videoPlaying) return;  // a second close of the same video
+    videoPlaying = false;
+    videoClosed = true;
+    videoClosedAt = engine().time().time;
     if (completedAdmobVideo) {
         completedAdmobVideo = false;
-        StartCoroutine(OnAdVideoCompletedRetarded());
+        StartCoroutine(OnAdVideoCompletedRetarded(videoClosedAt));
     }
 }
 
-engine::Routine AdsManager::OnAdVideoCompletedRetarded() {
-    co_await engine::WaitForSeconds(CompletionDelay);
+engine::Routine AdsManager::OnAdVideoCompletedRetarded(double closedAt) {
+    const double wait = closedAt + CompletionDelay - engine().time().time;
+    if (wait > 0) co_await engine::WaitForSeconds(static_cast<float>(wait));
     engine::Log::Info("OnAdVideoCompletedRetarded");
     OnVideoCompleted().Raise();
 }

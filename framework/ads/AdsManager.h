@@ -116,7 +116,8 @@ private:
     void AdmobRewardedAdClosed();
     void GrantReward();
     void UpdateTopBar();
-    engine::Routine OnAdVideoCompletedRetarded();
+    // Raises OnVideoCompleted once the delay after the close (game time) has passed.
+    engine::Routine OnAdVideoCompletedRetarded(double closedAt);
 
     std::unique_ptr<services::BannerView> admobBannerView;
     std::unique_ptr<services::InterstitialAd> admobInterstitial;
@@ -129,6 +130,14 @@ private:
     std::string interstitialId;
     std::string rewardedId;
     bool isCurrentBannerControl = false;
+
+    // The video shown last. Its reward and its close may come in either order, and each at most
+    // once counts: the grant and OnVideoCompleted follow once both are in.
+    std::uint64_t shownVideo = 0;  // counted by ShowRewardedVideo
+    bool videoPlaying = false;     // shown and not yet closed
+    bool videoRewarded = false;    // its reward has been granted
+    bool videoClosed = false;
+    double videoClosedAt = 0;  // game time
 };
 
 }  // namespace VorquelEntity

@@ -330,6 +330,8 @@ TEST_P(VideoEndings, GrantOnceAndCompleteOnceHalfASecondAfterTheClose) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, VideoEndings,
     ::testing::Values(OrderCase{"RewardThenClose", RewardedOrder::EarnedThenClosed, 0.5f, true},
+                      OrderCase{"CloseThenRewardInOneFrame", RewardedOrder::ClosedThenEarned, 0, true},
+                      OrderCase{"CloseThenRewardSecondsLater", RewardedOrder::ClosedThenEarned, 2, true},
                       OrderCase{"CloseWithoutReward", RewardedOrder::ClosedWithoutReward, 0.5f, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
