@@ -200,9 +200,12 @@ void AdsManager::ForceInterstitial() {
 // --- Rewarded video -----------------------------------------------------------------------------
 
 void AdsManager::RequestAdmobRewarded() {
+    // While a failed load waits out its delay, that retry is the next load.
+    if (retryDue) return;
     if (!admobRewarded) admobRewarded = std::make_unique<services::RewardedAd>(*Service(), rewardedId);
     admobRewarded->LoadAd();
     if (rewardBasedEventHandlersSet) return;
+    admobRewarded->OnAdLoaded += [this] { AdmobRewardedAdLoaded(); };
     admobRewarded->OnAdFailedToLoad +=
         [this](const std::string& message) { AdmobRewardedAdFailedToLoad(message); };
     admobRewarded->OnUserEarnedReward +=
@@ -217,6 +220,7 @@ bool AdsManager::IsRewardedVideoAvaliable() {
         return true;
     }
     engine::Log::Info("AdmobRewarded is not loaded");
+    videoAskedFor = true;
     RequestAdmobRewarded();
     return false;
 }
@@ -237,9 +241,31 @@ void AdsManager::ShowRewardedVideo(const std::string& rewards) {
     admobRewarded->Show();
 }
 
-void AdsManager::AdmobRewardedAdFailedToLoad(const std::string&) {
+void AdsManager::AdmobRewardedAdLoaded() {
+    retryDelay = FirstRetryDelay;
+    videoAskedFor = false;
+}
+
+void AdsManager::AdmobRewardedAdFailedToLoad(const std::string& message) {
     engine::Log::Info("AdmobRewardedAdFailedToLoad");
-    OnVideoFailed().Raise();
+    // Only a caller who asked for a video waits for word of it; the loads the manager makes on its
+    // own (at start, after a video, the retries) fail quietly.
+    if (videoAskedFor) {
+        videoAskedFor = false;
+        OnVideoFailed().Raise();
+    }
+    // Asking again at once would loop as fast as the answers come while the network is down.
+    const float delay = retryDelay;
+    retryDelay = std::min(retryDelay * 2, LongestRetryDelay);
+    retryDue = true;
+    engine::Log::Info("[AdsManager] The rewarded video did not load (" + message + "); asking again in " +
+                      std::to_string(static_cast<int>(delay)) + " s.");
+    StartCoroutine(RetryRewarded(delay));
+}
+
+engine::Routine AdsManager::RetryRewarded(float delay) {
+    co_await engine::WaitForSecondsRealtime(delay);
+    retryDue = false;
     RequestAdmobRewarded();
 }
 

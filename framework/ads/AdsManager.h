@@ -45,12 +45,17 @@ public:
     static constexpr const char* InterstitialIdDefault = "fendrel-interstitial";
     static constexpr const char* RewardedIdDefault = "fendrel-rewarded";
 
+    // A rewarded video that failed to load is asked for again after a delay that doubles from the
+    // first to the longest; a video that loads starts the count again.
+    static constexpr float FirstRetryDelay = 1.0f;
+    static constexpr float LongestRetryDelay = 60.0f;
     // OnVideoCompleted follows the close of a rewarded video after this much game time.
     static constexpr float CompletionDelay = 0.5f;
 
     // Raised 0.5 s after a rewarded video that earned its reward has closed.
     static utility::Event<>& OnVideoCompleted();
-    // Raised when a rewarded video asked for cannot be shown.
+    // Raised when a rewarded video asked for cannot be shown, or fails to load after
+    // IsRewardedVideoAvaliable asked for one.
     static utility::Event<>& OnVideoFailed();
     // Never raised.
     static utility::Event<>& OnVideoSkipped();
@@ -68,7 +73,8 @@ public:
     // Plays a rewarded video for the placement `rewards` ("energy", "gems", "heal", ...): its item
     // is applied when the player has earned it. Without a loaded video OnVideoFailed is raised.
     void ShowRewardedVideo(const std::string& rewards);
-    // Whether a rewarded video has loaded; when none has, one is asked for.
+    // Whether a rewarded video has loaded; when none has, one is asked for (and OnVideoFailed
+    // raised should that load fail).
     bool IsRewardedVideoAvaliable();
 
     // Applies the item of a rewarded video of that placement (compared ignoring case) to the
@@ -95,6 +101,9 @@ public:
     const std::string& RewardIdentifier() const { return rewardIdentifier; }
     bool HasBanner() const { return admobBannerView != nullptr; }
     bool HasInterstitial() const { return admobInterstitial != nullptr; }
+    bool IsRetryingRewardedVideo() const { return retryDue; }
+    // The wait before the next retry of a rewarded video that fails to load.
+    float NextRetryDelay() const { return retryDelay; }
 
 protected:
     void Awake() override;
@@ -111,6 +120,7 @@ private:
     void RequestAdmobInterstitial();
     void RequestAdmobRewarded();
 
+    void AdmobRewardedAdLoaded();
     void AdmobRewardedAdFailedToLoad(const std::string& message);
     void AdmobRewardedAdCompleted(const services::AdReward& reward);
     void AdmobRewardedAdClosed();
@@ -118,6 +128,7 @@ private:
     void UpdateTopBar();
     // Raises OnVideoCompleted once the delay after the close (game time) has passed.
     engine::Routine OnAdVideoCompletedRetarded(double closedAt);
+    engine::Routine RetryRewarded(float delay);
 
     std::unique_ptr<services::BannerView> admobBannerView;
     std::unique_ptr<services::InterstitialAd> admobInterstitial;
@@ -138,6 +149,11 @@ private:
     bool videoRewarded = false;    // its reward has been granted
     bool videoClosed = false;
     double videoClosedAt = 0;  // game time
+
+    // A load failure is reported only for a video that a caller asked for.
+    bool videoAskedFor = false;
+    bool retryDue = false;
+    float retryDelay = FirstRetryDelay;
 };
 
 }  // namespace VorquelEntity

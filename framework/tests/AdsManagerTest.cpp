@@ -375,5 +375,41 @@ TEST_F(Advertisements, AWatchedVideoLogsEachStep) {
         EXPECT_TRUE(log.Contains(line)) << line;
 }
 
+// --- A failing network --------------------------------------------------------------------------
+
+TEST_F(Advertisements, FailedVideoLoadsRetryAfterADelayThatDoublesToAMinute) {
+    ads.Behaviour().failedLoads = -1;
+    std::vector<double> requests;
+    int seen = 0;
+    while (Now() < 300) {
+        engine.Step(Frame);
+        for (; seen < ads.RequestCount(AdFormat::RewardedVideo); ++seen) requests.push_back(Now());
+    }
+    const std::vector<double> retryDelays{1, 2, 4, 8, 16, 32, 60, 60, 60};
+    ASSERT_GE(requests.size(), retryDelays.size() + 1);
+    for (size_t i = 0; i < retryDelays.size(); ++i)
+        EXPECT_NEAR(requests[i + 1] - requests[i],
+                    services::AdsBehaviour::DefaultAnswerDelay + retryDelays[i], Frame)
+            << "retry " << i + 1;
+    EXPECT_EQ(failed.Count(), 0u) << "nobody asked for these videos";
+    EXPECT_TRUE(log.Contains("AdmobRewardedAdFailedToLoad"));
+
+    // The network comes back: the next retry loads, and the delays start again from the first.
+    ads.Behaviour().failedLoads = 0;
+    Run(61);
+    ASSERT_TRUE(Manager().IsRewardedVideoAvaliable());
+    EXPECT_EQ(Manager().NextRetryDelay(), AdsManager::FirstRetryDelay);
+}
+
+TEST_F(Advertisements, AFailedLoadIsReportedToTheCallerWhoAskedForAVideo) {
+    ads.Behaviour().failedLoads = -1;
+    Run(3);
+    EXPECT_EQ(failed.Count(), 0u);
+    EXPECT_FALSE(Manager().IsRewardedVideoAvaliable());
+    EXPECT_TRUE(log.Contains("AdmobRewarded is not loaded"));
+    Run(10);
+    EXPECT_EQ(failed.Count(), 1u) << "once, for the load that was asked for";
+}
+
 }  // namespace
 }  // namespace VorquelEntity
