@@ -36,24 +36,23 @@ void AddOne(std::int32_t& count) {
     if (count < std::numeric_limits<std::int32_t>::max()) ++count;
 }
 
-// What a watched video of each placement gives, whether it is saved at once, and whether it shows
-// on the shop's top bar.
+// What a watched video of each placement gives. Every grant is saved; the shop's placements show
+// on its top bar too.
 struct Grant {
     const char* placement;
     void (*apply)(core::PersistentData&);
-    bool saved;
     bool updatesTopBar;
 };
 
 const Grant Grants[] = {
-    {"energyFromPopup", [](core::PersistentData& record) { record.RechargeEnergy(2); }, true, false},
-    {"heal", [](core::PersistentData& record) { AddOne(record.lifeCapsules); }, true, false},
-    {"revive", [](core::PersistentData& record) { AddOne(record.plutoniumCapsules); }, true, false},
-    {"training", [](core::PersistentData& record) { record.DecreaseTrainingTime(30); }, false, false},
-    {"energy", [](core::PersistentData& record) { record.RechargeEnergy(2); }, true, true},
-    {"gems", [](core::PersistentData& record) { record.AddGems(100); }, true, true},
-    {"mm_puCapsule", [](core::PersistentData& record) { AddOne(record.plutoniumCapsules); }, true, true},
-    {"mm_healthcapsule", [](core::PersistentData& record) { AddOne(record.lifeCapsules); }, true, true},
+    {"energyFromPopup", [](core::PersistentData& record) { record.RechargeEnergy(2); }, false},
+    {"heal", [](core::PersistentData& record) { AddOne(record.lifeCapsules); }, false},
+    {"revive", [](core::PersistentData& record) { AddOne(record.plutoniumCapsules); }, false},
+    {"training", [](core::PersistentData& record) { record.DecreaseTrainingTime(30); }, false},
+    {"energy", [](core::PersistentData& record) { record.RechargeEnergy(2); }, true},
+    {"gems", [](core::PersistentData& record) { record.AddGems(100); }, true},
+    {"mm_puCapsule", [](core::PersistentData& record) { AddOne(record.plutoniumCapsules); }, true},
+    {"mm_healthcapsule", [](core::PersistentData& record) { AddOne(record.lifeCapsules); }, true},
 };
 
 const Grant* FindGrant(const std::string& placement) {
@@ -79,11 +78,6 @@ AdsManager::AdsManager() = default;
 AdsManager::~AdsManager() {
     if (isCurrentBannerControl && core::IBannerControl::Current() == this)
         core::IBannerControl::SetCurrent(nullptr);
-}
-
-bool AdsManager::GrantIsSaved(const std::string& placement) {
-    const Grant* grant = FindGrant(placement);
-    return grant && grant->saved;
 }
 
 bool AdsManager::ApplyGrant(const std::string& placement, core::PersistentData& record) {
@@ -316,7 +310,7 @@ void AdsManager::GrantReward() {
     }
     core::PersistentData& record = hub->PersistentData();
     if (!ApplyGrant(rewardIdentifier, record)) return;
-    if (GrantIsSaved(rewardIdentifier)) PlayerRecordStorage::SaveRecord(record);
+    PlayerRecordStorage::SaveRecord(record);
     if (GrantUpdatesTopBar(rewardIdentifier)) UpdateTopBar();
 }
 

@@ -80,8 +80,6 @@ public:
     // Applies the item of a rewarded video of that placement (compared ignoring case) to the
     // record; false for a placement that grants nothing. Saving is the caller's.
     static bool ApplyGrant(const std::string& placement, core::PersistentData& record);
-    // Whether the placement's item is saved at once (the others reach storage with the next save).
-    static bool GrantIsSaved(const std::string& placement);
     // Whether the placement's item shows on the shop's top bar.
     static bool GrantUpdatesTopBar(const std::string& placement);
 

@@ -260,9 +260,9 @@ INSTANTIATE_TEST_SUITE_P(
         GrantCase{"EnergyFromPopup", "energyFromPopup", [](auto& r) { r.currentEnergy += 2; }, true, false},
         GrantCase{"Heal", "heal", [](auto& r) { r.lifeCapsules += 1; }, true, false},
         GrantCase{"Revive", "revive", [](auto& r) { r.plutoniumCapsules += 1; }, true, false},
-        // The shortened training reaches storage with the next save.
-        GrantCase{"Training", "training", [](auto& r) { r.timestampToCompleteTraining -= 30 * 60'000; },
-                  false, false},
+        // The shortened training is saved like every other grant.
+        GrantCase{"Training", "training", [](auto& r) { r.timestampToCompleteTraining -= 30 * 60'000; }, true,
+                  false},
         GrantCase{"Energy", "energy", [](auto& r) { r.currentEnergy += 2; }, true, true},
         GrantCase{"Gems", "gems", [](auto& r) { r.gems += 100; }, true, true},
         GrantCase{"GemsInCapitals", "GEMS", [](auto& r) { r.gems += 100; }, true, true},
