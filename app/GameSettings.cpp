@@ -10,10 +10,12 @@
 #include "core/fight/FightManager.h"
 #include "core/services/TimeManager.h"
 #include "core/startup/Preloader.h"
+#include "framework/ads/AdsManager.h"
 #include "framework/services/AchievementIdentifiers.h"
 #include "framework/services/GooglePlayLeaderboardsAdapter.h"
 #include "framework/services/StandaloneIdentityAdapter.h"
 #include "framework/storage/backends/VorquelworksServerStorageAdapter.h"
+#include "platform/services/ads/AdsBehaviour.h"
 #include "platform/services/games/GamesServicesClient.h"
 #include "ui/PopupManager.h"
 
@@ -22,7 +24,9 @@ namespace app {
 namespace {
 
 using engine::SettingsStore;
+using services::AdsBehaviour;
 using VorquelEntity::AchievementIdentifiers;
+using VorquelEntity::AdsManager;
 using VorquelEntity::VorquelworksServerStorageAdapter;
 
 std::string Quoted(const std::string& text) {
@@ -55,6 +59,11 @@ GameSetting Whole(std::string key, int defaultValue, std::string meaning,
 
 GameSetting Seconds(std::string key, float defaultValue, std::string meaning) {
     return {std::move(key), SettingKind::Float, FormatBound(defaultValue), std::move(meaning), 0.001, 86400};
+}
+
+// Seconds where 0 is a value of its own (at once, or the next frame).
+GameSetting Delay(std::string key, float defaultValue, std::string meaning) {
+    return {std::move(key), SettingKind::Float, FormatBound(defaultValue), std::move(meaning), 0, 3600};
 }
 
 bool Matches(const GameSetting& setting, const std::string& key) {
@@ -129,6 +138,30 @@ const std::vector<GameSetting>& GameSettings() {
                  "the local identity's user identifier when the preferred one is empty (both empty: the "
                  "device "
                  "identifier)"),
+            Text(AdsManager::BannerIdKey, AdsManager::BannerIdDefault, "the banner's advertisement unit"),
+            Text(AdsManager::InterstitialIdKey, AdsManager::InterstitialIdDefault,
+                 "the interstitials' advertisement unit"),
+            Text(AdsManager::RewardedIdKey, AdsManager::RewardedIdDefault,
+                 "the rewarded videos' advertisement unit"),
+            Text(AdsBehaviour::ApplicationIdKey, AdsBehaviour::DefaultApplicationId,
+                 "the application identifier the advertisement service is started with"),
+            Whole(AdsBehaviour::FillKey, 1,
+                  "0: the advertisement stand-in has no ad to give (every load answers \"No fill\")", 0, 1),
+            Whole(AdsBehaviour::FailedLoadsKey, 0,
+                  "the advertisement stand-in fails that many of the next loads as a broken network would "
+                  "(-1: every load)",
+                  -1),
+            Delay(AdsBehaviour::AnswerDelayKey, AdsBehaviour::DefaultAnswerDelay,
+                  "seconds of real time the advertisement stand-in takes to answer a load, and between a "
+                  "watched video's reward and its close"),
+            Delay(AdsBehaviour::ShowSecondsKey, AdsBehaviour::DefaultShowSeconds,
+                  "seconds of real time a shown interstitial or video stays on screen (a headless run closes "
+                  "it after one frame unless this is set)"),
+            Text(
+                AdsBehaviour::RewardedOrderKey, "earned,closed",
+                "what a watched rewarded video sends: \"earned,closed\", \"closed,earned\" (the reward after "
+                "the close) or \"closed\" (no reward)",
+                false),
             Whole(std::string(ui::PopupManager::OneTimePopupsKey) + "*", 0,
                   "set once that one-time dialog has been shown; any value keeps it from showing again"),
         };
