@@ -64,6 +64,7 @@ void RegisterAll() {
     RegisterFightScene();
     RegisterUiTemplates();
     RegisterHubTemplates();
+    RegisterFrameworkTemplates();
 }
 
 }  // namespace content

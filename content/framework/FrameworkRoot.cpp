@@ -1,5 +1,6 @@
 #include "content/framework/FrameworkRoot.h"
 
+#include "framework/ads/AdsManager.h"
 #include "framework/services/AchievementsManager.h"
 #include "framework/services/GooglePlayAchievementsAdapter.h"
 #include "framework/services/GooglePlayIdentityAdapter.h"
@@ -14,6 +15,7 @@
 #include "framework/storage/backends/GooglePlayStorageAdapter.h"
 #include "framework/storage/backends/StandaloneEncryptedStorageAdapter.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
 
 namespace content {
 
@@ -41,8 +43,16 @@ engine::GameObject& BuildFrameworkRoot(engine::GameObject* parent) {
             engine::GameObject& leaderboards = root.AddChild("Leaderboards");
             leaderboards.AddComponent<VorquelEntity::LeaderboardsManager>();
             leaderboards.AddComponent<VorquelEntity::GooglePlayLeaderboardsAdapter>();
+
+            root.AddChild("Ads").AddComponent<VorquelEntity::AdsManager>();
         },
         "VorquelUnit", parent);
+}
+
+void RegisterFrameworkTemplates() {
+    engine::TemplateRegistry::Register(
+        std::string(VorquelEntity::AdsManager::Template.Name),
+        [](engine::GameObject& root) { root.AddComponent<VorquelEntity::AdsManager>(); });
 }
 
 }  // namespace content

@@ -13,8 +13,13 @@ namespace content {
 //     Achievements AchievementsManager, GooglePlayAchievementsAdapter
 //     Identity     IdentityManager, GooglePlayIdentityAdapter, StandaloneIdentityAdapter
 //     Leaderboards LeaderboardsManager, GooglePlayLeaderboardsAdapter
+//     Ads          AdsManager
 // The tree is built whole before any creation step runs, so the root's initializers already find
 // the storage manager and its cloud adapter.
 engine::GameObject& BuildFrameworkRoot(engine::GameObject* parent = nullptr);
+
+// The template "AdsManager", from which the advertisement manager is made when a scene without
+// the framework root asks for it.
+void RegisterFrameworkTemplates();
 
 }  // namespace content
