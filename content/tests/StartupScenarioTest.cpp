@@ -11,19 +11,24 @@
 #include <thread>
 
 #include "content/Scenes.h"
+#include "content/tests/ScenarioSupport.h"
 #include "core/GameManager.h"
 #include "core/catalog/DynamicAssetManager.h"
 #include "core/services/Localization.h"
 #include "core/services/TimeManager.h"
 #include "core/services/TimeManagerResult.h"
+#include "core/startup/IBannerControl.h"
 #include "core/startup/Preloader.h"
+#include "framework/ads/AdsManager.h"
 #include "framework/services/PlayerRecordStorage.h"
+#include "framework/services/VorquelUnit.h"
 #include "framework/storage/backends/SaveReader.h"
 #include "framework/storage/backends/StandaloneEncryptedStorageAdapter.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/SystemClock.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/services/ads/AdsService.h"
 #include "platform/services/games/CloudStore.h"
 #include "platform/services/games/GamesServicesClient.h"
 #include "testsupport/HttpTestServer.h"
@@ -242,6 +247,34 @@ TEST_F(StartupScenario, AnEmptySaveFileCountsAsNoRecordAndSavesGoOn) {
     EXPECT_FALSE(Records()->AreSavesHeldBack());
     RunWithWorkers(31.0);
     EXPECT_TRUE(VorquelEntity::SaveReader::Read(engine.DataDirectory()).Ok());
+}
+
+// The framework root's advertisements ask for every format at start and keep the banner hidden; a
+// video watched later reaches the save.
+TEST_F(StartupScenario, TheAdsAreAskedForAtStartAndAWatchedVideosItemIsSaved) {
+    StartFirstScene();
+    ASSERT_TRUE(RunUntilLogoScene());
+    const auto requests =
+        scenario::AnalyticsEvents(engine.DataDirectory(), services::AdsService::RequestEvent);
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0]["payload"]["Format"], "Banner");
+    EXPECT_EQ(requests[1]["payload"]["Format"], "Interstitial");
+    EXPECT_EQ(requests[2]["payload"]["Format"], "RewardedVideo");
+    VorquelEntity::AdsManager* ads = VorquelEntity::VorquelUnit::Ads();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(core::IBannerControl::Current(), ads);
+    EXPECT_EQ(engine.Find(services::AdsService::BannerName), nullptr) << "the banner stays hidden";
+
+    const int gems = core::GameManager::Instance()->PersistentData().gems;
+    ASSERT_TRUE(ads->IsRewardedVideoAvaliable());
+    ads->ShowRewardedVideo("gems");
+    RunWithWorkers(3.0);
+    EXPECT_EQ(scenario::AnalyticsEvents(engine.DataDirectory(), services::AdsService::ShowEvent).size(), 1u);
+    const auto stored = VorquelEntity::SaveReader::Read(engine.DataDirectory());
+    ASSERT_TRUE(stored.Ok()) << stored.Error();
+    const auto json = engine::ParseJson(*stored);
+    ASSERT_TRUE(json.Ok()) << json.Error();
+    EXPECT_EQ((*json)["gems"].get<int>(), gems + 100);
 }
 
 TEST_F(StartupScenario, ARecordSavedInAnEarlierRunIsLoadedWithItsLanguage) {
