@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
         GrantCase{"DailyReward", "dailyreward", Unchanged, false, false},
         GrantCase{"Test", "test", Unchanged, false, false},
         GrantCase{"Unknown", "gemsgems", Unchanged, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(AdGrants, KeepCountersWithinTheirRange) {
     core::PersistentData record(utility::DateTime(2026, 1, 1, utility::DateTimeKind::Utc));
@@ -333,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"CloseThenRewardInOneFrame", RewardedOrder::ClosedThenEarned, 0, true},
                       OrderCase{"CloseThenRewardSecondsLater", RewardedOrder::ClosedThenEarned, 2, true},
                       OrderCase{"CloseWithoutReward", RewardedOrder::ClosedWithoutReward, 0.5f, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(Advertisements, AVideoClosedByThePlayerBeforeItsEndGrantsNothing) {
     UntilAVideoIsLoaded();

@@ -17,8 +17,8 @@ const char* AdFormatName(AdFormat format) {
     return "Unknown";
 }
 
-Ad::Ad(AdsService& givenService, AdFormat format, std::string unitId)
-    : service(&givenService), format(format), unitId(std::move(unitId)) {
+Ad::Ad(AdsService& givenService, AdFormat givenFormat, std::string givenUnitId)
+    : service(&givenService), format(givenFormat), unitId(std::move(givenUnitId)) {
     id = givenService.Register(*this);
 }
 

@@ -45,7 +45,7 @@ public:
     utility::Event<std::string> OnAdFailedToLoad;
 
 protected:
-    Ad(AdsService& service, AdFormat format, std::string unitId);
+    Ad(AdsService& givenService, AdFormat givenFormat, std::string givenUnitId);
 
     // nullptr once the service has gone.
     AdsService* Service() const { return service; }

@@ -47,9 +47,8 @@ engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string
 
 }  // namespace
 
-AdsService::AdsService(engine::Engine& engine)
-    : engine(engine),
-      behaviour(AdsBehaviour::FromSettings(engine.Settings(), engine.application().headless)) {}
+AdsService::AdsService(engine::Engine& owner)
+    : engine(owner), behaviour(AdsBehaviour::FromSettings(owner.Settings(), owner.application().headless)) {}
 
 AdsService::~AdsService() {
     // The game's ad objects may outlive the service: from now on they ask nothing and hear nothing.

@@ -50,7 +50,7 @@ public:
     static constexpr const char* InvalidUnitMessage = "Invalid ad unit";
     static constexpr const char* NotInitializedMessage = "The ads service is not initialised";
 
-    explicit AdsService(engine::Engine& engine);
+    explicit AdsService(engine::Engine& owner);
     ~AdsService();
     AdsService(const AdsService&) = delete;
     AdsService& operator=(const AdsService&) = delete;

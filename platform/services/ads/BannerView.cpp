@@ -4,8 +4,8 @@
 
 namespace services {
 
-BannerView::BannerView(AdsService& service, std::string unitId, AdSize size, AdPosition position)
-    : Ad(service, AdFormat::Banner, std::move(unitId)), size(size), position(position) {}
+BannerView::BannerView(AdsService& owner, std::string unit, AdSize givenSize, AdPosition givenPosition)
+    : Ad(owner, AdFormat::Banner, std::move(unit)), size(givenSize), position(givenPosition) {}
 
 BannerView::~BannerView() {
     Destroy();
@@ -13,16 +13,16 @@ BannerView::~BannerView() {
 
 void BannerView::Show() {
     visible = true;
-    if (AdsService* service = Service(); service && !IsDestroyed()) service->RefreshBanner(*this);
+    if (AdsService* owner = Service(); owner && !IsDestroyed()) owner->RefreshBanner(*this);
 }
 
 void BannerView::Hide() {
     visible = false;
-    if (AdsService* service = Service(); service && !IsDestroyed()) service->RefreshBanner(*this);
+    if (AdsService* owner = Service(); owner && !IsDestroyed()) owner->RefreshBanner(*this);
 }
 
 void BannerView::OnDestroyed() {
-    if (AdsService* service = Service()) service->RefreshBanner(*this);
+    if (AdsService* owner = Service()) owner->RefreshBanner(*this);
 }
 
 }  // namespace services

@@ -15,7 +15,7 @@ enum class AdPosition { Top = 0, Bottom = 1 };
 // dump and the window show.
 class BannerView final : public Ad {
 public:
-    BannerView(AdsService& service, std::string unitId, AdSize size, AdPosition position);
+    BannerView(AdsService& owner, std::string unit, AdSize givenSize, AdPosition givenPosition);
     ~BannerView() override;
 
     void Show();

@@ -5,12 +5,12 @@
 
 namespace services {
 
-InterstitialAd::InterstitialAd(AdsService& service, std::string unitId)
-    : Ad(service, AdFormat::Interstitial, std::move(unitId)) {}
+InterstitialAd::InterstitialAd(AdsService& owner, std::string unit)
+    : Ad(owner, AdFormat::Interstitial, std::move(unit)) {}
 
 void InterstitialAd::Show() {
-    if (AdsService* service = Service(); service && !IsDestroyed()) {
-        service->ShowFullScreen(*this);
+    if (AdsService* owner = Service(); owner && !IsDestroyed()) {
+        owner->ShowFullScreen(*this);
         return;
     }
     engine::Log::Warning("[Ads] An interstitial of unit " + UnitId() +

@@ -9,7 +9,7 @@ namespace services {
 // A full-screen advertisement shown between screens. Each load serves one show.
 class InterstitialAd final : public Ad {
 public:
-    InterstitialAd(AdsService& service, std::string unitId);
+    InterstitialAd(AdsService& owner, std::string unit);
 
     // Puts the loaded ad on screen (after any full-screen ad already there); it closes on its own
     // after the service's display time, or when the player presses its Close button, and then

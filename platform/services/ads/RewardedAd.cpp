@@ -5,12 +5,12 @@
 
 namespace services {
 
-RewardedAd::RewardedAd(AdsService& service, std::string unitId)
-    : Ad(service, AdFormat::RewardedVideo, std::move(unitId)) {}
+RewardedAd::RewardedAd(AdsService& owner, std::string unit)
+    : Ad(owner, AdFormat::RewardedVideo, std::move(unit)) {}
 
 void RewardedAd::Show() {
-    if (AdsService* service = Service(); service && !IsDestroyed()) {
-        service->ShowFullScreen(*this);
+    if (AdsService* owner = Service(); owner && !IsDestroyed()) {
+        owner->ShowFullScreen(*this);
         return;
     }
     engine::Log::Warning("[Ads] A rewarded video of unit " + UnitId() +

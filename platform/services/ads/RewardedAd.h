@@ -19,7 +19,7 @@ struct AdReward {
 // earns nothing. Each load serves one show.
 class RewardedAd final : public Ad {
 public:
-    RewardedAd(AdsService& service, std::string unitId);
+    RewardedAd(AdsService& owner, std::string unit);
 
     // Without a loaded video nothing is shown, and the log says so.
     void Show();

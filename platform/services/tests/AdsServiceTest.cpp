@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "unit", "failed: Network error"},
         LoadCase{"EmptyUnit", [](AdsService&, engine::Engine&) {}, "", "failed: Invalid ad unit"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(AdsStandIn, ALoadAskedForBeforeInitialisingFails) {
     engine.RemoveService<AdsService>();
@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdDisplayTimes,
                                            DisplayCase{"TheSettingHoldsInAWindow", false, 0, 0},
                                            DisplayCase{"ANegativeTimeIsRefused", true, -1, 0},
                                            DisplayCase{"AnEndlessTimeIsRefused", false, 1e9f, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(AdsStandIn, AHeadlessAdClosesOnTheFrameAfterItWasShown) {
     InterstitialAd ad(ads, "unit");
@@ -371,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndingCase{"ClosedThenEarned", RewardedOrder::ClosedThenEarned, false, {"closed", "earned"}},
         EndingCase{"ClosedWithoutReward", RewardedOrder::ClosedWithoutReward, false, {"closed"}},
         EndingCase{"ClosedByThePlayerBeforeItsEnd", RewardedOrder::EarnedThenClosed, true, {"closed"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(AdsStandIn, RewardedOrdersReadAsTheSettingWritesThem) {
     for (const RewardedOrder order : {RewardedOrder::EarnedThenClosed, RewardedOrder::ClosedThenEarned,
