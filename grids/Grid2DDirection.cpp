@@ -26,6 +26,10 @@ std::size_t CheckedIndex(Grid2DDirection direction) {
 
 }  // namespace
 
+void detail::ThrowUndefinedDirection() {
+    throw utility::ArgumentException("The direction must be one of the eight grid directions.", "direction");
+}
+
 bool Grid2DDirectionExtensions::IsDefined(Grid2DDirection direction) {
     const auto value = static_cast<std::int32_t>(direction);
     return value >= 0 && value <= 7;

@@ -38,4 +38,8 @@ enum class Grid2DNeighborhood : std::int32_t {
     Chessboard = 1,
 };
 
+namespace detail {
+[[noreturn]] void ThrowUndefinedDirection();
+}  // namespace detail
+
 }  // namespace grids
