@@ -275,6 +275,45 @@ public:
         return result;
     }
 
+    // Every window of `length` cells in a line whose cells each equal the one before (T's own
+    // equality; two missing values are equal), overlapping windows included: the horizontal ones
+    // row by row, then the vertical ones column by column, then for Chessboard the direct
+    // diagonals (down-right) and the inverse ones (listed from their top-right end), both by
+    // their top row and then their left column. Windows lie wholly on the grid; wrapping and the
+    // outside value play no part. A length below 2 is an ArgumentOutOfRangeException.
+    std::vector<Grid2DAlignment> FindAlignments(
+        int length, Grid2DNeighborhood neighborhoodType = Grid2DNeighborhood::Manhattan) const {
+        if (length < 2)
+            throw utility::ArgumentOutOfRangeException("length", "Length argument must be greater than one.");
+        std::vector<Grid2DAlignment> runs;
+        const int pairs = length - 1;  // equal neighbouring pairs a window needs
+        if (length <= width) {
+            for (int y = 0; y < height; ++y) {
+                int streak = 0;  // equal pairs in a row ending at x
+                for (int x = 1; x < width; ++x) {
+                    streak = Same(x - 1, y, x, y) ? streak + 1 : 0;
+                    if (streak >= pairs)
+                        AddRun(runs, Grid2DAlignmentType::Horizontal, x - pairs, y, 1, 0, length);
+                }
+            }
+        }
+        if (length <= height) {
+            for (int x = 0; x < width; ++x) {
+                int streak = 0;
+                for (int y = 1; y < height; ++y) {
+                    streak = Same(x, y - 1, x, y) ? streak + 1 : 0;
+                    if (streak >= pairs)
+                        AddRun(runs, Grid2DAlignmentType::Vertical, x, y - pairs, 0, 1, length);
+                }
+            }
+        }
+        if (neighborhoodType == Grid2DNeighborhood::Chessboard && length <= width && length <= height) {
+            FindDiagonalRuns(runs, length, Grid2DAlignmentType::DiagonalDirect);
+            FindDiagonalRuns(runs, length, Grid2DAlignmentType::DiagonalInverse);
+        }
+        return runs;
+    }
+
     // --- Enumeration ---------------------------------------------------------------------------
 
     // The raw cells row by row (y outer, x inner), without wrapping or outside value.
@@ -403,6 +442,46 @@ private:
             for (int dx = -1; dx <= 1; ++dx)
                 for (int dy = -1; dy <= 1; ++dy)
                     if (dx != 0 || dy != 0) offer(dx, dy);
+        }
+    }
+
+    bool Same(int ax, int ay, int bx, int by) const {
+        return utility::EqualityComparer<T>::Equals(gridData(ax, ay), gridData(bx, by));
+    }
+
+    static void AddRun(std::vector<Grid2DAlignment>& runs, Grid2DAlignmentType type, int x, int y, int dx,
+                       int dy, int length) {
+        std::vector<Point2D> points;
+        points.reserve(static_cast<std::size_t>(length));
+        for (int k = 0; k < length; ++k) points.emplace_back(x + k * dx, y + k * dy);
+        runs.emplace_back(type, std::move(points));
+    }
+
+    // The diagonal windows, by top row and then left column. Row by row, streak[c] counts the
+    // equal pairs in a line ending at column c of the current row, coming from the row above
+    // (from the west for the direct diagonal, from the east for the inverse one); a window ends
+    // in the row where its streak reaches length - 1.
+    void FindDiagonalRuns(std::vector<Grid2DAlignment>& runs, int length, Grid2DAlignmentType type) const {
+        const bool direct = type == Grid2DAlignmentType::DiagonalDirect;
+        const int pairs = length - 1;
+        std::vector<int> above(static_cast<std::size_t>(width), 0);
+        std::vector<int> streak(static_cast<std::size_t>(width), 0);
+        for (int y = 1; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int from = direct ? x - 1 : x + 1;
+                const bool joined = from >= 0 && from < width && Same(from, y - 1, x, y);
+                streak[static_cast<std::size_t>(x)] = joined ? above[static_cast<std::size_t>(from)] + 1 : 0;
+            }
+            if (y >= pairs) {
+                const int top = y - pairs;
+                for (int left = 0; left + pairs < width; ++left) {
+                    if (direct && streak[static_cast<std::size_t>(left + pairs)] >= pairs)
+                        AddRun(runs, type, left, top, 1, 1, length);
+                    if (!direct && streak[static_cast<std::size_t>(left)] >= pairs)
+                        AddRun(runs, type, left + pairs, top, -1, 1, length);
+                }
+            }
+            std::swap(above, streak);
         }
     }
 
