@@ -314,6 +314,56 @@ public:
         return runs;
     }
 
+    // The groups of at least minimumCount touching cells that pass the predicate, touching as
+    // the grid's neighbour lists say (so across the seam with wrapping on). Groups come in the
+    // order of their first cell and list their points, row by row (y outer, x inner). The
+    // predicate sees each cell once. A minimumCount below 2 is an ArgumentOutOfRangeException,
+    // checked before a missing predicate.
+    template <detail::PredicateOn<T> Predicate>
+    std::vector<Grid2DGrouping> FindGroupings(
+        Predicate&& predicate, int minimumCount,
+        Grid2DNeighborhood neighborhoodType = Grid2DNeighborhood::Manhattan) const {
+        if (minimumCount < 2)
+            throw utility::ArgumentOutOfRangeException("minimumCount",
+                                                       "Minimum count argument must be greater than one.");
+        detail::RequirePredicate(predicate, "predicate");
+        const Grid2DNeighborhood joining = neighborhoodType == Grid2DNeighborhood::Chessboard
+                                               ? Grid2DNeighborhood::Chessboard
+                                               : Grid2DNeighborhood::Manhattan;
+        enum : std::uint8_t { Fails, Passes, Taken };
+        std::vector<std::uint8_t> state(gridData.Size(), Fails);
+        for (std::size_t index = 0; index < state.size(); ++index)
+            if (detail::Test(predicate, gridData.At(index))) state[index] = Passes;
+
+        std::vector<Grid2DGrouping> groups;
+        std::vector<Point2D> pending;
+        std::vector<Point2D> members;
+        std::vector<Point2D> neighbors;
+        for (std::size_t first = 0; first < state.size(); ++first) {
+            if (state[first] != Passes) continue;
+            state[first] = Taken;
+            pending.assign(1, PointAt(first));
+            members.clear();
+            while (!pending.empty()) {
+                const Point2D point = pending.back();
+                pending.pop_back();
+                members.push_back(point);
+                GetNeighborCoordList(point.X(), point.Y(), joining, neighbors);
+                for (const Point2D next : neighbors) {
+                    std::uint8_t& seen = state[IndexOf(next)];
+                    if (seen != Passes) continue;
+                    seen = Taken;
+                    pending.push_back(next);
+                }
+            }
+            if (static_cast<std::int64_t>(members.size()) < minimumCount) continue;
+            std::sort(members.begin(), members.end(),
+                      [this](Point2D a, Point2D b) { return IndexOf(a) < IndexOf(b); });
+            groups.emplace_back(joining, members);
+        }
+        return groups;
+    }
+
     // --- Enumeration ---------------------------------------------------------------------------
 
     // The raw cells row by row (y outer, x inner), without wrapping or outside value.
@@ -483,6 +533,15 @@ private:
             }
             std::swap(above, streak);
         }
+    }
+
+    Point2D PointAt(std::size_t index) const {
+        const auto columns = static_cast<std::size_t>(width);
+        return Point2D(static_cast<int>(index % columns), static_cast<int>(index / columns));
+    }
+    std::size_t IndexOf(Point2D p) const {
+        return static_cast<std::size_t>(p.Y()) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(p.X());
     }
 
     void Assign(Grid2D&& other) {
