@@ -30,6 +30,14 @@ void detail::ThrowUndefinedDirection() {
     throw utility::ArgumentException("The direction must be one of the eight grid directions.", "direction");
 }
 
+bool detail::IsEdgeDirection(Grid2DDirection direction) {
+    return direction == North || direction == West || direction == East || direction == South;
+}
+
+void detail::ThrowNotAnEdgeDirection() {
+    throw utility::ArgumentException("The direction must be North, West, East or South.", "direction");
+}
+
 bool Grid2DDirectionExtensions::IsDefined(Grid2DDirection direction) {
     const auto value = static_cast<std::int32_t>(direction);
     return value >= 0 && value <= 7;

@@ -40,6 +40,9 @@ enum class Grid2DNeighborhood : std::int32_t {
 
 namespace detail {
 [[noreturn]] void ThrowUndefinedDirection();
+// North, West, East or South: the directions of a cell's edges.
+bool IsEdgeDirection(Grid2DDirection direction);
+[[noreturn]] void ThrowNotAnEdgeDirection();
 }  // namespace detail
 
 }  // namespace grids
