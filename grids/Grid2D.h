@@ -32,8 +32,7 @@ namespace grids {
 // InvalidOperationException.
 template <class T>
 class Grid2D {
-    template <class, class>
-    friend class detail::IndexIterator;
+    friend struct detail::ElementAccess;
 
 public:
     // One cell as it was when the snapshot was taken; changing it does not change the grid.

@@ -29,8 +29,7 @@ namespace grids {
 // being walked makes the walk's next step an InvalidOperationException.
 template <class T>
 class HexGrid2D {
-    template <class, class>
-    friend class detail::IndexIterator;
+    friend struct detail::ElementAccess;
 
 public:
     class HexGrid2DItem {

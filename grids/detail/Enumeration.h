@@ -11,12 +11,24 @@
 
 namespace grids::detail {
 
+// How an iterator reaches a container's elements: its private Version() and ElementAt(index).
+// A container befriends this to be walked.
+struct ElementAccess {
+    template <class Owner>
+    static std::uint64_t Version(const Owner& owner) {
+        return owner.Version();
+    }
+    template <class Owner>
+    static decltype(auto) Get(Owner& owner, std::size_t index) {
+        return owner.ElementAt(index);
+    }
+};
+
 // A forward iterator over the live elements of a container, by position. It notes the
 // container's version when it is made; once the container has changed in a way that moves its
 // elements (a node added or removed, the whole grid assigned), the next read or step is an
-// InvalidOperationException instead of a read of memory that has gone. The container gives
-// Version() and ElementAt(index) to it.
-template <class Owner, class Reference>
+// InvalidOperationException instead of a read of memory that has gone.
+template <class Owner, class Reference, class Access = ElementAccess>
 class IndexIterator {
 public:
     using iterator_category = std::forward_iterator_tag;
@@ -26,11 +38,11 @@ public:
 
     IndexIterator() = default;
     IndexIterator(Owner* container, std::size_t position)
-        : owner(container), index(position), version(container->Version()) {}
+        : owner(container), index(position), version(Access::Version(*container)) {}
 
     reference operator*() const {
         CheckVersion();
-        return owner->ElementAt(index);
+        return Access::Get(*owner, index);
     }
     IndexIterator& operator++() {
         CheckVersion();
@@ -46,7 +58,7 @@ public:
 
 private:
     void CheckVersion() const {
-        if (owner->Version() != version) utility::ThrowCollectionModified();
+        if (Access::Version(*owner) != version) utility::ThrowCollectionModified();
     }
 
     Owner* owner = nullptr;
