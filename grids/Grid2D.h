@@ -470,7 +470,13 @@ private:
     void ForEachNeighbor(int x, int y, Grid2DNeighborhood neighborhoodType, Visit&& visit) const {
         using detail::WrappingAdd;
         const bool wraps = WrapsAround();
+        // Away from the edges every neighbour is on the grid, wrapped or not: no checks needed.
+        const bool interior = x > 0 && y > 0 && x < width - 1 && y < height - 1;
         auto offer = [&](int dx, int dy) {
+            if (interior) {
+                visit(Point2D(x + dx, y + dy), true);
+                return;
+            }
             const Point2D point(WrappingAdd(x, dx), WrappingAdd(y, dy));
             if (wraps) {
                 visit(Wrapped(point), true);

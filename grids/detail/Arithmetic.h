@@ -34,6 +34,7 @@ constexpr std::int32_t CeilHalf(std::int32_t v) {
 // is: an empty grid has nothing to wrap onto, so no point lands on it.
 constexpr std::int32_t PositiveModulo(std::int32_t value, std::int32_t size) {
     if (size <= 0) return value;
+    if (value >= 0 && value < size) return value;  // the common case, without a division
     const std::int32_t remainder = value % size;
     return remainder < 0 ? remainder + size : remainder;
 }
