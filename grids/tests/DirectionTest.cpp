@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"SouthWest", D::SouthWest, D::NorthEast, D::South, D::West, D::SouthEast, D::NorthWest},
         TurnCase{"South", D::South, D::North, D::SouthEast, D::SouthWest, D::East, D::West},
         TurnCase{"SouthEast", D::SouthEast, D::NorthWest, D::East, D::South, D::NorthEast, D::SouthWest}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 constexpr std::array<D, 8> Every = {D::NorthWest, D::North,     D::NorthEast, D::West,
                                     D::East,      D::SouthWest, D::South,     D::SouthEast};
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTurn, DirectionTurnsOfUndefinedValues,
                                            BadDirectionCase{"CW45", &Ext::CW45},
                                            BadDirectionCase{"CCW90", &Ext::CCW90},
                                            BadDirectionCase{"CW90", &Ext::CW90}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Grid2DAlignmentType, DescriptionsOfEveryMemberAndNumbersOfTheRest) {
     EXPECT_EQ(GetDescription(Grid2DAlignmentType::Horizontal), "Horizontal");

@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RandomCase{"TwoColoursSquare", 9, 9, 2}, RandomCase{"ThreeColoursWide", 17, 6, 3},
                       RandomCase{"TwoColoursTall", 4, 15, 2}, RandomCase{"OneColour", 6, 5, 1},
                       RandomCase{"SingleRow", 12, 1, 2}, RandomCase{"SingleColumn", 1, 12, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace grids

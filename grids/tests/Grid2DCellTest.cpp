@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"WrappingFarAway", Mode::Wrapping, {-7, 10}, 'f'},
                       ReadCase{"WrappingAtNull", Mode::Wrapping, Point2D::Null, 'e'},
                       ReadCase{"WrappingAtTheLargestPoint", Mode::Wrapping, {INT_MAX, INT_MAX}, 'e'}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Grid2D, ClearingTheOutsideValueBringsBackTheIndexError) {
     Grid2D<char> grid = Letters();
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"NorthWestFromNullWrapped", true, Point2D::Null, D::NorthWest, {1, 1}},
         MoveCase{"SouthEastFromTheLargestPoint", false, {INT_MAX, INT_MAX}, D::SouthEast, Point2D::Null},
         MoveCase{"SouthEastFromTheLargestPointWrapped", true, {INT_MAX, INT_MAX}, D::SouthEast, {1, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Grid2D, NeighborReadsAndWritesGoThroughTheStep) {
     Grid2D<char> grid = Letters();

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{2, 1}, {1, 2}, {0, 2}, {2, 0}}},
         NeighborCase{"JustWestOfTheGridOutside", Mode::Outside, N::Manhattan, {-1, 1}, "**d*", {{0, 1}}},
         NeighborCase{"JustWestOfTheGridPlain", Mode::Plain, N::Manhattan, {-1, 1}, "d", {{0, 1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Without wrapping the eight come column by column; with it, row by row.
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {0, 0},
                      "bd",
                      {{1, 0}, {0, 1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Grid2DNeighborLists, TheVectorFormsReplaceWhatTheVectorHeld) {
     const Grid2D<char> grid = Letters();
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NorthWestCornerWrapping", Mode::Wrapping, {0, 0}, {D::North, D::West, D::East, D::South}},
         DirectionCase{"NullPlain", Mode::Plain, Point2D::Null, {}},
         DirectionCase{"NullOutside", Mode::Outside, Point2D::Null, {D::North, D::West, D::East, D::South}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 bool AfterC(char cell) {
     return cell > 'c';

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"VertexTopEvenNegativeOddRow", H::VertexTopEvenOffset, {-1, -1}, {-1, -1}},
         ConversionCase{"VertexTopEvenNegativeRow", H::VertexTopEvenOffset, {4, -3}, {5, -3}},
         ConversionCase{"VertexTopEvenOddColumnOddRow", H::VertexTopEvenOffset, {5, 5}, {2, 5}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // At the ends of the 32-bit range the conversions wrap like the rest of the coordinate
 // arithmetic, and still undo each other.
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NeighbourCase{"FlatTopOddCentre", H::FlatTopOddOffset, 0, {1, 1}, "fighdb"},
                       NeighbourCase{"VertexTopOddCentre", H::VertexTopOddOffset, 0, {1, 1}, "cfhidb"},
                       NeighbourCase{"VertexTopEvenCentre", H::VertexTopEvenOffset, 0, {1, 1}, "bfghda"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(HexNeighbours, CountsPassTheValueListThroughThePredicate) {
     HexGrid2D<char> grid = Letters(H::FlatTopEvenOffset);
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         CentreCase{"VertexTopEvenOddRow", H::VertexTopEvenOffset, {1, 1}, {1.7320508f, 3.0f}},
         CentreCase{"VertexTopEvenOddRowFurther", H::VertexTopEvenOffset, {2, 3}, {5.196152f, 9.0f}},
         CentreCase{"FlatTopOddOrigin", H::FlatTopOddOffset, {0, 0}, {0.0f, 0.0f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(HexProjection, AUnitFlatTopOddCellSitsHalfACellDown) {
     const HexGrid2D<int> grid(3, 3, 1.0f, H::FlatTopOddOffset);
@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HexProjectionTies,
                                            TieCase{"TwoAndAHalfGoesToTwo", 3.75f, {2, 0}},
                                            TieCase{"ThreeAndAHalfGoesToFour", 5.25f, {4, 0}},
                                            TieCase{"MinusTwoAndAHalfGoesToMinusTwo", -3.75f, {-2, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(HexProjection, PositionsWithoutAnIntegerCellGiveNull) {
     const float inf = std::numeric_limits<float>::infinity();

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         // With wrapping the outer column and row are the first ones.
         ShareCase{"ThreeByTwoWrapping", true, 3, 2, 3 * 2 + 3 * 2},
         ShareCase{"OneByOneWrapping", true, 1, 1, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Maze2D, WithWrappingTheLastColumnsEastIsTheFirstColumnsWest) {
     Maze maze(2, 2);
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         BetweenCase{"FromNullToTheGrid", false, Point2D::Null, {0, 0}, Point2D::Null, D::North},
         BetweenCase{
             "FarApartAtTheEndsOfTheRange", false, {INT_MAX, 0}, {INT_MIN, 0}, Point2D::Null, D::North}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Maze2DBetweenCells, TouchingCellsBothOffAGridThatDoesNotWrapAreAnIndexError) {
     Maze maze(3, 3);

@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointFromWord,
                                            WordCase{"LargestHalves", 0x7FFF7FFFu, Point2D(32767, 32767)},
                                            WordCase{"EveryBit", 0xFFFFFFFFu, Point2D(-1, -1)},
                                            WordCase{"NoBit", 0u, Point2D::Zero}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Point2D, NullIsNoPointOfAnyGridAndNotZero) {
     EXPECT_EQ(Point2D::Null.X(), INT_MIN);
