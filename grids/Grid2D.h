@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -63,7 +64,7 @@ public:
           gridData(MakeCells(width, height)) {}
     Grid2D(const Grid2D& other) = default;
     // The grid left behind is empty (0 by 0).
-    Grid2D(Grid2D&& other) noexcept
+    Grid2D(Grid2D&& other) noexcept(std::is_nothrow_move_constructible_v<T>)
         : width(std::exchange(other.width, 0)),
           height(std::exchange(other.height, 0)),
           wrapping(other.wrapping),
@@ -76,7 +77,7 @@ public:
         if (this != &other) Assign(Grid2D(other));
         return *this;
     }
-    Grid2D& operator=(Grid2D&& other) noexcept {
+    Grid2D& operator=(Grid2D&& other) noexcept(std::is_nothrow_move_assignable_v<T>) {
         if (this != &other) Assign(std::move(other));
         return *this;
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -69,7 +70,7 @@ public:
     }
     HexGrid2D(const HexGrid2D& other) = default;
     // The grid left behind is empty (0 by 0): every read of it fails or gives the outside value.
-    HexGrid2D(HexGrid2D&& other) noexcept
+    HexGrid2D(HexGrid2D&& other) noexcept(std::is_nothrow_move_constructible_v<T>)
         : width(std::exchange(other.width, 0)),
           height(std::exchange(other.height, 0)),
           wrapping(other.wrapping),
@@ -87,7 +88,7 @@ public:
         if (this != &other) Assign(HexGrid2D(other));
         return *this;
     }
-    HexGrid2D& operator=(HexGrid2D&& other) noexcept {
+    HexGrid2D& operator=(HexGrid2D&& other) noexcept(std::is_nothrow_move_assignable_v<T>) {
         if (this != &other) Assign(std::move(other));
         return *this;
     }
