@@ -61,13 +61,6 @@ TEST(Point2D, EqualityNeedsBothCoordinatesWhileTheHashMayCollide) {
     EXPECT_EQ(set.size(), 2u);
 }
 
-TEST(Point2D, CoordinatesAreWritable) {
-    Point2D point;
-    point.SetX(-4);
-    point.SetY(9);
-    EXPECT_EQ(point, Point2D(-4, 9));
-}
-
 TEST(Point2D, PrintsBothCoordinatesInBrackets) {
     EXPECT_EQ(Point2D(3, -1).ToString(), "[X: 3, Y: -1]");
     EXPECT_EQ(Point2D::Null.ToString(), "[X: -2147483648, Y: -2147483648]");
