@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "grids/Graph.h"
 #include "grids/Grid2D.h"
 #include "grids/GridExceptions.h"
+#include "grids/HexGrid2D.h"
 #include "utility/Exceptions.h"
 
 namespace grids {
@@ -83,6 +88,26 @@ TEST(Grid2DEnumeration, AssigningAWholeGridDuringAWalkFailsAtTheNextStep) {
     EXPECT_THROW(*it, utility::InvalidOperationException);
     EXPECT_EQ(Walk(taken), "abcd");
     EXPECT_EQ(source.Area(), 0);  // the grid moved from is left empty
+}
+
+static_assert(std::forward_iterator<Grid2D<int>::iterator>);
+static_assert(std::forward_iterator<Grid2D<int>::const_iterator>);
+static_assert(std::ranges::forward_range<const HexGrid2D<int>>);
+static_assert(std::ranges::forward_range<Graph<int>>);
+
+TEST(Grid2DEnumeration, TheContainersWorkWithTheStandardRangeAlgorithms) {
+    Grid2D<char> grid = Square();
+    EXPECT_EQ(std::ranges::count(grid, 'c'), 1);
+    std::ranges::fill(grid, 'q');
+    EXPECT_EQ(Walk(grid), "qqqq");
+    HexGrid2D<int> hex(2, 3);
+    hex.SetItem(1, 2, 5);
+    EXPECT_EQ(std::ranges::distance(std::ranges::find(hex, 5), hex.end()), 1);  // the last, column by column
+    Graph<int> graph;
+    graph.AddNode(4);
+    graph.AddNode(9);
+    EXPECT_EQ(*std::ranges::max_element(graph), 9);
+    EXPECT_EQ(std::ranges::distance(graph.Nodes()), 2);
 }
 
 TEST(Grid2DEnumeration, CopiesAreIndependent) {
