@@ -312,9 +312,12 @@ TEST(Maze2DCursor, CarvesAMazeAlongItsPath) {
         for (const D direction : EdgeDirections) {
             EXPECT_EQ(cell.GetBorder(direction), maze.GetBorder(here, direction));
             const Point2D across = maze.GetNeighborCoords(here, direction);
-            const int a = here.Y() * 3 + here.X();
-            const int b = across.Y() * 3 + across.X();
-            const bool open = across != Point2D::Null && crossed.count({std::min(a, b), std::max(a, b)}) == 1;
+            bool open = false;  // the outer borders all stand
+            if (across != Point2D::Null) {
+                const int a = here.Y() * 3 + here.X();
+                const int b = across.Y() * 3 + across.X();
+                open = crossed.count({std::min(a, b), std::max(a, b)}) == 1;
+            }
             EXPECT_EQ(cell.GetBorder(direction), !open) << here << " " << static_cast<int>(direction);
         }
     }
