@@ -169,6 +169,7 @@ public:
     }
     std::vector<T> GetNeighborList(int x, int y, Grid2DNeighborhood neighborhoodType) const {
         std::vector<T> result;
+        result.reserve(MostNeighbors(neighborhoodType));
         GetNeighborList(x, y, neighborhoodType, result);
         return result;
     }
@@ -186,6 +187,7 @@ public:
     }
     std::vector<Point2D> GetNeighborCoordList(int x, int y, Grid2DNeighborhood neighborhoodType) const {
         std::vector<Point2D> result;
+        result.reserve(MostNeighbors(neighborhoodType));
         GetNeighborCoordList(x, y, neighborhoodType, result);
         return result;
     }
@@ -403,6 +405,10 @@ private:
     static constexpr std::array<Grid2DDirection, 4> EdgeDirections = {
         Grid2DDirection::North, Grid2DDirection::West, Grid2DDirection::East, Grid2DDirection::South};
 
+    // So that a new list is allocated once.
+    static std::size_t MostNeighbors(Grid2DNeighborhood neighborhoodType) {
+        return neighborhoodType == Grid2DNeighborhood::Chessboard ? 8 : 4;
+    }
     static int CheckedSize(int size, const char* argumentName) {
         if (size < 0)
             throw utility::ArgumentOutOfRangeException(argumentName, "Non-negative number required.");

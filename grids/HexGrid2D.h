@@ -161,6 +161,7 @@ public:
     // force and are left out otherwise. The form that takes a vector refills it.
     std::vector<T> GetNeighbours(int x, int y) const {
         std::vector<T> result;
+        result.reserve(6);
         GetNeighbours(x, y, result);
         return result;
     }
