@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--seed", "4294967296"},
                     "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
         RefusedCase{"UnknownFlag", {"--headless", "--fast"}, "unknown argument '--fast'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(GameOptions, ReadEveryFlagWithItsValue) {
     const utility::Result<app::GameOptions> parsed = app::ParseGameOptions(

@@ -108,7 +108,7 @@ TEST_P(GameQuitSignals, QuitCleanlyThroughTheSamePathAsTheEndOfSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, GameQuitSignals,
                          ::testing::Values(SignalCase{"SIGINT", SIGINT}, SignalCase{"SIGTERM", SIGTERM}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(GameQuit, ASignalEndsAScriptAtItsCurrentWait) {
     const fs::path script = data.path() / "flow.txt";

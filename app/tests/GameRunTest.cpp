@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        return scratch / "data";
                                    },
                                    " is not writable: Permission denied", false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(GameDataDirectory, ASecondGameOnTheSameDirectoryRefusesToStartAndAKilledOneLeavesNoLock) {
     testsupport::TempDirectory data("fendrel-lock");

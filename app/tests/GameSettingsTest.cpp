@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
             "them)"},
         AssignmentCase{"NoEqualsSign", "authmode", std::nullopt, "--set needs KEY=VALUE, not 'authmode'"},
         AssignmentCase{"NoKey", "=1", std::nullopt, "--set needs KEY=VALUE, not '=1'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 class SettingsFile : public ::testing::Test {
 protected:

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "expect-text @YesNoPopup/Panel/YesButton/Label Yes\npress @YesNoPopup/Panel/NoButton\n"
                    "expect-no-dialog\n",
                    0, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct SplitCase {
     const char* name;
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"expect-text", "P", R"(say "hi" \ now)"}},
                       SplitCase{"EmptyQuotes", "expect-text P \"\"", {"expect-text", "P", ""}},
                       SplitCase{"OnlyBlanks", "   ", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(SplittingLines, RefusesAnUnclosedQuote) {
     const utility::Result<std::vector<std::string>> words = app::SplitScriptLine("expect-text P \"open");
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                                " is not a text file (a zero byte at offset 5)"},
                       FileCase{"NotUtf8", "step\n\xFF\xFEwait 1\n", " is not UTF-8 text (at offset 5)"},
                       FileCase{"CutInsideACharacter", "# h\xC3", " is not UTF-8 text (at offset 3)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ScriptFiles, ADirectoryIsNoScript) {
     testsupport::TestEngine engine;

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PassCase{"Online", PlayMode::Online, 2, 1, "Multiplayer"},
                       PassCase{"StoryLastUnit", PlayMode::Story, 1, 0, "Story"},
                       PassCase{"PracticeIsFree", PlayMode::Practice, 4, 4, "Practice"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct NoEnergyCase {
     const char* name;
@@ -219,6 +219,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Returning to the main menu.", "OK"},
                       NoEnergyCase{"StorySpanish", PlayMode::Story, "es", "Energía insuficiente",
                                    "Volviendo al menú principal.", "Aceptar"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, StartupFirstStart,
                          ::testing::Values(DeviceCase{"SpanishDevice", engine::SystemLanguage::Spanish, "es"},
                                            DeviceCase{"EnglishDevice", engine::SystemLanguage::English, "en"},
                                            DeviceCase{"FrenchDevice", engine::SystemLanguage::French, "en"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(StartupScenario, AFailedDownloadOffersARetryAndTheNextPassGoesOn) {
     testsupport::HttpTestServer unavailable(testsupport::HttpTestServer::Always(503, ""));
@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(TimeAway, StartupOfflineCredit,
                                            CreditCase{"SevenHoursNearlyFull", 7 * 3600, 8, 10},
                                            CreditCase{"ClockBehind", -3600, 2, 2},
                                            CreditCase{"FarFuture", 400LL * 24 * 3600 * 365, 0, 9}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct StampCase {
     const char* name;
@@ -362,6 +362,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StampCase{"LowestStamp", std::numeric_limits<std::int64_t>::min(), 9},
                       StampCase{"HighestStamp", std::numeric_limits<std::int64_t>::max(), 0},
                       StampCase{"NegativeStamp", -1, 9}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRecordCase{"ProgressRatioAsBool",
                                     R"({"chapterProgresses":[{"completionRatio":true}]})"},
                       BadRecordCase{"TimestampBeyondInt64", R"({"timestampLast":1e300})"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // --- Whatever the writer writes, the reader reads ----------------------------------------------
 

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A stored record may hold anything: the next change brings it back in range.
                       EnergyCase{"SpendHugeFromNegative", -10, false, Max, 0},
                       EnergyCase{"RechargeFromAboveTheCap", 40, true, 0, 25}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(PersistentDataEnergyTick, ANewRecordThatSpentOneUnitGetsItBackOnTheFirstTick) {
     PersistentData data = NewRecord();
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OfflineCase{"NegativeOnlyClampsTheCountdown", -50, 5, 700, 5, 600},
                       OfflineCase{"ZeroLiftsANegativeCountdown", 0, 5, -20, 5, 0},
                       OfflineCase{"StoredCountdownAtTheMinimum", 10, 5, Min, 5, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(PersistentDataGems, AddingSaturatesInsteadOfWrapping) {
     PersistentData data = NewRecord();
@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Promotion,
                                            PromotionCase{"LevelFiveNeverEvenAtTheMaximum", 5, Max, 5, Max},
                                            PromotionCase{"NegativeLevelNever", -1, Max, -1, Max},
                                            PromotionCase{"LevelAboveFiveNever", 9, Max, 9, Max}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(PersistentDataPromotion, ReturnsThePromotedInListOrderAndASecondCallWaits) {
     PersistentData data = NewRecord();

@@ -237,15 +237,15 @@ TEST_P(TimeManagerBadAnswerTest, EndsInTheDeviceClockWithALogLine) {
     EXPECT_EQ(deliveries[1].result.Seconds(), DeviceNow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TimeManagerBadAnswerTest,
-                         testing::Values(BadAnswerCase{"Short", SntpTestServer::Bytes{0x1C, 0x01, 0x00, 0x00},
-                                                       "The answer has 4 bytes, fewer than 48."},
-                                         BadAnswerCase{"EchoedRequest",
-                                                       SntpTestServer::MakeAnswer(0, 0, 3, 0),
-                                                       "The answer's transmit time is zero."},
-                                         BadAnswerCase{"ZeroTransmitTime", SntpTestServer::MakeAnswer(0, 0),
-                                                       "The answer's transmit time is zero."}),
-                         [](const testing::TestParamInfo<BadAnswerCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TimeManagerBadAnswerTest,
+    testing::Values(BadAnswerCase{"Short", SntpTestServer::Bytes{0x1C, 0x01, 0x00, 0x00},
+                                  "The answer has 4 bytes, fewer than 48."},
+                    BadAnswerCase{"EchoedRequest", SntpTestServer::MakeAnswer(0, 0, 3, 0),
+                                  "The answer's transmit time is zero."},
+                    BadAnswerCase{"ZeroTransmitTime", SntpTestServer::MakeAnswer(0, 0),
+                                  "The answer's transmit time is zero."}),
+    [](const testing::TestParamInfo<BadAnswerCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(TimeManagerTest, AnswersComingOutOfOrderAreHandedOverOnePerQuarterSecondInArrivalOrder) {
     TimeManager& manager = Spawn();
@@ -386,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ListenerFault{"StandardException", [] { throw std::runtime_error("listener failed"); },
                                   "listener failed"},
                     ListenerFault{"OtherValue", [] { throw 7; }, "Exception: unknown error"}),
-    [](const testing::TestParamInfo<ListenerFault>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ListenerFault>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(TimeManagerTest, AnAnswerThatComesAfterTheManagerIsGoneIsDropped) {
     TimeManager& manager = Spawn();

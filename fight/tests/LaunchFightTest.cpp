@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HealthCase{"NineLevelsBelow", 0, 9, 600}, HealthCase{"TwelveLevelsAbove", 12, 0, 1920},
                       HealthCase{"LowestAgainstHighest", INT_MIN, INT_MAX, 600},
                       HealthCase{"HighestAgainstLowest", INT_MAX, INT_MIN, 1920}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct ModeCase {
     const char* name;
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                                true},
                       // LAN play is not in this build: everything is written, nothing is hosted.
                       ModeCase{"Online", PlayMode::Online, 3, GameMode::NetworkGame, false, 1000.0f, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(LaunchFight, StartsOnlyOnTheSecondFrameAfterTheScreenShows) {
     LaunchScene scene;
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"StoryFirstChapterStrongerFoe", PlayMode::Story, 0, 2, 720.0f, 793.0f},
                       // Outside story the current chapter does not matter.
                       LevelCase{"SurvivalIgnoresTheChapter", PlayMode::Survival, 2, 2, 800.0f, 800.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(LaunchFight, LaterStoryChaptersAreNotCut) {
     LaunchScene scene;

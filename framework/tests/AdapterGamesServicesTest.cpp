@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdapterLeaderboardRetrieveFailures,
                          ::testing::Values(RetrieveFailure{"SignInRefused", true, false, true},
                                            RetrieveFailure{"LoadFails", false, true, true},
                                            RetrieveFailure{"NoOwnScore", false, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(AdapterLeaderboards, ScoresBeyond32BitsSaturateInsteadOfWrapping) {
     services::LeaderboardEntry entry{"board", 3'000'000'000, "me", "Me", 5'000'000'000};

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdapterStandaloneIdentity,
                                            StoredCase{"TrueKeyedEmpty", "", "from-false", "from-false"},
                                            StoredCase{"BothSet", "from-true", "from-false", "from-true"},
                                            StoredCase{"BothEmpty", "", "", nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(AdapterStandaloneIdentityState, NeverInitialisedHasNoIdentifierEvenLoggedIn) {
     testsupport::TestEngine engine;

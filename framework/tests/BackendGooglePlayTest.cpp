@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Saving error: NotSignedIn."},
                       FailureText{"SaveCommit", false, GamesCall::Commit, SavedGameStatus::Timeout,
                                   "Saving error: Timeout."}),
-    [](const ::testing::TestParamInfo<FailureText>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FailureText>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(BackendGooglePlay, AnOpenThatNeverAnswersTimesOutAndDoesNotBlockTheNextSave) {
     device.Client().Controls().Set(GamesCall::Open, CallBehaviour::Never().Times(1));
@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FilenameCase{"AGap", {"slot-1", "slot-3"}, "slot-2"},
                       FilenameCase{"OthersIgnored", {"slot", "other-1"}, "slot-1"},
                       FilenameCase{"AllTaken", {"slot-1", "slot-2", "slot-3", "slot-4", "slot-5"}, ""}),
-    [](const ::testing::TestParamInfo<FilenameCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FilenameCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(BackendGooglePlay, TheOwnScreensPickASavedGameOrANewSlot) {
     device.Client().Controls().SetPickerAnswer(services::PickerAnswer::ChooseNewSave());

@@ -178,7 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          bytes.resize(bytes.size() / 2);
                                          return bytes;
                                      }}),
-    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<UnreadableCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 TEST_F(BackendStandalone, UndecodableBytesThatCannotBeCopiedAsideAreAFailureThatMayPassAndStayPut) {
     const Bytes original{'g', 'a', 'r', 'b', 'a', 'g', 'e'};

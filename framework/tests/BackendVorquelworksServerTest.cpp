@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BackendFormDataCodec,
                                            CodecCase{"Three", Bytes({1, 2, 3})},
                                            CodecCase{"Four", Bytes({0x80, 0, 0x7F, 0xC3})},
                                            CodecCase{"EveryByte", EveryByteValue()}),
-                         [](const ::testing::TestParamInfo<CodecCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<CodecCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 TEST(BackendFormDataCodecText, RefusesTextThatIsNotBase64) {
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "The answer is larger than 1048576 bytes."},
                       BadAnswer{"LoadNotBase64", StorageServer::Mode::NotBase64, true,
                                 "The server's answer is not a stored record."}),
-    [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadAnswer>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(BackendVorquelworksServer, ANoServerFailsWithTheTransportsWords) {
     adapter->savingUrl = "http://127.0.0.1:" + std::to_string(testsupport::ClosedTcpPort()) + "/save";

@@ -209,7 +209,7 @@ TEST_P(PlayerRecordsRetry, ThatFindsNoRecordToBringBackLetsSavesGoOnWithTheGames
 INSTANTIATE_TEST_SUITE_P(Cases, PlayerRecordsRetry,
                          ::testing::Values(RetryCase{"NothingStored", Stored::Nothing},
                                            RetryCase{"Undecodable", Stored::Undecodable}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(PlayerRecords, SavesWhileARetryIsOutWaitForItsAnswer) {
     EXPECT_EQ(LoadAtStartUp(), core::StartupLoadResult::Fail);

@@ -195,6 +195,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadBytesCase{"InvalidUtf8", "{\"language\":\"\xff\xfe\"}"},
                       BadBytesCase{"WrongType", R"({"gems":"many"})"}, BadBytesCase{"NotARecord", "[1,2,3]"},
                       BadBytesCase{"DeeplyNested", DeeplyNestedRecord()}, BadBytesCase{"Nothing", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

@@ -440,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Starting new save", "Load. Saving in progress", Adapter + "Save failed. Save timeout.",
                   Adapter + "Load failed. Load timeout."},
                  1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // --- Single behaviours ---------------------------------------------------------------------------
 
@@ -626,6 +626,6 @@ INSTANTIATE_TEST_SUITE_P(
                                               bytes[i] = static_cast<std::byte>(text[i]);
                                           return bytes;
                                       }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

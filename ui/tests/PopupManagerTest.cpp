@@ -236,7 +236,7 @@ TEST_P(Answering, AnswersRaiseTheirEventsThenCloseWithoutAccepting) {
 INSTANTIATE_TEST_SUITE_P(Cases, Answering,
                          ::testing::Values(AnswerCase{"Yes", {"positive", "response(true)", "close"}},
                                            AnswerCase{"No", {"negative", "response(false)", "close"}}),
-                         [](const auto& info) { return std::string(info.param.button); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.button); });
 
 TEST_F(Dialogs, AMissingTemplateIsLoggedWithTheTypeAndYieldsNone) {
     LogCapture log(true);

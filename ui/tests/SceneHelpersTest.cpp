@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"NeverPositiveKeepsOrderButMovesAhead", {-1, 3, -1, 1}, NeverAfter, {"3", "1", "x", "x"}},
         SortCase{"OneRankedChildGoesFirst", {-1, -1, 5}, Ascending, {"5", "x", "x"}},
         SortCase{"NoRankedChild", {-1, -1}, Ascending, {"x", "x"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(TransformHelpers, SetPositionReplacesOneCoordinateInTheChosenSpace) {
     TestEngine engine;

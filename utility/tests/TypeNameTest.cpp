@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"NoNamespace", &typeid(Global), "Global", "Global"},
         NameCase{"TemplateArgumentKeepsItsNamespaces", &typeid(outer::inner::Holder<outer::inner::Screen>),
                  "outer.inner.Holder<outer.inner.Screen>", "Holder<outer::inner::Screen>"}),
-    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<NameCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(TypeName, TheTemplateFormNamesTheStaticType) {
     EXPECT_EQ(DottedTypeName<outer::inner::Screen>(), "outer.inner.Screen");

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"OneDigitTooMany", "0123456789abcdef0123456789abcdef0\n"},
                       DamagedCase{"SomethingAfterIt", std::string(StoredIdentifier) + "\nextra"},
                       DamagedCase{"ZeroBytes", std::string(33, '\0')}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(DeviceIdentifier, AnEarlierDamagedCopyIsNotWrittenOver) {
     Write(File("device-id.damaged"), "first");

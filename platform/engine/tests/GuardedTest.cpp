@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ThrownCase{"OtherValueWithThePlacesOwnText", [] { throw std::string("text"); },
                                  "Exception: unknown error on a worker thread",
                                  "Exception: unknown error on a worker thread"}),
-    [](const ::testing::TestParamInfo<ThrownCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ThrownCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(GuardedCall, ACallThatReturnsRunsOnceAndLogsNothing) {
     testsupport::LogCapture log(true);

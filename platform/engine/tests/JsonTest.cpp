@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, JsonParseDepth,
                                            DepthCase{"ArraysOneDeeper", MaxJsonDepth + 1, false, false},
                                            DepthCase{"ObjectsOneDeeper", MaxJsonDepth + 1, true, false},
                                            DepthCase{"HundredThousandArrays", 100000, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(JsonParse, TheLimitCountsNestingNotSiblings) {
     std::string text = "[";

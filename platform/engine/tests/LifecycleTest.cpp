@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                           e.Step(0.1f);
                       },
                       {"a.Awake", "enabling", "a.OnEnable", "a.Start", "a.Update"}}),
-    [](const ::testing::TestParamInfo<LifecycleCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LifecycleCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Destroy, RefReadsEmptyOnlyOnceTheDestructionTookEffect) {
     Journal journal;

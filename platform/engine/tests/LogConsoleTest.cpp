@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConsoleColourChoice,
                                            ColourCase{"TerminalWithNoColor", true, "1", false},
                                            ColourCase{"TerminalWithEmptyNoColor", true, "", true},
                                            ColourCase{"Pipe", false, nullptr, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                  2},
         WaitCase{"NextFrame", 1, [] { return engine::NextFrame(); }, {0.1f}, 1},
         WaitCase{"EndOfFrame", 1, [] { return engine::WaitForEndOfFrame(); }, {0.1f}, 1}),
-    [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<WaitCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 Routine CountWhile(Host& host, const bool& flag, int& checks) {
     co_await engine::WaitUntil([&] {
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         EndCase{"StopCoroutine", [](TestEngine&, Host& h, Coroutine c) { h.StopCoroutine(c); }},
         EndCase{"StopAllCoroutines", [](TestEngine&, Host& h, Coroutine) { h.StopAllCoroutines(); }}),
-    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EndCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Routine, DisablingTheComponentKeepsItsRoutines) {
     std::vector<std::string> notes;

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EulerOrder,
                                            EulerCase{"XBeforeY", {90, 90, 0}, {0, 0, 1}, {0, -1, 0}},
                                            // z then y: y axis -> -x, then -x -> +z (y first would give -x)
                                            EulerCase{"ZBeforeY", {0, 90, 90}, {0, 1, 0}, {0, 0, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct RoundTripCase {
     const char* name;
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EulerRoundTrip,
                                            RoundTripCase{"JustShortOfStraightUp", {89.9f, 10, 20}},
                                            RoundTripCase{"StraightUp", {90, 30, 0}},
                                            RoundTripCase{"StraightDown", {270, 0, 15}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(UiQuaternion, EulerAnglesOfAPlainTurnReadBackExactlyEnough) {
     const Vector3 back = Quaternion::Euler(30, 60, 45).eulerAngles();
@@ -148,9 +148,9 @@ TEST_P(Reparenting, KeepsTheWorldPlacementOrTheLocalOne) {
 INSTANTIATE_TEST_SUITE_P(Cases, Reparenting,
                          ::testing::Values(ReparentCase{true, {-2, 0.5f, 0}, {1, 1, 0}},
                                            ReparentCase{false, {1, 1, 0}, {7, 2, 0}}),
-                         [](const auto& info) {
-                             return std::string(info.param.worldPositionStays ? "WorldPlacementStays"
-                                                                              : "LocalPlacementStays");
+                         [](const auto& caseInfo) {
+                             return std::string(caseInfo.param.worldPositionStays ? "WorldPlacementStays"
+                                                                                  : "LocalPlacementStays");
                          });
 
 TEST(UiTransform, RectTransformReplacesThePlainTransformAndKeepsItsValues) {

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupCase{"InnerIgnoresAClosedOuter", false, false, true, true, true, true, true},
                       GroupCase{"ButtonNotInteractable", true, true, false, true, false, true, false},
                       GroupCase{"ButtonInactive", true, true, false, true, true, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(UiCanvasGroup, AnInvisibleGroupStillTakesInputAndAlphasMultiply) {
     TestEngine engine;
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GradientCase{"BlendBeforeTheStart", Mode::Blend, -1.0f, {1, 0, 0, 1}},
                       GradientCase{"FixedAQuarterIn", Mode::Fixed, 0.25f, {0, 1, 0, 1}},
                       GradientCase{"FixedThreeQuartersIn", Mode::Fixed, 0.75f, {0, 1, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct CurveCase {
     const char* name;
@@ -205,6 +205,6 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"Step", engine::AnimationCurve({{0, 1, 0, Infinity}, {1, 0, 0, 0}}), 0.9f, 1.0f},
         CurveCase{"FadeInAndOut", engine::AnimationCurve({{0, 0, 1, 1}, {1, 1, 0, 0}, {5, 0, 0, 0}}), 3.0f,
                   0.5f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

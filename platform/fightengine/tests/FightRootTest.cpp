@@ -464,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DisplayFault{"StandardException", RecordingDisplay::Fault::StandardException, "the display broke"},
         DisplayFault{"OtherValue", RecordingDisplay::Fault::OtherValue, "Exception: unknown error"}),
-    [](const ::testing::TestParamInfo<DisplayFault>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DisplayFault>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(FightScene, AGameStartedFromAHandlerOfTheRunningGameStartsOnceThatStepIsDone) {
     engine.Service<FightEngine>().config.roundOptions.totalRounds = 1;

@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"GameBegin", "RoundBegin 1", "RoundEnd P1 P2", "RoundBegin 2", "RoundBegin 2",
                        "RoundEnd P1 P2", "GameEnd P1 P2"},
                       1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Match, TheFirstRoundKeepsTheLivesTheGameSetLaterRoundsRefillThem) {
     testkit::Moves moves;
@@ -378,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Guarding,
                                            GuardCase{"BackDoesNotBlockTheUnblockableUltimate", 1, 4, false},
                                            GuardCase{"StandingStillIsHit", 0, 1, false},
                                            GuardCase{"WalkingForwardIsHit", -1, 1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct ChainCase {
     const char* name;
@@ -407,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ChainCase{"EarlyPressWaitsForTheWindow", 3, 6}, ChainCase{"AtTheWindowsStart", 6, 6},
                       ChainCase{"InsideTheWindow", 9, 9}, ChainCase{"AtTheWindowsEnd", 12, 12},
                       ChainCase{"JustAfterTheWindow", 13, -1}, ChainCase{"DuringRecovery", 16, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(CloseQuarters, AMoveWithPreviousMovesNeverStartsOnItsOwn) {
     // Button 1 from a free stance can only be the jab: the cross and the hook need their previous move.
@@ -473,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GaugeThresholds,
                                            GaugeCase{"UltimateJustShort", 4, 99.9f, false, 99.9f},
                                            GaugeCase{"UltimateAtFull", 4, 100.0f, true, 0.0f},
                                            GaugeCase{"FreeMoveAtEmpty", 1, 0.0f, true, 0.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(CloseQuarters, AGaugeWrittenOutsideItsRangeIsKeptInIt) {
     Run({}, {}, 1);

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"PathLikeIdentifier", true, true, std::nullopt, "../a"},
                       FailureCase{"EmptyIdentifier", true, true, std::nullopt, ""},
                       FailureCase{"ForcedFailure", true, true, CallBehaviour::Fail(), "a"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(GamesAchievements, ForcedFailureOnSetStepsIsItsOwnControl) {
     client->SetSignedIn(true);

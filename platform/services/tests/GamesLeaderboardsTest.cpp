@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadFailure{"NoRows", true, true, 0, false, SavedGameStatus::BadInput},
                       LoadFailure{"TooManyRows", true, true, 26, false, SavedGameStatus::BadInput},
                       LoadFailure{"Forced", true, true, 1, true, SavedGameStatus::Timeout}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(GamesLeaderboards, TheCallLogShowsWhatWasAskedAndShown) {
     Report(5);

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"BoardsNotAnObject", false, R"({"boards": []})", "no object boards"},
                       DamagedCase{"ScoreWithoutUser", false, R"({"boards": {"b": [{"value": 3}]}})",
                                   "a score without userId"}),
-    [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DamagedCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(GamesProgressStoreTest, AWriteThatCannotHappenIsAFailure) {
     WriteText(directory.path() / "cloud", "a file where the folder should be");

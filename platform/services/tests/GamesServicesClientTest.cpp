@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpenRefusal{"Hidden", true, true, true, ".slot", DataSource::NetworkOnly, SavedGameStatus::BadInput},
         OpenRefusal{"TooLong", true, true, true, std::string(101, 'a'), DataSource::NetworkOnly,
                     SavedGameStatus::BadInput}),
-    [](const ::testing::TestParamInfo<OpenRefusal>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<OpenRefusal>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(GamesServicesClientTest, AnOpenFromTheCacheWorksOffline) {
     device.Ready();
@@ -462,8 +462,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GamesServicesFailureModes,
                                            FailureCase{"PickerFails", GamesCall::ShowPicker, Mode::Fail},
                                            FailureCase{"PickerLate", GamesCall::ShowPicker, Mode::Late},
                                            FailureCase{"PickerNever", GamesCall::ShowPicker, Mode::Never}),
-                         [](const ::testing::TestParamInfo<FailureCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<FailureCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 TEST_F(GamesServicesClientTest, ACommitThatFailsOrNeverAnswersLeavesTheCloudAsItWas) {

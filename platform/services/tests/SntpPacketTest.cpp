@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    bytes.resize(68, 0xEE);  // an authenticator after the header
                                    return bytes;
                                }()}),
-    [](const testing::TestParamInfo<GoodAnswer>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<GoodAnswer>& caseInfo) { return caseInfo.param.name; });
 
 struct BadAnswer {
     const char* name;
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "The answer's transmit time is zero."},
                     BadAnswer{"EchoedRequest", EchoedRequest(), "The answer's transmit time is zero."},
                     BadAnswer{"AllZero", Bytes(48, 0), "The answer's transmit time is zero."}),
-    [](const testing::TestParamInfo<BadAnswer>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BadAnswer>& caseInfo) { return caseInfo.param.name; });
 
 TEST(SntpPacket, AZeroSecondWithAFractionIsStillATime) {
     const services::SntpOutcome outcome = SntpPacket::ReadAnswer(SntpTestServer::MakeAnswer(0, 1));
