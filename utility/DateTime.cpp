@@ -61,26 +61,26 @@ std::int64_t ClampTicks(std::int64_t ticks) {
 
 }  // namespace
 
-DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : ticks(ticks), kind(kind) {
-    if (ticks < MinTicks || ticks > MaxTicks)
+DateTime::DateTime(std::int64_t tickCount, DateTimeKind dateKind) : ticks(tickCount), kind(dateKind) {
+    if (tickCount < MinTicks || tickCount > MaxTicks)
         throw ArgumentOutOfRangeException(
             "ticks", "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
-    ValidateKind(kind);
+    ValidateKind(dateKind);
 }
 
-DateTime::DateTime(int year, int month, int day, DateTimeKind kind)
-    : ticks(DateToTicks(year, month, day)), kind(kind) {
-    ValidateKind(kind);
+DateTime::DateTime(int year, int month, int day, DateTimeKind dateKind)
+    : ticks(DateToTicks(year, month, day)), kind(dateKind) {
+    ValidateKind(dateKind);
 }
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
-    : ticks(DateToTicks(year, month, day) + TimeToTicks(hour, minute, second)), kind(kind) {
-    ValidateKind(kind);
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind dateKind)
+    : ticks(DateToTicks(year, month, day) + TimeToTicks(hour, minute, second)), kind(dateKind) {
+    ValidateKind(dateKind);
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind)
-    : DateTime(year, month, day, hour, minute, second, kind) {
+                   DateTimeKind dateKind)
+    : DateTime(year, month, day, hour, minute, second, dateKind) {
     if (millisecond < 0 || millisecond >= 1000)
         throw ArgumentOutOfRangeException("millisecond", "Valid values are between 0 and 999, inclusive.");
     ticks += millisecond * TicksPerMillisecond;

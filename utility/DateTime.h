@@ -102,7 +102,8 @@ public:
 
 private:
     struct Raw {};
-    constexpr DateTime(Raw, std::int64_t ticks, DateTimeKind kind) : ticks(ticks), kind(kind) {}
+    constexpr DateTime(Raw, std::int64_t tickCount, DateTimeKind dateKind)
+        : ticks(tickCount), kind(dateKind) {}
 
     struct DateParts {
         int year, month, day, dayOfYear;

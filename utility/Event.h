@@ -24,7 +24,7 @@ public:
 private:
     template <class...>
     friend class Event;
-    constexpr explicit HandlerToken(std::uint64_t id) : id(id) {}
+    constexpr explicit HandlerToken(std::uint64_t handlerId) : id(handlerId) {}
 
     std::uint64_t id = 0;
 };
@@ -82,7 +82,8 @@ public:
 private:
     template <class...>
     friend class Event;
-    Connection(std::weak_ptr<detail::EventCore> core, std::uint64_t id) : core(std::move(core)), id(id) {}
+    Connection(std::weak_ptr<detail::EventCore> eventCore, std::uint64_t handlerId)
+        : core(std::move(eventCore)), id(handlerId) {}
 
     std::weak_ptr<detail::EventCore> core;
     std::uint64_t id = 0;
@@ -187,7 +188,7 @@ private:
 
     class RaiseScope {
     public:
-        explicit RaiseScope(State& state) : state(state) { ++state.raiseDepth; }
+        explicit RaiseScope(State& raised) : state(raised) { ++state.raiseDepth; }
         RaiseScope(const RaiseScope&) = delete;
         RaiseScope& operator=(const RaiseScope&) = delete;
         ~RaiseScope() {

@@ -17,9 +17,9 @@ public:
 
 class ArgumentException : public Exception {
 public:
-    explicit ArgumentException(const std::string& message, std::string paramName = {})
-        : Exception(paramName.empty() ? message : message + " (Parameter '" + paramName + "')"),
-          paramName(std::move(paramName)) {}
+    explicit ArgumentException(const std::string& message, std::string parameter = {})
+        : Exception(parameter.empty() ? message : message + " (Parameter '" + parameter + "')"),
+          paramName(std::move(parameter)) {}
     const std::string& ParamName() const noexcept { return paramName; }
     const char* TypeName() const noexcept override { return "ArgumentException"; }
 
@@ -30,17 +30,17 @@ private:
 class ArgumentOutOfRangeException : public ArgumentException {
 public:
     explicit ArgumentOutOfRangeException(
-        const std::string& paramName,
+        const std::string& parameter,
         const std::string& message = "Specified argument was out of the range of valid values.")
-        : ArgumentException(message, paramName) {}
+        : ArgumentException(message, parameter) {}
     const char* TypeName() const noexcept override { return "ArgumentOutOfRangeException"; }
 };
 
 class ArgumentNullException : public ArgumentException {
 public:
-    explicit ArgumentNullException(const std::string& paramName,
+    explicit ArgumentNullException(const std::string& parameter,
                                    const std::string& message = "Value cannot be null.")
-        : ArgumentException(message, paramName) {}
+        : ArgumentException(message, parameter) {}
     const char* TypeName() const noexcept override { return "ArgumentNullException"; }
 };
 

@@ -44,7 +44,7 @@ struct NumberBuffer {
 // Reads a buffer's digits in order; past the last one it reads '\0'.
 class DigitReader {
 public:
-    explicit DigitReader(const NumberBuffer& number) : number(number) {}
+    explicit DigitReader(const NumberBuffer& read) : number(read) {}
     char Peek() const { return number.At(index); }
     char Next() {
         const char c = Peek();
@@ -477,8 +477,8 @@ std::size_t PrepareSection(NumberBuffer& number, std::string_view format, Custom
 // Writes one section of a custom format over a prepared number, element by element.
 class CustomWriter {
 public:
-    CustomWriter(std::string& out, const NumberBuffer& number, const CustomLayout& layout)
-        : out(out), number(number), layout(layout), digits(number) {
+    CustomWriter(std::string& output, const NumberBuffer& prepared, const CustomLayout& sectionLayout)
+        : out(output), number(prepared), layout(sectionLayout), digits(prepared) {
         firstZero = layout.firstZero < layout.decimalPos ? layout.decimalPos - layout.firstZero : 0;
         lastZero = layout.lastZero > layout.decimalPos ? layout.decimalPos - layout.lastZero : 0;
         scientific = layout.scientific;

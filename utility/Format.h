@@ -76,7 +76,7 @@ public:
     std::string ObjectText() const { return toString(object); }
 
 private:
-    explicit FormatArg(Type type) : type(type), unsignedValue(0) {}
+    explicit FormatArg(Type argType) : type(argType), unsignedValue(0) {}
 
     Type type;
     union {

@@ -142,7 +142,7 @@ private:
 
     private:
         friend class InspectorList;
-        BasicIterator(List* list, std::size_t index) : list(list), index(index), version(list->version) {}
+        BasicIterator(List* over, std::size_t at) : list(over), index(at), version(over->version) {}
 
         void CheckVersion() const {
             if (list->version != version) ThrowCollectionModified();

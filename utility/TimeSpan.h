@@ -17,7 +17,7 @@ public:
     static constexpr std::int64_t TicksPerDay = TicksPerHour * 24;
 
     constexpr TimeSpan() = default;
-    constexpr explicit TimeSpan(std::int64_t ticks) : ticks(ticks) {}
+    constexpr explicit TimeSpan(std::int64_t tickCount) : ticks(tickCount) {}
     // Component constructors; a total outside the tick range is an ArgumentOutOfRangeException.
     TimeSpan(int hours, int minutes, int seconds);
     TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0);

@@ -51,7 +51,7 @@ class Tuple final : public ITuple {
     static_assert(sizeof...(T) >= 2 && sizeof...(T) <= 4, "a tuple holds two, three or four items");
 
 public:
-    explicit Tuple(T... items) : items(std::move(items)...) {}
+    explicit Tuple(T... values) : items(std::move(values)...) {}
     Tuple(const Tuple&) = default;
     Tuple& operator=(const Tuple&) = default;
 
