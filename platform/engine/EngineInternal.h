@@ -14,7 +14,7 @@ inline constexpr double TimeEpsilon = 1e-9;
 
 // Marks a template or a scene being built: the creation steps of what it adds wait for its end.
 struct Construction {
-    explicit Construction(int& depth) : depth(depth) { ++depth; }
+    explicit Construction(int& counter) : depth(counter) { ++depth; }
     ~Construction() { --depth; }
     Construction(const Construction&) = delete;
     Construction& operator=(const Construction&) = delete;

@@ -12,7 +12,7 @@ namespace engine {
 class PendingWork {
 public:
     PendingWork() = default;
-    explicit PendingWork(std::shared_ptr<std::atomic<int>> counter) : counter(std::move(counter)) {
+    explicit PendingWork(std::shared_ptr<std::atomic<int>> pending) : counter(std::move(pending)) {
         if (this->counter) this->counter->fetch_add(1, std::memory_order_relaxed);
     }
     PendingWork(PendingWork&& other) noexcept : counter(std::exchange(other.counter, {})) {}

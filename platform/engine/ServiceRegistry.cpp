@@ -6,8 +6,8 @@
 
 namespace engine {
 
-ServiceRegistry::Making::Making(ServiceRegistry& registry, TypeKey key, const char* typeName)
-    : registry(registry) {
+ServiceRegistry::Making::Making(ServiceRegistry& services, TypeKey key, const char* typeName)
+    : registry(services) {
     if (std::find(registry.making.begin(), registry.making.end(), key) != registry.making.end())
         throw utility::InvalidOperationException(std::string("The service ") + typeName +
                                                  " is needed by its own making.");

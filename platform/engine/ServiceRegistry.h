@@ -38,7 +38,7 @@ public:
     template <class T>
     T& Get(Engine& engine) {
         if (T* found = Find<T>()) return *found;
-        const Making making(*this, Key<T>(), typeid(T).name());
+        const Making beingMade(*this, Key<T>(), typeid(T).name());
         if constexpr (std::is_constructible_v<T, Engine&>) {
             return Add<T>(std::make_unique<T>(engine));
         } else {
@@ -80,7 +80,7 @@ private:
     };
     template <class T>
     struct Held final : Holder {
-        explicit Held(std::unique_ptr<T> value) : value(std::move(value)) {}
+        explicit Held(std::unique_ptr<T> service) : value(std::move(service)) {}
         std::unique_ptr<T> value;
     };
     using TypeKey = const void*;

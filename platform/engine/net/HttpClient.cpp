@@ -112,9 +112,9 @@ std::shared_ptr<HttpOperation> HttpClient::StartAsync(
     engine->Workers().Submit([work = std::move(work), cancelled = operation->cancelled, weak, queue] {
         HttpResult response = work(cancelled.get());
         queue->Post([weak, response = std::move(response)]() mutable {
-            if (const auto operation = weak.lock()) {
-                operation->result = std::move(response);
-                operation->MarkDone();
+            if (const auto waiting = weak.lock()) {
+                waiting->result = std::move(response);
+                waiting->MarkDone();
             }
         });
     });

@@ -9,7 +9,7 @@ namespace {
 // Pops the reference chain however the decoder leaves.
 class ChainScope {
 public:
-    ChainScope(std::vector<std::string>& chain, std::string_view name) : chain(chain) {
+    ChainScope(std::vector<std::string>& names, std::string_view name) : chain(names) {
         chain.emplace_back(name);
     }
     ChainScope(const ChainScope&) = delete;

@@ -94,7 +94,7 @@ class AssetReader {
 public:
     static constexpr int MaxDepth = 16;
 
-    explicit AssetReader(const AssetStore& store) : store(store) {}
+    explicit AssetReader(const AssetStore& from) : store(from) {}
 
     // The top-level load: an asset of another type is no error, only no result.
     AssetLoadResult Load(std::string_view name, const AssetType& type);

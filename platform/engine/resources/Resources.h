@@ -28,7 +28,7 @@ private:
 // The resources folder as one store: "Catalog/StageSet" is the file Catalog/StageSet.json below it.
 class ResourcesFolder final : public AssetStore {
 public:
-    explicit ResourcesFolder(std::filesystem::path root) : root(std::move(root)) {}
+    explicit ResourcesFolder(std::filesystem::path folder) : root(std::move(folder)) {}
 
     utility::Result<AssetDocument> Find(std::string_view name) const override;
     bool Holds(std::string_view name) const override;

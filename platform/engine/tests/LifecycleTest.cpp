@@ -19,7 +19,7 @@ using Journal = std::vector<std::string>;
 // Writes "<label>.<Hook>" for every hook the engine calls.
 class Recorder : public Component {
 public:
-    Recorder(Journal& journal, std::string label) : journal(journal), label(std::move(label)) {}
+    Recorder(Journal& into, std::string name) : journal(into), label(std::move(name)) {}
     std::function<void(Recorder&)> onAwake;
     std::function<void(Recorder&)> onUpdate;
 

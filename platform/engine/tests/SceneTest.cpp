@@ -17,7 +17,7 @@ std::vector<std::string>* journal = nullptr;
 
 class Noted : public Component {
 public:
-    explicit Noted(std::string label) : label(std::move(label)) {}
+    explicit Noted(std::string name) : label(std::move(name)) {}
 
 protected:
     void Awake() override { journal->push_back(label + ".Awake"); }

@@ -242,25 +242,25 @@ struct Damage {
 TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndANewStoreStarts) {
     const Damage cases[] = {
         {"not a database",
-         [](const fs::path& file) {
+         [](const fs::path& storeFile) {
              std::string bytes;
              for (int i = 0; i < 300; ++i) bytes += "this is no database; ";
-             WriteFile(file, bytes);
-             WriteFile(WithSuffix(file, "-wal"), "a log that belongs to it");
+             WriteFile(storeFile, bytes);
+             WriteFile(WithSuffix(storeFile, "-wal"), "a log that belongs to it");
              return bytes;
          }},
         {"pages scribbled over",
-         [](const fs::path& file) {
-             std::string bytes = MakeFullStore(file);
+         [](const fs::path& storeFile) {
+             std::string bytes = MakeFullStore(storeFile);
              for (std::size_t i = 4096; i < 3 * 4096 && i < bytes.size(); ++i)
                  bytes[i] = static_cast<char>(0xA5);
-             WriteFile(file, bytes);
+             WriteFile(storeFile, bytes);
              return bytes;
          }},
         {"cut short",
-         [](const fs::path& file) {
-             const std::string bytes = MakeFullStore(file).substr(0, 4096 + 700);
-             WriteFile(file, bytes);
+         [](const fs::path& storeFile) {
+             const std::string bytes = MakeFullStore(storeFile).substr(0, 4096 + 700);
+             WriteFile(storeFile, bytes);
              return bytes;
          }},
     };

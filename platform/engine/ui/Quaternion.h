@@ -13,7 +13,8 @@ struct Quaternion {
     float w = 1;
 
     constexpr Quaternion() = default;
-    constexpr Quaternion(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
+    constexpr Quaternion(float xValue, float yValue, float zValue, float wValue)
+        : x(xValue), y(yValue), z(zValue), w(wValue) {}
 
     static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
     static Quaternion Euler(float xDegrees, float yDegrees, float zDegrees);

@@ -12,7 +12,8 @@ struct Rect {
     float height = 0;
 
     constexpr Rect() = default;
-    constexpr Rect(float x, float y, float width, float height) : x(x), y(y), width(width), height(height) {}
+    constexpr Rect(float xValue, float yValue, float widthValue, float heightValue)
+        : x(xValue), y(yValue), width(widthValue), height(heightValue) {}
     constexpr Rect(Vector2 position, Vector2 size)
         : x(position.x), y(position.y), width(size.x), height(size.y) {}
 

@@ -30,8 +30,8 @@ void AppendQuoted(std::string& out, const std::string& text) {
 
 class Writer {
 public:
-    Writer(const UiDriver& driver, const std::vector<DialogLayer>& dialogs)
-        : driver(driver), dialogs(dialogs) {
+    Writer(const UiDriver& reading, const std::vector<DialogLayer>& layers)
+        : driver(reading), dialogs(layers) {
         for (auto it = dialogs.rbegin(); it != dialogs.rend() && !topOpen; ++it)
             if (!it->closing) topOpen = *it;
     }

@@ -33,7 +33,7 @@ struct UiResult {
 // and the element inside the topmost open dialog (or no dialog open).
 class UiDriver {
 public:
-    explicit UiDriver(Engine& engine) : engine(engine) {}
+    explicit UiDriver(Engine& driven) : engine(driven) {}
 
     GameObject* Find(std::string_view path) const;
     GameObject* FindByName(std::string_view name) const { return engine.Find(name); }
