@@ -84,7 +84,7 @@ std::string HttpTestServer::Request::Field(std::string_view name) const {
     return {};
 }
 
-HttpTestServer::HttpTestServer(Handler handler) : handler(std::move(handler)) {
+HttpTestServer::HttpTestServer(Handler answer) : handler(std::move(answer)) {
     listener = BindLoopback(SOCK_STREAM | SOCK_CLOEXEC, port);
     if (listener < 0 || ::listen(listener, 16) != 0) throw std::runtime_error("listen");
     acceptor = std::thread([this] { AcceptLoop(); });

@@ -32,9 +32,9 @@ engine::EngineOptions WithDirectory(engine::EngineOptions options, const std::fi
 
 TestEngine::TestEngine() : TestEngine(engine::EngineOptions{}) {}
 
-TestEngine::TestEngine(engine::EngineOptions options)
+TestEngine::TestEngine(engine::EngineOptions engineOptions)
     : TempDirectory("fendrel-test"),
-      engine::Engine(WithDirectory(std::move(options), TempDirectory::path())) {}
+      engine::Engine(WithDirectory(std::move(engineOptions), TempDirectory::path())) {}
 
 bool PumpUntil(engine::Engine& engine, const std::function<bool()>& condition, double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
