@@ -65,8 +65,8 @@ public:
 
     // A new game: both records are made afresh from the setup, then the game and its first round
     // begin. A running game is dropped.
-    void Start(const MatchSetup& setup) {
-        Load(setup);
+    void Start(const MatchSetup& value) {
+        Load(value);
         Begin();
     }
     // Start in two halves, so that a display made in between finds the records. Not from inside a
