@@ -79,8 +79,7 @@ std::string AppendLine(const std::filesystem::path& file, std::string line) {
 
 AnalyticsValue::AnalyticsValue(float value) : storage(WidenedAsWritten(value)) {}
 
-Analytics::Analytics(engine::Engine& engine)
-    : engine(engine), file(engine.application().dataPath / FileName) {}
+Analytics::Analytics(engine::Engine& host) : engine(host), file(host.application().dataPath / FileName) {}
 
 std::filesystem::path Analytics::FilePath() {
     engine::Engine* current = engine::Engine::TryCurrent();

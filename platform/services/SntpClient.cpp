@@ -48,7 +48,7 @@ public:
     // The first IPv4 address of the name, or why there is none.
     using Done = std::function<void(std::optional<asio::ip::address_v4> address, const std::string& error)>;
 
-    NameResolver(asio::io_context& io, const SntpClientOptions& options) : io(io), timer(io) {
+    NameResolver(asio::io_context& context, const SntpClientOptions& options) : io(context), timer(context) {
         static std::once_flag initialised;
         std::call_once(initialised, [] { ares_library_init(ARES_LIB_INIT_ALL); });
         ares_options settings{};
@@ -106,7 +106,7 @@ private:
     // One socket of c-ares, watched for what it waits on. c-ares owns the descriptor; the watch
     // lets go of it before c-ares closes it.
     struct Watch {
-        explicit Watch(asio::io_context& io, ares_socket_t fd) : descriptor(io, fd), fd(fd) {}
+        explicit Watch(asio::io_context& io, ares_socket_t handle) : descriptor(io, handle), fd(handle) {}
         asio::posix::stream_descriptor descriptor;
         ares_socket_t fd;
         bool wantRead = false;
@@ -214,15 +214,15 @@ private:
 // One request: its own socket and time-out timer, kept alive by the handlers in flight.
 class Exchange : public std::enable_shared_from_this<Exchange> {
 public:
-    Exchange(asio::io_context& io, std::string host, std::uint16_t port, const SntpClientOptions& options,
-             SntpClient::Completion completion)
+    Exchange(asio::io_context& io, std::string server, std::uint16_t serverPort,
+             const SntpClientOptions& options, SntpClient::Completion done)
         : socket(io),
           timer(io),
-          host(std::move(host)),
-          port(port),
+          host(std::move(server)),
+          port(serverPort),
           receiveTimeout(options.receiveTimeout),
           lookupTimeout(options.lookupTimeout),
-          completion(std::move(completion)) {}
+          completion(std::move(done)) {}
 
     void Start(NameResolver& resolver) {
         timer.expires_after(lookupTimeout);
@@ -309,7 +309,8 @@ private:
 }  // namespace
 
 struct SntpClient::Impl {
-    explicit Impl(SntpClientOptions options) : options(std::move(options)), resolver(io, this->options) {}
+    explicit Impl(SntpClientOptions clientOptions)
+        : options(std::move(clientOptions)), resolver(io, options) {}
 
     void EnsureRunning() {
         if (thread.joinable()) return;

@@ -29,7 +29,7 @@ engine::Json HeaderOf(const CloudStore::SavedGame& savedGame) {
 
 }  // namespace
 
-CloudStore::CloudStore(std::filesystem::path directory) : directory(std::move(directory)) {}
+CloudStore::CloudStore(std::filesystem::path folder) : directory(std::move(folder)) {}
 
 bool CloudStore::IsValidName(std::string_view name) {
     if (name.empty() || name.size() > MaxNameLength || name.front() == '.') return false;

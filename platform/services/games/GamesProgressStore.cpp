@@ -32,7 +32,7 @@ const engine::Json& ArrayField(const engine::Json& object, const char* key) {
 
 }  // namespace
 
-GamesProgressStore::GamesProgressStore(std::filesystem::path directory) : directory(std::move(directory)) {}
+GamesProgressStore::GamesProgressStore(std::filesystem::path folder) : directory(std::move(folder)) {}
 
 utility::Result<std::vector<AchievementState>> GamesProgressStore::ReadAchievements() const {
     std::vector<AchievementState> achievements;

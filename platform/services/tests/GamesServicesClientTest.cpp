@@ -61,9 +61,9 @@ using PickerResult = Answer<PickerStatus, SavedGameMetadata>;
 // with a cloud directory that other devices may share.
 class Device {
 public:
-    Device(testsupport::TestEngine& engine, std::filesystem::path dataDirectory, std::filesystem::path cloud,
+    Device(testsupport::TestEngine& host, std::filesystem::path dataDirectory, std::filesystem::path cloud,
            std::string deviceIdentifier)
-        : engine(engine) {
+        : engine(host) {
         GamesServicesClient::Options options;
         options.dataDirectory = std::move(dataDirectory);
         options.cloudDirectory = std::move(cloud);
