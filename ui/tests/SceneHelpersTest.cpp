@@ -32,7 +32,7 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 
 class Rank : public engine::Component {
 public:
-    explicit Rank(int value) : value(value) {}
+    explicit Rank(int rank) : value(rank) {}
     int value;
 };
 
