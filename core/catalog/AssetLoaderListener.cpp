@@ -5,8 +5,8 @@
 
 namespace core {
 
-AssetLoaderListener::AssetLoaderListener(SuccessHandler onSuccess, ErrorHandler onError)
-    : onSuccess(std::move(onSuccess)), onError(std::move(onError)) {}
+AssetLoaderListener::AssetLoaderListener(SuccessHandler succeeded, ErrorHandler failed)
+    : onSuccess(std::move(succeeded)), onError(std::move(failed)) {}
 
 void AssetLoaderListener::Listen(DynamicAssetManager* loader) {
     Stop();

@@ -22,8 +22,8 @@ namespace {
 
 class Checker {
 public:
-    Checker(const fs::path& content, const std::string& bundleBaseUri)
-        : content(content), resources(content / "resources"), bundleBase(bundleBaseUri) {}
+    Checker(const fs::path& contentFolder, const std::string& bundleBaseUri)
+        : content(contentFolder), resources(contentFolder / "resources"), bundleBase(bundleBaseUri) {}
 
     std::vector<std::string> Run() {
         if (bundleBase.empty()) {

@@ -78,9 +78,9 @@ std::shared_ptr<BundleDownload> StartDownload(const std::string& address, const 
         const engine::HttpResult response = engine::HttpClient::Get(address, options, cancel.get());
         std::string error = response ? StoreInCache(response->body, target) : response.Error();
         queue->Post([weak, error = std::move(error)] {
-            if (const auto download = weak.lock()) {
-                download->error = error;
-                download->done = true;
+            if (const auto waiting = weak.lock()) {
+                waiting->error = error;
+                waiting->done = true;
             }
         });
     });

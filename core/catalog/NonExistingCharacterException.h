@@ -13,17 +13,17 @@ namespace core {
 class NonExistingCharacterException : public utility::Exception {
 public:
     NonExistingCharacterException() : NonExistingCharacterException(DefaultMessage(), 0) {}
-    explicit NonExistingCharacterException(std::int32_t characterId)
-        : NonExistingCharacterException(DefaultMessage(), characterId) {}
+    explicit NonExistingCharacterException(std::int32_t character)
+        : NonExistingCharacterException(DefaultMessage(), character) {}
     explicit NonExistingCharacterException(const std::string& message)
         : NonExistingCharacterException(message, 0) {}
-    NonExistingCharacterException(const std::string& message, std::int32_t characterId)
-        : utility::Exception(message), characterId(characterId) {}
+    NonExistingCharacterException(const std::string& message, std::int32_t character)
+        : utility::Exception(message), characterId(character) {}
     NonExistingCharacterException(const std::string& message, const std::exception& inner)
         : NonExistingCharacterException(message, inner, 0) {}
     NonExistingCharacterException(const std::string& message, const std::exception& inner,
-                                  std::int32_t characterId)
-        : utility::Exception(message), characterId(characterId), innerMessage(inner.what()) {}
+                                  std::int32_t character)
+        : utility::Exception(message), characterId(character), innerMessage(inner.what()) {}
 
     std::int32_t CharacterId() const { return characterId; }
     // The message of the error this one wraps; empty when it wraps none.

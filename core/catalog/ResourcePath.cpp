@@ -23,12 +23,11 @@ ResourceLocation ReadLocation(const engine::Json& object) {
 
 }  // namespace
 
-ResourcePath::ResourcePath(ResourceLocation location, std::string assetName)
-    : location(location), assetName(std::move(assetName)) {}
+ResourcePath::ResourcePath(ResourceLocation where, std::string name)
+    : location(where), assetName(std::move(name)) {}
 
-ResourcePath::ResourcePath(ResourceLocation location, std::optional<std::string> bundleUri,
-                           std::string assetName)
-    : location(location), bundleUri(std::move(bundleUri)), assetName(std::move(assetName)) {}
+ResourcePath::ResourcePath(ResourceLocation where, std::optional<std::string> bundle, std::string name)
+    : location(where), bundleUri(std::move(bundle)), assetName(std::move(name)) {}
 
 bool ResourcePath::Equals(const ResourcePath& other) const {
     if (location != other.location) return false;

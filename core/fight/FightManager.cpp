@@ -123,15 +123,15 @@ void FightManager::RequestFight(std::int32_t playerCharacterId, std::int32_t foe
     running.timeout = PreparationTimeout();
     running.deadline = Now() + static_cast<double>(running.timeout);
     const std::uint64_t generation = running.generation;
-    const engine::Coroutine started = StartCoroutine(Prepare(generation));
+    const engine::Coroutine preparing = StartCoroutine(Prepare(generation));
     // Only a preparation still running owns the routine: one that ended inside the call (ready,
     // failed, or replaced by a request from a handler) must not take the handle of its successor.
     if (!IsCurrent(generation)) return;
-    if (!started) {
+    if (!preparing) {
         Fail("The fight cannot be prepared: the fight manager is inactive.");
         return;
     }
-    routine = started;
+    routine = preparing;
 }
 
 engine::Routine FightManager::Prepare(std::uint64_t generation) {

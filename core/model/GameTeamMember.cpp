@@ -6,8 +6,8 @@
 
 namespace core {
 
-GameTeamMember::GameTeamMember(std::int32_t characterIdentifier, float healthRatio)
-    : characterIdentifier(characterIdentifier), healthRatio(ClampHealth(healthRatio)) {}
+GameTeamMember::GameTeamMember(std::int32_t character, float health)
+    : characterIdentifier(character), healthRatio(ClampHealth(health)) {}
 
 float GameTeamMember::ClampHealth(float value) {
     if (!(value > 0.0f)) return 0.0f;  // NaN too: a ratio made of a zero life is no life

@@ -13,7 +13,7 @@ public:
     static constexpr float DeadBelow = 0.0001f;
     static constexpr float FullHealthAbove = 0.9999f;
 
-    explicit GameTeamMember(std::int32_t characterIdentifier) : characterIdentifier(characterIdentifier) {}
+    explicit GameTeamMember(std::int32_t character) : characterIdentifier(character) {}
     GameTeamMember(std::int32_t characterIdentifier, float healthRatio);
 
     std::int32_t CharacterIdentifier() const { return characterIdentifier; }

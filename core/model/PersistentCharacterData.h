@@ -12,9 +12,9 @@ namespace core {
 class PersistentCharacterData {
 public:
     PersistentCharacterData() = default;
-    explicit PersistentCharacterData(std::int32_t identifier) : identifier(identifier) {}
-    PersistentCharacterData(std::int32_t identifier, std::int32_t level)
-        : identifier(identifier), level(level) {}
+    explicit PersistentCharacterData(std::int32_t character) : identifier(character) {}
+    PersistentCharacterData(std::int32_t character, std::int32_t heroLevel)
+        : identifier(character), level(heroLevel) {}
 
     engine::Json ToJson() const;
     // Missing fields read as 0; a field of the wrong type throws engine::JsonDecodeError.

@@ -12,8 +12,8 @@ namespace core {
 class PersistentStoryChapterProgress {
 public:
     PersistentStoryChapterProgress() = default;
-    PersistentStoryChapterProgress(std::int32_t identifier, bool isCompleted, float completionRatio)
-        : identifier(identifier), isCompleted(isCompleted), completionRatio(completionRatio) {}
+    PersistentStoryChapterProgress(std::int32_t chapter, bool completed, float ratio)
+        : identifier(chapter), isCompleted(completed), completionRatio(ratio) {}
 
     engine::Json ToJson() const;
     // Missing fields read as 0 or false; a field of the wrong type throws engine::JsonDecodeError.

@@ -10,8 +10,7 @@ namespace core {
 // record; for a random hero the level it is granted at.
 class RewardCapsuleItem {
 public:
-    RewardCapsuleItem(RewardCapsuleItemType itemType, std::int32_t itemAmount)
-        : itemType(itemType), itemAmount(itemAmount) {}
+    RewardCapsuleItem(RewardCapsuleItemType type, std::int32_t amount) : itemType(type), itemAmount(amount) {}
 
     RewardCapsuleItemType ItemType() const { return itemType; }
     std::int32_t ItemAmount() const { return itemAmount; }

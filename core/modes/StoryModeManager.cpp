@@ -142,8 +142,8 @@ bool StoryModeManager::IsFightAvailable() {
     // The chosen node must be this chapter's own: a node left over from another chapter would be
     // fought with this chapter's stage and marked traversed among this chapter's nodes.
     const StoryChapter* chapter = currentStoryChapterTemplate.Get();
-    const StoryChapter* owner = node->Chapter();
-    if (!chapter || !owner || owner->Identifier() != chapter->Identifier() ||
+    const StoryChapter* nodeChapter = node->Chapter();
+    if (!chapter || !nodeChapter || nodeChapter->Identifier() != chapter->Identifier() ||
         !CombatNodeOfCurrentChapter(node->Identifier()))
         return false;
     const PersistentData* record = Record();

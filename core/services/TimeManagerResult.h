@@ -8,7 +8,7 @@ namespace core {
 // asked. Seconds count from 1900-01-01 00:00 UTC, the epoch of the time protocol.
 class TimeManagerResult {
 public:
-    TimeManagerResult(bool isFromNetwork, double seconds) : isFromNetwork(isFromNetwork), seconds(seconds) {}
+    TimeManagerResult(bool fromNetwork, double time) : isFromNetwork(fromNetwork), seconds(time) {}
 
     bool IsFromNetwork() const { return isFromNetwork; }
     void SetIsFromNetwork(bool value) { isFromNetwork = value; }

@@ -20,7 +20,7 @@
 
 namespace core {
 
-Preloader::Preloader(std::unique_ptr<StartupServices> services) : services(std::move(services)) {}
+Preloader::Preloader(std::unique_ptr<StartupServices> startup) : services(std::move(startup)) {}
 
 Preloader::~Preloader() = default;
 

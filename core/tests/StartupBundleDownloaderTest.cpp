@@ -44,11 +44,11 @@ protected:
                                  catalogtest::StageDefinitionDocument("Stage", -10));
         auto heroes = std::make_shared<core::CharacterSet>();
         for (int id = 1; id <= 12; ++id) heroes->gameCharacters.Add(Hero(id, "hero.vqb"));
-        auto stages = std::make_shared<core::StageSet>();
+        auto stageSet = std::make_shared<core::StageSet>();
         for (int id = 1; id <= 4; ++id)
-            stages->gameStages.Add(Stage(id, id == brokenStage ? "gone.vqb" : "stage.vqb"));
+            stageSet->gameStages.Add(Stage(id, id == brokenStage ? "gone.vqb" : "stage.vqb"));
         characters.SetCharacterSet(heroes);
-        this->stages.SetStageSet(stages);
+        stages.SetStageSet(stageSet);
     }
 
     // Steps until the pass ends, noting the percentage text after each definition.
