@@ -28,10 +28,10 @@ void GooglePlayAchievementsAdapter::UnlockAchievement(const std::string& identif
         adapter->pendingAchievementIdentifier = identifier;
         adapter->engine().Service<services::GamesServicesClient>().UnlockAchievement(
             identifier, [self, identifier](bool unlocked) {
-                GooglePlayAchievementsAdapter* adapter = self.Get();
+                GooglePlayAchievementsAdapter* afterUnlock = self.Get();
                 // Each answer reports its own identifier: with two unlocks in flight the latest sent is
                 // not the one that answered first.
-                if (adapter && unlocked) adapter->NotifyAchievementUnlock(identifier);
+                if (afterUnlock && unlocked) afterUnlock->NotifyAchievementUnlock(identifier);
             });
     });
 }

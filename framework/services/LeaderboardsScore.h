@@ -11,12 +11,11 @@ namespace VorquelEntity {
 // A leaderboard entry as a back end read it; immutable.
 class LeaderboardsScore final : public ILeaderboardsScore {
 public:
-    LeaderboardsScore(std::string leaderboardIdentifier, std::int32_t rank, std::string playerName,
-                      std::int32_t score)
-        : leaderboardIdentifier(std::move(leaderboardIdentifier)),
-          rank(rank),
-          playerName(std::move(playerName)),
-          score(score) {}
+    LeaderboardsScore(std::string leaderboard, std::int32_t position, std::string player, std::int32_t points)
+        : leaderboardIdentifier(std::move(leaderboard)),
+          rank(position),
+          playerName(std::move(player)),
+          score(points) {}
 
     const std::string& LeaderboardIdentifier() const override { return leaderboardIdentifier; }
     std::int32_t Rank() const override { return rank; }

@@ -34,7 +34,7 @@ public:
     StorageDataType& operator=(const StorageDataType&) = delete;
 
 private:
-    StorageDataType(Encoder encoder, Decoder decoder) : encoder(encoder), decoder(decoder) {}
+    StorageDataType(Encoder encode, Decoder decode) : encoder(encode), decoder(decode) {}
 
     Encoder encoder;
     Decoder decoder;

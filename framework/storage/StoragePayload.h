@@ -26,9 +26,9 @@ enum class StorageFailureKind : std::int32_t {
 class StoragePayload {
 public:
     StoragePayload() = default;
-    explicit StoragePayload(std::string message, StorageFailureKind failureKind = StorageFailureKind::MayPass)
-        : message(std::move(message)), failureKind(failureKind) {}
-    explicit StoragePayload(std::unique_ptr<IStorageData> record) : record(std::move(record)) {}
+    explicit StoragePayload(std::string failure, StorageFailureKind kind = StorageFailureKind::MayPass)
+        : message(std::move(failure)), failureKind(kind) {}
+    explicit StoragePayload(std::unique_ptr<IStorageData> data) : record(std::move(data)) {}
 
     bool IsNone() const { return !record && !message; }
     bool HasMessage() const { return message.has_value(); }

@@ -22,7 +22,7 @@ concept StorableRecord = std::copy_constructible<T> && requires(const T& record,
 template <StorableRecord T>
 class StoredRecord final : public IStorageData {
 public:
-    explicit StoredRecord(T value) : value(std::move(value)) {}
+    explicit StoredRecord(T stored) : value(std::move(stored)) {}
 
     float WorthValue() const override { return static_cast<float>(value.WorthValue()); }
     const T& Value() const { return value; }

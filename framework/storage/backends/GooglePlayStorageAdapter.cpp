@@ -140,11 +140,11 @@ void GooglePlayStorageAdapter::LoadDataWithOwnGUI() {
         adapter->Client().ShowSelectSavedGameUI(
             adapter->ownGUITitle, adapter->maximumSavesToShow, false, adapter->allowDeleteInOwnLoadGUI,
             [self, ticket](services::PickerStatus status, const services::SavedGameMetadata& chosen) {
-                GooglePlayStorageAdapter* adapter = self.Get();
-                if (!adapter || !adapter->LoadIsLive(ticket)) return;
+                GooglePlayStorageAdapter* afterPick = self.Get();
+                if (!afterPick || !afterPick->LoadIsLive(ticket)) return;
                 if (status != services::PickerStatus::SavedGameChosen)
-                    return adapter->NotifyLoadFail(LoadingError(services::PickerStatusName(status)));
-                adapter->OpenAndRead(chosen.fileName, ticket);
+                    return afterPick->NotifyLoadFail(LoadingError(services::PickerStatusName(status)));
+                afterPick->OpenAndRead(chosen.fileName, ticket);
             });
     });
 }
@@ -158,14 +158,14 @@ void GooglePlayStorageAdapter::OpenAndRead(const std::string& name, Ticket ticke
             if (!adapter || !adapter->LoadIsLive(ticket)) return;
             if (status != services::SavedGameStatus::Success)
                 return adapter->NotifyLoadFail(LoadingError(services::SavedGameStatusName(status)));
-            adapter->Client().ReadBinaryData(opened, [self, ticket](services::SavedGameStatus status,
+            adapter->Client().ReadBinaryData(opened, [self, ticket](services::SavedGameStatus readStatus,
                                                                     const std::vector<std::uint8_t>& bytes) {
-                GooglePlayStorageAdapter* adapter = self.Get();
-                if (!adapter || !adapter->LoadIsLive(ticket)) return;
-                if (status != services::SavedGameStatus::Success)
-                    return adapter->NotifyLoadFail(LoadingError(services::SavedGameStatusName(status)));
-                if (bytes.empty()) return adapter->NotifyLoadEmpty();
-                adapter->NotifyLoadSuccess(AsBytes(bytes));
+                GooglePlayStorageAdapter* afterRead = self.Get();
+                if (!afterRead || !afterRead->LoadIsLive(ticket)) return;
+                if (readStatus != services::SavedGameStatus::Success)
+                    return afterRead->NotifyLoadFail(LoadingError(services::SavedGameStatusName(readStatus)));
+                if (bytes.empty()) return afterRead->NotifyLoadEmpty();
+                afterRead->NotifyLoadSuccess(AsBytes(bytes));
             });
         });
 }
@@ -216,30 +216,33 @@ void GooglePlayStorageAdapter::SaveDataWithOwnGUI(std::vector<std::byte> data) {
             [self, ticket, bytes = std::move(bytes)](
                 services::SavedGameStatus status,
                 const std::vector<services::SavedGameMetadata>& all) mutable {
-                GooglePlayStorageAdapter* adapter = self.Get();
-                if (!adapter || !adapter->SaveIsLive(ticket)) return;
-                if (status != services::SavedGameStatus::Success) return adapter->NotifySaveFail(CannotFetch);
-                adapter->savedGamesList.clear();
+                GooglePlayStorageAdapter* afterFetch = self.Get();
+                if (!afterFetch || !afterFetch->SaveIsLive(ticket)) return;
+                if (status != services::SavedGameStatus::Success)
+                    return afterFetch->NotifySaveFail(CannotFetch);
+                afterFetch->savedGamesList.clear();
                 for (const services::SavedGameMetadata& entry : all)
-                    adapter->savedGamesList.push_back(entry.fileName);
-                if (adapter->savingData && Now() < adapter->savingDataDeadline - TimeEpsilon)
-                    return adapter->NotifySaveFail(AnotherSave);
-                adapter->HoldSavingData(std::move(bytes), ticket);
-                const bool offerNewSave = adapter->savedGamesList.size() < adapter->maximumSavesToShow;
-                adapter->Client().ShowSelectSavedGameUI(
-                    adapter->ownGUITitle, adapter->maximumSavesToShow, offerNewSave,
-                    adapter->allowDeleteInOwnSaveGUI,
-                    [self, ticket](services::PickerStatus status, const services::SavedGameMetadata& chosen) {
-                        GooglePlayStorageAdapter* adapter = self.Get();
-                        if (!adapter) return;
-                        if (!adapter->SaveHoldsOn(ticket)) return;
-                        if (status != services::PickerStatus::SavedGameChosen) {
-                            adapter->savingData.reset();
-                            return adapter->NotifySaveFail(SavingError(services::PickerStatusName(status)));
+                    afterFetch->savedGamesList.push_back(entry.fileName);
+                if (afterFetch->savingData && Now() < afterFetch->savingDataDeadline - TimeEpsilon)
+                    return afterFetch->NotifySaveFail(AnotherSave);
+                afterFetch->HoldSavingData(std::move(bytes), ticket);
+                const bool offerNewSave = afterFetch->savedGamesList.size() < afterFetch->maximumSavesToShow;
+                afterFetch->Client().ShowSelectSavedGameUI(
+                    afterFetch->ownGUITitle, afterFetch->maximumSavesToShow, offerNewSave,
+                    afterFetch->allowDeleteInOwnSaveGUI,
+                    [self, ticket](services::PickerStatus pickStatus,
+                                   const services::SavedGameMetadata& chosen) {
+                        GooglePlayStorageAdapter* afterPick = self.Get();
+                        if (!afterPick) return;
+                        if (!afterPick->SaveHoldsOn(ticket)) return;
+                        if (pickStatus != services::PickerStatus::SavedGameChosen) {
+                            afterPick->savingData.reset();
+                            return afterPick->NotifySaveFail(
+                                SavingError(services::PickerStatusName(pickStatus)));
                         }
                         std::string name = Trimmed(chosen.fileName);
-                        if (name.empty()) name = adapter->GetFirstAvailableFilename();
-                        adapter->OpenAndCommit(name, ticket);
+                        if (name.empty()) name = afterPick->GetFirstAvailableFilename();
+                        afterPick->OpenAndCommit(name, ticket);
                     });
             });
     });
@@ -261,12 +264,13 @@ void GooglePlayStorageAdapter::OpenAndCommit(const std::string& name, Ticket tic
             adapter->savingData.reset();
             adapter->Client().CommitUpdate(
                 opened, services::SavedGameMetadataUpdate{}, std::move(bytes),
-                [self, ticket](services::SavedGameStatus status, const services::SavedGameMetadata&) {
-                    GooglePlayStorageAdapter* adapter = self.Get();
-                    if (!adapter || !adapter->SaveIsLive(ticket)) return;
-                    if (status != services::SavedGameStatus::Success)
-                        return adapter->NotifySaveFail(SavingError(services::SavedGameStatusName(status)));
-                    adapter->NotifySaveSuccess();
+                [self, ticket](services::SavedGameStatus commitStatus, const services::SavedGameMetadata&) {
+                    GooglePlayStorageAdapter* afterCommit = self.Get();
+                    if (!afterCommit || !afterCommit->SaveIsLive(ticket)) return;
+                    if (commitStatus != services::SavedGameStatus::Success)
+                        return afterCommit->NotifySaveFail(
+                            SavingError(services::SavedGameStatusName(commitStatus)));
+                    afterCommit->NotifySaveSuccess();
                 });
         });
 }
