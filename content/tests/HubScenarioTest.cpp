@@ -21,7 +21,7 @@ namespace {
 // Moves the device clock along with game time, as a real device's clock would.
 class ClockDriver : public engine::Component {
 public:
-    explicit ClockDriver(engine::ManualSystemClock& clock) : clock(clock) {}
+    explicit ClockDriver(engine::ManualSystemClock& driven) : clock(driven) {}
 
 protected:
     void Update() override { clock.Advance(utility::TimeSpan::FromSeconds(engine::Time::deltaTime())); }
