@@ -63,8 +63,8 @@ utility::Result<DataDirectoryLock> DataDirectoryLock::Acquire(const std::filesys
     return lock;
 }
 
-DataDirectoryLock::DataDirectoryLock(std::filesystem::path directory, int descriptor)
-    : directory(std::move(directory)), descriptor(descriptor) {}
+DataDirectoryLock::DataDirectoryLock(std::filesystem::path held, int lockDescriptor)
+    : directory(std::move(held)), descriptor(lockDescriptor) {}
 
 DataDirectoryLock::DataDirectoryLock(DataDirectoryLock&& other) noexcept
     : directory(std::move(other.directory)), descriptor(std::exchange(other.descriptor, -1)) {}

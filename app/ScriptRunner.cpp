@@ -94,9 +94,9 @@ utility::Result<std::vector<std::string>> SplitScriptLine(const std::string& lin
     return words;
 }
 
-ScriptRunner::ScriptRunner(engine::Engine& engine, std::ostream& out, std::ostream& err)
-    : engine(engine), driver(engine), out(out), err(err) {
-    saveState = [&engine] { return engine.Settings().Save(); };
+ScriptRunner::ScriptRunner(engine::Engine& host, std::ostream& output, std::ostream& errors)
+    : engine(host), driver(host), out(output), err(errors) {
+    saveState = [&host] { return host.Settings().Save(); };
 }
 
 const std::vector<ScriptRunner::Entry>& ScriptRunner::Entries() {
