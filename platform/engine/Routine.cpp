@@ -8,12 +8,12 @@ namespace engine {
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> self) noexcept {
     promise_type& promise = self.promise();
-    RoutineRecord* record = promise.record;
-    if (promise.continuation && record && !record->failed) {
-        record->leaf = promise.continuation;
+    RoutineRecord* running = promise.record;
+    if (promise.continuation && running && !running->failed) {
+        running->leaf = promise.continuation;
         return promise.continuation;
     }
-    if (record && !promise.continuation) record->done = true;
+    if (running && !promise.continuation) running->done = true;
     return std::noop_coroutine();
 }
 
