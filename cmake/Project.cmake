@@ -1,6 +1,7 @@
 # Shared build rules: every folder is one static library; its tests live in tests/ beside it.
 
-set(VQ_WARNINGS -Wall -Wextra -Wpedantic)
+# -Wshadow: a parameter or local never hides a member or an outer name; the inner one is renamed.
+set(VQ_WARNINGS -Wall -Wextra -Wpedantic -Wshadow)
 if(VQ_WERROR)
   list(APPEND VQ_WARNINGS -Werror)
 endif()
