@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace utility {
 
@@ -19,6 +21,21 @@ public:
     // The truncating remainder made non-negative by adding m: for m > 0 the result is in 0 .. m - 1.
     // A zero modulus is a caller error and throws ArgumentOutOfRangeException.
     static int Mod(int i, int m);
+
+    // The length of the decimal text of i in the current culture, less one for a negative value:
+    // the number of digits when the negative sign is one character; 0 has 1 digit.
+    static int DigitCount(int i);
+    static bool IsEven(int i);
+    static bool IsOdd(int i);
+    static float ToFloat(int i);
+    // percentage x 0.01 x i in single precision, rounded to the nearest integer with halves to
+    // even; a product beyond the int range gives the nearest end of the range.
+    static int ApplyPercentage(int i, int percentage);
+    // The decimal digit of i at position `from` (0 = units), negative for a negative i; positions
+    // past the tenth digit hold 0. A negative position throws ArgumentOutOfRangeException.
+    static int GetDigit(int i, int from);
+    // The digitCount digits of i starting at position `from`, as a number with the sign of i.
+    static int GetDigits(int i, int from, int digitCount);
 };
 
 }  // namespace utility

@@ -7,6 +7,7 @@
 
 #include "utility/Exceptions.h"
 #include "utility/IntegerExtensions.h"
+#include "utility/NumberCulture.h"
 
 namespace utility {
 namespace {
@@ -63,6 +64,83 @@ TEST(IntegerExtensions, ModEdgeModuli) {
     // A negative modulus keeps the rule as stated: a negative remainder gets m added.
     EXPECT_EQ(IntegerExtensions::Mod(-5, -3), -5);
     EXPECT_EQ(IntegerExtensions::Mod(5, -3), 2);
+}
+
+TEST(IntegerExtensions, DigitCountLeavesOutTheSign) {
+    EXPECT_EQ(IntegerExtensions::DigitCount(0), 1);
+    EXPECT_EQ(IntegerExtensions::DigitCount(7), 1);
+    EXPECT_EQ(IntegerExtensions::DigitCount(-123), 3);
+    EXPECT_EQ(IntegerExtensions::DigitCount(1'000'000), 7);
+    EXPECT_EQ(IntegerExtensions::DigitCount(INT_MAX), 10);
+    EXPECT_EQ(IntegerExtensions::DigitCount(INT_MIN), 10);
+}
+
+TEST(IntegerExtensions, DigitCountMeasuresTheCulturesNegativeText) {
+    NumberCulture culture;
+    culture.negativeSign = "--";
+    NumberCulture::SetCurrent(culture);
+    const int count = IntegerExtensions::DigitCount(-123);
+    NumberCulture::SetCurrent(NumberCulture::Invariant());
+    EXPECT_EQ(count, 4) << "the text -- 123 is five characters long, less one";
+}
+
+TEST(IntegerExtensions, ParityIncludesNegativeValues) {
+    EXPECT_TRUE(IntegerExtensions::IsEven(0));
+    EXPECT_TRUE(IntegerExtensions::IsEven(-4));
+    EXPECT_TRUE(IntegerExtensions::IsOdd(-3));
+    EXPECT_TRUE(IntegerExtensions::IsEven(INT_MIN));
+    EXPECT_TRUE(IntegerExtensions::IsOdd(INT_MAX));
+    EXPECT_FALSE(IntegerExtensions::IsOdd(10));
+}
+
+TEST(IntegerExtensions, ToFloatRoundsToSinglePrecision) {
+    EXPECT_EQ(IntegerExtensions::ToFloat(-5), -5.0f);
+    EXPECT_EQ(IntegerExtensions::ToFloat(16'777'217), 16'777'216.0f);
+}
+
+// Expected values from single-precision products worked out outside the code.
+TEST(IntegerExtensions, ApplyPercentageRoundsTheSinglePrecisionProductHalfToEven) {
+    EXPECT_EQ(IntegerExtensions::ApplyPercentage(50, 3), 2);    // 1.5
+    EXPECT_EQ(IntegerExtensions::ApplyPercentage(5, 50), 2);    // 2.5
+    EXPECT_EQ(IntegerExtensions::ApplyPercentage(7, 50), 4);    // 3.5
+    EXPECT_EQ(IntegerExtensions::ApplyPercentage(-5, 50), -2);  // -2.5
+    EXPECT_EQ(IntegerExtensions::ApplyPercentage(50, 5), 2);    // 2.4999998: 0.01 is not exact
+    EXPECT_EQ(IntegerExtensions::ApplyPercentage(1000, 33), 330);
+    EXPECT_EQ(IntegerExtensions::ApplyPercentage(123'456'789, 10), 12'345'678);
+}
+
+TEST(IntegerExtensions, ApplyPercentageBeyondTheIntRangeGivesItsNearestEnd) {
+    EXPECT_EQ(IntegerExtensions::ApplyPercentage(INT_MAX, 100), INT_MAX) << "the float product is 2^31";
+    EXPECT_EQ(IntegerExtensions::ApplyPercentage(INT_MAX, 200), INT_MAX);
+    EXPECT_EQ(IntegerExtensions::ApplyPercentage(INT_MIN, 200), INT_MIN);
+    EXPECT_EQ(IntegerExtensions::ApplyPercentage(INT_MIN, 100), INT_MIN);
+}
+
+TEST(IntegerExtensions, GetDigitReadsOnePosition) {
+    EXPECT_EQ(IntegerExtensions::GetDigit(1234, 0), 4);
+    EXPECT_EQ(IntegerExtensions::GetDigit(1234, 3), 1);
+    EXPECT_EQ(IntegerExtensions::GetDigit(1234, 4), 0);
+    EXPECT_EQ(IntegerExtensions::GetDigit(-1234, 1), -3);
+    EXPECT_EQ(IntegerExtensions::GetDigit(INT_MAX, 9), 2);
+    EXPECT_EQ(IntegerExtensions::GetDigit(INT_MIN, 9), -2);
+    EXPECT_EQ(IntegerExtensions::GetDigit(INT_MAX, 10), 0);
+    EXPECT_EQ(IntegerExtensions::GetDigit(INT_MAX, 1000), 0);
+}
+
+TEST(IntegerExtensions, GetDigitsReadsAWindow) {
+    EXPECT_EQ(IntegerExtensions::GetDigits(987654, 1, 3), 765);
+    EXPECT_EQ(IntegerExtensions::GetDigits(987654, 0, 2), 54);
+    EXPECT_EQ(IntegerExtensions::GetDigits(-987654, 2, 2), -76);
+    EXPECT_EQ(IntegerExtensions::GetDigits(987654, 3, 0), 0);
+    EXPECT_EQ(IntegerExtensions::GetDigits(INT_MAX, 0, 10), INT_MAX);
+    EXPECT_EQ(IntegerExtensions::GetDigits(INT_MIN, 1, 12), -214'748'364);
+    EXPECT_EQ(IntegerExtensions::GetDigits(INT_MAX, 10, 3), 0);
+}
+
+TEST(IntegerExtensions, NegativeDigitPositionsAndCountsAreArgumentErrors) {
+    EXPECT_THROW(IntegerExtensions::GetDigit(5, -1), ArgumentOutOfRangeException);
+    EXPECT_THROW(IntegerExtensions::GetDigits(5, -1, 1), ArgumentOutOfRangeException);
+    EXPECT_THROW(IntegerExtensions::GetDigits(5, 0, -1), ArgumentOutOfRangeException);
 }
 
 }  // namespace
