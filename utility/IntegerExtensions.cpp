@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -95,6 +96,55 @@ int IntegerExtensions::GetDigits(int i, int from, int digitCount) {
     const std::int64_t shifted = ShiftDigits(i, from, "from");
     // Every int has at most ten digits, so a wider window keeps them all.
     return static_cast<int>(digitCount >= 10 ? shifted : shifted % PowerOfTen(digitCount));
+}
+
+bool IntegerExtensions::IsPrime(int i) {
+    if (i <= 1) return false;
+    if (i <= 3) return true;
+    if (i % 2 == 0 || i % 3 == 0) return false;
+    // The square root of an int is exact enough in double for its floor to be right.
+    const int limit = static_cast<int>(std::sqrt(static_cast<double>(i)));
+    for (int k = 5; k <= limit; k += 6)
+        if (i % k == 0 || i % (k + 2) == 0) return false;
+    return true;
+}
+
+int IntegerExtensions::NextPrime(int i) {
+    if (i < 2) return 2;
+    // In 64 bits, so that neither the window's end nor the candidates wrap past the largest int.
+    std::int64_t end = static_cast<std::int64_t>(i) + 1000;
+    if (end > INT_MAX) end = INT_MAX - 1;
+    for (std::int64_t candidate = (i % 2 == 0) ? i + 1LL : i + 2LL; candidate < end; candidate += 2)
+        if (IsPrime(static_cast<int>(candidate))) return static_cast<int>(candidate);
+    return -1;
+}
+
+int IntegerExtensions::PreviousPrime(int i) {
+    if (i <= 2) return -1;
+    if (i == 3) return 2;
+    if (i <= 5) return 3;
+    const int end = std::max(i - 1000, 2);
+    for (int candidate = (i % 2 == 0) ? i - 1 : i - 2; candidate > end; candidate -= 2)
+        if (IsPrime(candidate)) return candidate;
+    return -1;
+}
+
+std::vector<int> IntegerExtensions::GetPrimeFactors(int i) {
+    if (i <= 0) throw ArgumentOutOfRangeException("i", "Only positive numbers have prime factors.");
+    std::vector<int> factors;
+    while (i % 2 == 0) {
+        factors.push_back(2);
+        i /= 2;
+    }
+    // The square of a divisor is taken in 64 bits: near the largest int it would overflow.
+    for (std::int64_t divisor = 3; divisor * divisor <= i; divisor += 2) {
+        while (i % divisor == 0) {
+            factors.push_back(static_cast<int>(divisor));
+            i /= static_cast<int>(divisor);
+        }
+    }
+    if (i > 1) factors.push_back(i);
+    return factors;
 }
 
 }  // namespace utility

@@ -36,6 +36,18 @@ public:
     static int GetDigit(int i, int from);
     // The digitCount digits of i starting at position `from`, as a number with the sign of i.
     static int GetDigits(int i, int from, int digitCount);
+
+    // Trial division by 2, 3 and the numbers 6k - 1 and 6k + 1 up to the square root; exact for
+    // every int, the largest included.
+    static bool IsPrime(int i);
+    // The smallest prime above i, searched among the odd numbers below i + 1000 (below 2^31 - 2
+    // near the top of the range): 2 for any i below 2, -1 when the window holds none.
+    static int NextPrime(int i);
+    // The largest prime below i, searched among the odd numbers above i - 1000: -1 for i <= 2.
+    static int PreviousPrime(int i);
+    // The prime factors in ascending order, with repetition; empty for 1. Only positive numbers
+    // have them: 0 or less throws ArgumentOutOfRangeException.
+    static std::vector<int> GetPrimeFactors(int i);
 };
 
 }  // namespace utility

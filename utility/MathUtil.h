@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace utility {
 
 class MathUtil {
@@ -14,6 +16,15 @@ public:
     // Both leave NaN, infinities and values too large to have a fraction unchanged.
     static double RoundHalfToEven(double value);
     static double RoundHalfAwayFromZero(double value);
+
+    // The same test as IntegerExtensions::IsPrime.
+    static bool IsPrime(int i);
+    // The n-th prime, counting 2 as the first; 2 for any n below 2, -1 past the primes below
+    // 2^31 - 2. Counting starts from the nearest entry of primeListEvery200000.
+    static int NthPrime(int n);
+
+    // Entry k is the (200,000 x k + 1)-th prime: 2, 2750161, ..., 2145390539.
+    static const std::array<int, 526> primeListEvery200000;
 };
 
 }  // namespace utility

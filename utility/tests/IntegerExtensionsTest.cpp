@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "utility/Exceptions.h"
@@ -141,6 +142,92 @@ TEST(IntegerExtensions, NegativeDigitPositionsAndCountsAreArgumentErrors) {
     EXPECT_THROW(IntegerExtensions::GetDigit(5, -1), ArgumentOutOfRangeException);
     EXPECT_THROW(IntegerExtensions::GetDigits(5, -1, 1), ArgumentOutOfRangeException);
     EXPECT_THROW(IntegerExtensions::GetDigits(5, 0, -1), ArgumentOutOfRangeException);
+}
+
+struct PrimeCase {
+    const char* name;
+    int value;
+    bool prime;
+};
+
+class IsPrimeCases : public ::testing::TestWithParam<PrimeCase> {};
+
+TEST_P(IsPrimeCases, MatchesTheKnownAnswer) {
+    EXPECT_EQ(IntegerExtensions::IsPrime(GetParam().value), GetParam().prime);
+}
+
+// Known answers from an independent primality test.
+INSTANTIATE_TEST_SUITE_P(
+    Values, IsPrimeCases,
+    testing::Values(PrimeCase{"Two", 2, true}, PrimeCase{"Three", 3, true}, PrimeCase{"One", 1, false},
+                    PrimeCase{"Zero", 0, false}, PrimeCase{"NegativeSeven", -7, false},
+                    PrimeCase{"Smallest", INT_MIN, false}, PrimeCase{"TwentyFive", 25, false},
+                    PrimeCase{"FortyNine", 49, false}, PrimeCase{"SquareOf6kPlus1", 46'309 * 46'309, false},
+                    PrimeCase{"SquareOfTheLargestTrialDivisor", 46'337 * 46'337, false},
+                    PrimeCase{"LargestInt", INT_MAX, true},
+                    PrimeCase{"LargestIntLessOne", INT_MAX - 1, false},
+                    PrimeCase{"LargestIntLessTwo", INT_MAX - 2, false},
+                    PrimeCase{"LargestPrimeBelowTheLargest", 2'147'483'629, true},
+                    PrimeCase{"PrimeNearTheSquareRootOfTheLargest", 46'349, true}),
+    [](const testing::TestParamInfo<PrimeCase>& info) { return std::string(info.param.name); });
+
+TEST(IntegerExtensions, IsPrimeAgreesWithASieveBelowOneHundredThousand) {
+    constexpr int Limit = 100'000;
+    std::vector<bool> composite(Limit, false);
+    for (int p = 2; p * p < Limit; ++p)
+        if (!composite[p])
+            for (int multiple = p * p; multiple < Limit; multiple += p) composite[multiple] = true;
+    for (int n = 2; n < Limit; ++n) ASSERT_EQ(IntegerExtensions::IsPrime(n), !composite[n]) << n;
+}
+
+TEST(IntegerExtensions, NextPrime) {
+    EXPECT_EQ(IntegerExtensions::NextPrime(2), 3);
+    EXPECT_EQ(IntegerExtensions::NextPrime(3), 5);
+    EXPECT_EQ(IntegerExtensions::NextPrime(13), 17);
+    EXPECT_EQ(IntegerExtensions::NextPrime(-5), 2);
+    EXPECT_EQ(IntegerExtensions::NextPrime(INT_MIN), 2);
+    EXPECT_EQ(IntegerExtensions::NextPrime(1'000'000), 1'000'003);
+    EXPECT_EQ(IntegerExtensions::NextPrime(2'147'483'000), 2'147'483'029);
+}
+
+TEST(IntegerExtensions, NextPrimeNearTheLargestIntSearchesBelow2To31LessTwo) {
+    EXPECT_EQ(IntegerExtensions::NextPrime(2'147'483'628), 2'147'483'629);
+    // 2^31 - 1 is prime but lies past the window's end, so nothing is found.
+    EXPECT_EQ(IntegerExtensions::NextPrime(2'147'483'629), -1);
+    EXPECT_EQ(IntegerExtensions::NextPrime(INT_MAX - 1), -1);
+    EXPECT_EQ(IntegerExtensions::NextPrime(INT_MAX), -1);
+}
+
+TEST(IntegerExtensions, PreviousPrime) {
+    EXPECT_EQ(IntegerExtensions::PreviousPrime(3), 2);
+    EXPECT_EQ(IntegerExtensions::PreviousPrime(4), 3);
+    EXPECT_EQ(IntegerExtensions::PreviousPrime(5), 3);
+    EXPECT_EQ(IntegerExtensions::PreviousPrime(7), 5);
+    EXPECT_EQ(IntegerExtensions::PreviousPrime(8), 7);
+    EXPECT_EQ(IntegerExtensions::PreviousPrime(2), -1);
+    EXPECT_EQ(IntegerExtensions::PreviousPrime(INT_MIN), -1);
+    EXPECT_EQ(IntegerExtensions::PreviousPrime(1'000'000), 999'983);
+    EXPECT_EQ(IntegerExtensions::PreviousPrime(INT_MAX), 2'147'483'629);
+}
+
+TEST(IntegerExtensions, GetPrimeFactorsAscendWithRepetition) {
+    using Factors = std::vector<int>;
+    EXPECT_EQ(IntegerExtensions::GetPrimeFactors(9), (Factors{3, 3}));
+    EXPECT_EQ(IntegerExtensions::GetPrimeFactors(75), (Factors{3, 5, 5}));
+    EXPECT_EQ(IntegerExtensions::GetPrimeFactors(97), (Factors{97}));
+    EXPECT_EQ(IntegerExtensions::GetPrimeFactors(1), (Factors{}));
+    EXPECT_EQ(IntegerExtensions::GetPrimeFactors(2), (Factors{2}));
+    EXPECT_EQ(IntegerExtensions::GetPrimeFactors(1 << 30), Factors(30, 2));
+    EXPECT_EQ(IntegerExtensions::GetPrimeFactors(600'851'475), (Factors{3, 3, 5, 5, 7, 7, 54'499}));
+    EXPECT_EQ(IntegerExtensions::GetPrimeFactors(INT_MAX - 1), (Factors{2, 3, 3, 7, 11, 31, 151, 331}));
+    EXPECT_EQ(IntegerExtensions::GetPrimeFactors(INT_MAX), (Factors{INT_MAX}));
+    EXPECT_EQ(IntegerExtensions::GetPrimeFactors(46'337 * 46'337), (Factors{46'337, 46'337}));
+}
+
+TEST(IntegerExtensions, OnlyPositiveNumbersHavePrimeFactors) {
+    EXPECT_THROW(IntegerExtensions::GetPrimeFactors(0), ArgumentOutOfRangeException);
+    EXPECT_THROW(IntegerExtensions::GetPrimeFactors(-12), ArgumentOutOfRangeException);
+    EXPECT_THROW(IntegerExtensions::GetPrimeFactors(INT_MIN), ArgumentOutOfRangeException);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
+#include "utility/IntegerExtensions.h"
 #include "utility/MathUtil.h"
 
 namespace utility {
@@ -32,6 +34,50 @@ TEST(MathUtil, RoundHalfAwayFromZero) {
     EXPECT_EQ(MathUtil::RoundHalfAwayFromZero(2.5), 3.0);
     EXPECT_EQ(MathUtil::RoundHalfAwayFromZero(-2.5), -3.0);
     EXPECT_EQ(MathUtil::RoundHalfAwayFromZero(0.49999999999999994), 0.0);
+}
+
+// Known answers from an independent prime-counting library.
+TEST(MathUtil, NthPrimeCountsTwoAsTheFirst) {
+    EXPECT_EQ(MathUtil::NthPrime(1), 2);
+    EXPECT_EQ(MathUtil::NthPrime(2), 3);
+    EXPECT_EQ(MathUtil::NthPrime(3), 5);
+    EXPECT_EQ(MathUtil::NthPrime(1000), 7919);
+    EXPECT_EQ(MathUtil::NthPrime(10'000), 104'729);
+    EXPECT_EQ(MathUtil::NthPrime(200'000), 2'750'159);
+    EXPECT_EQ(MathUtil::NthPrime(0), 2);
+    EXPECT_EQ(MathUtil::NthPrime(-4), 2);
+}
+
+TEST(MathUtil, NthPrimeStartsFromTheTableEntryBelowIt) {
+    EXPECT_EQ(MathUtil::NthPrime(200'001), 2'750'161) << "the table start itself";
+    EXPECT_EQ(MathUtil::NthPrime(200'002), 2'750'171);
+    EXPECT_EQ(MathUtil::NthPrime(400'001), 5'800'139);
+    EXPECT_EQ(MathUtil::NthPrime(105'000'001), 2'145'390'539);
+    EXPECT_EQ(MathUtil::NthPrime(105'000'002), 2'145'390'547);
+}
+
+TEST(MathUtil, NthPrimePastThePrimesBelow2To31LessTwoIsMinusOne) {
+    EXPECT_EQ(MathUtil::NthPrime(105'097'565), -1) << "2^31 - 1 itself is past the search";
+    EXPECT_EQ(MathUtil::NthPrime(INT32_MAX), -1);
+}
+
+TEST(MathUtil, PrimeTableEntriesAreTheKnownPrimes) {
+    ASSERT_EQ(MathUtil::primeListEvery200000.size(), 526u);
+    EXPECT_EQ(MathUtil::primeListEvery200000[0], 2);
+    EXPECT_EQ(MathUtil::primeListEvery200000[1], 2'750'161);
+    EXPECT_EQ(MathUtil::primeListEvery200000[2], 5'800'139);
+    EXPECT_EQ(MathUtil::primeListEvery200000[525], 2'145'390'539);
+    for (std::size_t k = 0; k < MathUtil::primeListEvery200000.size(); ++k) {
+        ASSERT_TRUE(MathUtil::IsPrime(MathUtil::primeListEvery200000[k])) << k;
+        if (k > 0) {
+            ASSERT_LT(MathUtil::primeListEvery200000[k - 1], MathUtil::primeListEvery200000[k]) << k;
+        }
+    }
+}
+
+TEST(MathUtil, IsPrimeIsTheIntegerTest) {
+    for (int n : {-3, 0, 1, 2, 9, 97, 2'147'483'629, INT32_MAX})
+        EXPECT_EQ(MathUtil::IsPrime(n), IntegerExtensions::IsPrime(n)) << n;
 }
 
 }  // namespace
