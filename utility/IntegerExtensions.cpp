@@ -57,6 +57,24 @@ std::int64_t ShiftDigits(int i, int from, const char* paramName) {
     return from >= 10 ? 0 : i / PowerOfTen(from);
 }
 
+std::int64_t CheckedWidth(std::int64_t width, const char* paramName) {
+    if (width == 0) throw ArgumentOutOfRangeException(paramName, "The modulus must not be zero.");
+    return width;
+}
+
+// The triangle wave in 64 bits; a 32-bit modulus keeps every intermediate far from overflow.
+std::int64_t TriangleWave(std::int64_t i, std::int64_t m) {
+    const std::int64_t quotient = i / m;
+    std::int64_t remainder = i - quotient * m;
+    if (remainder < 0) remainder += m;
+    return quotient % 2 != 0 ? m - remainder : remainder;
+}
+
+// The game's arithmetic wraps modulo 2^32; C++20 narrowing does the same.
+int Wrap32(std::int64_t value) {
+    return static_cast<int>(static_cast<std::uint32_t>(value));
+}
+
 }  // namespace
 
 int IntegerExtensions::DigitCount(int i) {
@@ -145,6 +163,25 @@ std::vector<int> IntegerExtensions::GetPrimeFactors(int i) {
     }
     if (i > 1) factors.push_back(i);
     return factors;
+}
+
+int IntegerExtensions::FitToMultiple(int i, int multiple) {
+    const std::int64_t m = CheckedWidth(multiple, "multiple");
+    return Wrap32(i - i % m);
+}
+
+int IntegerExtensions::CyclicMod(int i, int m) {
+    return Wrap32(TriangleWave(i, CheckedWidth(m, "m")));
+}
+
+int IntegerExtensions::WrapTo(int i, int min, int max) {
+    const std::int64_t width = CheckedWidth(static_cast<std::int64_t>(max) - min, "max");
+    return Wrap32(min + (width + (static_cast<std::int64_t>(i) - min) % width) % width);
+}
+
+int IntegerExtensions::CycleTo(int i, int min, int max) {
+    const std::int64_t width = CheckedWidth(static_cast<std::int64_t>(max) - min, "max");
+    return Wrap32(min + TriangleWave(i, width));
 }
 
 }  // namespace utility

@@ -48,6 +48,18 @@ public:
     // The prime factors in ascending order, with repetition; empty for 1. Only positive numbers
     // have them: 0 or less throws ArgumentOutOfRangeException.
     static std::vector<int> GetPrimeFactors(int i);
+
+    // i less its remainder by `multiple`: the multiple next to i towards zero.
+    static int FitToMultiple(int i, int multiple);
+    // A triangle wave between 0 and m: 0, 1, .., m - 1, m, m - 1, .., 1, 0, 1, ...
+    static int CyclicMod(int i, int m);
+    // i wrapped into min .. max - 1.
+    static int WrapTo(int i, int min, int max);
+    // min + CyclicMod(i, max - min): the wave of i itself, shifted up by min.
+    static int CycleTo(int i, int min, int max);
+    // These four work in 64 bits, so that no quotient or width overflows, and give the result in
+    // 32 bits as the game's unchecked arithmetic would. A zero multiple, modulus or width throws
+    // ArgumentOutOfRangeException.
 };
 
 }  // namespace utility

@@ -230,5 +230,67 @@ TEST(IntegerExtensions, OnlyPositiveNumbersHavePrimeFactors) {
     EXPECT_THROW(IntegerExtensions::GetPrimeFactors(INT_MIN), ArgumentOutOfRangeException);
 }
 
+TEST(IntegerExtensions, CyclicModIsATriangleWave) {
+    std::vector<int> wave;
+    for (int i = 0; i <= 10; ++i) wave.push_back(IntegerExtensions::CyclicMod(i, 5));
+    EXPECT_EQ(wave, (std::vector<int>{0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0}));
+}
+
+struct ModularCase {
+    const char* name;
+    int (*operation)(int, int, int);
+    int i, a, b;
+    int expected;
+};
+
+class ModularCases : public ::testing::TestWithParam<ModularCase> {};
+
+TEST_P(ModularCases, MatchesTheKnownAnswer) {
+    const ModularCase& c = GetParam();
+    EXPECT_EQ(c.operation(c.i, c.a, c.b), c.expected);
+}
+
+int CyclicMod(int i, int m, int) {
+    return IntegerExtensions::CyclicMod(i, m);
+}
+int FitToMultiple(int i, int multiple, int) {
+    return IntegerExtensions::FitToMultiple(i, multiple);
+}
+
+// Known answers from the rules worked in exact arithmetic, then wrapped to 32 bits.
+INSTANTIATE_TEST_SUITE_P(
+    Values, ModularCases,
+    testing::Values(
+        ModularCase{"CyclicModOfMinusOne", CyclicMod, -1, 5, 0, 4},
+        ModularCase{"CyclicModOfMinusSix", CyclicMod, -6, 5, 0, 1},
+        ModularCase{"CyclicModByANegativeModulus", CyclicMod, 7, -5, 0, -7},
+        ModularCase{"CyclicModOfTheSmallestByMinusOne", CyclicMod, INT_MIN, -1, 0, 0},
+        ModularCase{"CyclicModOfTheLargestByTwo", CyclicMod, INT_MAX, 2, 0, 1},
+        ModularCase{"CyclicModOfTheSmallestByTheLargest", CyclicMod, INT_MIN, INT_MAX, 0, 1},
+        ModularCase{"CyclicModOfTheSmallestByItself", CyclicMod, INT_MIN, INT_MIN, 0, INT_MIN},
+        ModularCase{"WrapToTheTopBound", IntegerExtensions::WrapTo, 10, 0, 10, 0},
+        ModularCase{"WrapToBelowTheBottom", IntegerExtensions::WrapTo, -1, 0, 10, 9},
+        ModularCase{"WrapToNegativeBounds", IntegerExtensions::WrapTo, -3, -10, -5, -8},
+        ModularCase{"WrapToReversedBounds", IntegerExtensions::WrapTo, 15, 10, 0, 5},
+        ModularCase{"WrapToTheWholeIntRange", IntegerExtensions::WrapTo, INT_MAX, INT_MIN, INT_MAX, INT_MIN},
+        ModularCase{"WrapToOfTheSmallest", IntegerExtensions::WrapTo, INT_MIN, 0, 3, 1},
+        ModularCase{"WrapToOfTheLargest", IntegerExtensions::WrapTo, INT_MAX, -5, 5, -3},
+        ModularCase{"CycleToShiftsTheWave", IntegerExtensions::CycleTo, 6, 5, 10, 9},
+        ModularCase{"CycleToOfZero", IntegerExtensions::CycleTo, 0, 5, 10, 5},
+        ModularCase{"CycleToOfMinusOne", IntegerExtensions::CycleTo, -1, 5, 10, 9},
+        ModularCase{"CycleToTheWholeIntRange", IntegerExtensions::CycleTo, INT_MIN, INT_MIN, INT_MAX, -1},
+        ModularCase{"FitToMultipleTowardsZero", FitToMultiple, -17, 5, 0, -15},
+        ModularCase{"FitToANegativeMultiple", FitToMultiple, 17, -5, 0, 15},
+        ModularCase{"FitTheSmallestToMinusOne", FitToMultiple, INT_MIN, -1, 0, INT_MIN},
+        ModularCase{"FitTheSmallestToThree", FitToMultiple, INT_MIN, 3, 0, -2'147'483'646}),
+    [](const testing::TestParamInfo<ModularCase>& info) { return std::string(info.param.name); });
+
+TEST(IntegerExtensions, AZeroModulusMultipleOrWidthIsAnArgumentError) {
+    EXPECT_THROW(IntegerExtensions::CyclicMod(3, 0), ArgumentOutOfRangeException);
+    EXPECT_THROW(IntegerExtensions::FitToMultiple(3, 0), ArgumentOutOfRangeException);
+    EXPECT_THROW(IntegerExtensions::WrapTo(3, 4, 4), ArgumentOutOfRangeException);
+    EXPECT_THROW(IntegerExtensions::CycleTo(3, -2, -2), ArgumentOutOfRangeException);
+}
+
 }  // namespace
 }  // namespace utility
