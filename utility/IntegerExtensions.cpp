@@ -70,6 +70,39 @@ std::int64_t TriangleWave(std::int64_t i, std::int64_t m) {
     return quotient % 2 != 0 ? m - remainder : remainder;
 }
 
+void ThrowIfSmallest(int i, const char* paramName) {
+    if (i == INT_MIN)
+        throw ArgumentOutOfRangeException(paramName, "The value must be greater than the smallest integer.");
+}
+
+void AppendRoman(std::string& text, int value) {
+    struct Numeral {
+        int value;
+        const char* letters;
+    };
+    static constexpr Numeral Numerals[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"},
+                                           {90, "XC"},  {50, "L"},   {40, "XL"}, {10, "X"},   {9, "IX"},
+                                           {5, "V"},    {4, "IV"},   {1, "I"}};
+    while (value > 0) {
+        if (value >= 4'000'000) {
+            text += "((";
+            AppendRoman(text, value / 1'000'000);
+            text += "))";
+            value %= 1'000'000;
+        } else if (value >= 4000) {
+            text += '(';
+            AppendRoman(text, value / 1000);
+            text += ')';
+            value %= 1000;
+        } else {
+            const Numeral* numeral = Numerals;
+            while (numeral->value > value) ++numeral;
+            text += numeral->letters;
+            value -= numeral->value;
+        }
+    }
+}
+
 // The game's arithmetic wraps modulo 2^32; C++20 narrowing does the same.
 int Wrap32(std::int64_t value) {
     return static_cast<int>(static_cast<std::uint32_t>(value));
@@ -182,6 +215,27 @@ int IntegerExtensions::WrapTo(int i, int min, int max) {
 int IntegerExtensions::CycleTo(int i, int min, int max) {
     const std::int64_t width = CheckedWidth(static_cast<std::int64_t>(max) - min, "max");
     return Wrap32(min + TriangleWave(i, width));
+}
+
+std::string IntegerExtensions::ToRomanNumeral(int i) {
+    ThrowIfSmallest(i, "i");
+    if (i == 0) return "Z";
+    std::string text;
+    if (i < 0) text += '-';
+    AppendRoman(text, i < 0 ? -i : i);
+    return text;
+}
+
+std::string IntegerExtensions::ToBase(int i, int radix) {
+    if (radix < 2 || radix > 36) throw ArgumentException("The specified radix must be between 2 and 36");
+    ThrowIfSmallest(i, "i");
+    if (i == 0) return "0";
+    static constexpr char Digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string reversed;
+    for (int magnitude = i < 0 ? -i : i; magnitude > 0; magnitude /= radix)
+        reversed += Digits[magnitude % radix];
+    if (i < 0) reversed += '-';
+    return std::string(reversed.rbegin(), reversed.rend());
 }
 
 }  // namespace utility

@@ -60,6 +60,15 @@ public:
     // These four work in 64 bits, so that no quotient or width overflows, and give the result in
     // 32 bits as the game's unchecked arithmetic would. A zero multiple, modulus or width throws
     // ArgumentOutOfRangeException.
+
+    // Roman numerals: "Z" for 0, a leading "-" for negative values; from 4,000 up the thousands
+    // are written in parentheses ("(IV)"), from 4,000,000 up the millions in double ones ("((V))").
+    static std::string ToRomanNumeral(int i);
+    // The digits of i in radix 2 .. 36 (upper-case letters), with a leading "-" when negative; a
+    // radix outside that range throws ArgumentException.
+    static std::string ToBase(int i, int radix);
+    // The smallest int has no magnitude of its own: ToRomanNumeral and ToBase throw
+    // ArgumentOutOfRangeException for it.
 };
 
 }  // namespace utility

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "utility/Exceptions.h"
 #include "utility/IntegerExtensions.h"
+#include "utility/StringExtensions.h"
 
 namespace utility {
 
@@ -125,6 +127,28 @@ int MathUtil::NthPrime(int n) {
         if (IsPrime(static_cast<int>(candidate))) ++index;
     }
     return static_cast<int>(candidate);
+}
+
+int MathUtil::ToBase10(std::optional<std::string_view> number, int radix) {
+    if (radix < 2 || radix > 36) throw ArgumentException("The radix must be >= 2 and <= 36");
+    if (!number || number->empty()) return 0;
+    static constexpr std::string_view Digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const std::string text = StringExtensions::ToUpperInvariant(*number);
+    // Unsigned, so that the sum and the place value wrap as the game's arithmetic does.
+    std::uint32_t sum = 0;
+    std::uint32_t place = 1;
+    for (std::size_t k = text.size(); k-- > 0;) {
+        const std::size_t digit = Digits.find(text[k]);
+        if (digit != std::string_view::npos) {
+            sum += static_cast<std::uint32_t>(digit) * place;
+            place *= static_cast<std::uint32_t>(radix);
+        } else if (k == 0 && text[k] == '-') {
+            sum = 0u - sum;
+        } else {
+            throw ArgumentException("Invalid character in the arbitrary numeral system number", "number");
+        }
+    }
+    return static_cast<int>(sum);
 }
 
 }  // namespace utility

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace utility {
 
@@ -22,6 +24,12 @@ public:
     // The n-th prime, counting 2 as the first; 2 for any n below 2, -1 past the primes below
     // 2^31 - 2. Counting starts from the nearest entry of primeListEvery200000.
     static int NthPrime(int n);
+
+    // The value of a number written in radix 2 .. 36, read from its last character with 32-bit
+    // wrapping; letters in either case, a "-" first negates. A digit is not compared with the
+    // radix ("9" in radix 2 is 9). A null or empty text is 0. A radix outside 2 .. 36, or any
+    // other character, throws ArgumentException.
+    static int ToBase10(std::optional<std::string_view> number, int radix);
 
     // Entry k is the (200,000 x k + 1)-th prime: 2, 2750161, ..., 2145390539.
     static const std::array<int, 526> primeListEvery200000;

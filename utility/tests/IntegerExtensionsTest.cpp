@@ -4,11 +4,14 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "utility/Exceptions.h"
 #include "utility/IntegerExtensions.h"
+#include "utility/MathUtil.h"
 #include "utility/NumberCulture.h"
+#include "utility/Random.h"
 
 namespace utility {
 namespace {
@@ -290,6 +293,84 @@ TEST(IntegerExtensions, AZeroModulusMultipleOrWidthIsAnArgumentError) {
     EXPECT_THROW(IntegerExtensions::FitToMultiple(3, 0), ArgumentOutOfRangeException);
     EXPECT_THROW(IntegerExtensions::WrapTo(3, 4, 4), ArgumentOutOfRangeException);
     EXPECT_THROW(IntegerExtensions::CycleTo(3, -2, -2), ArgumentOutOfRangeException);
+}
+
+struct TextCase {
+    const char* name;
+    int value;
+    const char* expected;
+};
+
+class RomanNumeralCases : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(RomanNumeralCases, MatchesTheKnownAnswer) {
+    EXPECT_EQ(IntegerExtensions::ToRomanNumeral(GetParam().value), GetParam().expected);
+}
+
+// Known answers from a separate implementation of the numeral rules.
+INSTANTIATE_TEST_SUITE_P(
+    Values, RomanNumeralCases,
+    testing::Values(TextCase{"Zero", 0, "Z"}, TextCase{"MinusFour", -4, "-IV"},
+                    TextCase{"Year", 1994, "MCMXCIV"}, TextCase{"LargestPlain", 3999, "MMMCMXCIX"},
+                    TextCase{"FourThousand", 4000, "(IV)"}, TextCase{"FourThousandAndOne", 4001, "(IV)I"},
+                    TextCase{"OneMillion", 1'000'000, "(M)"},
+                    TextCase{"LargestSingleParentheses", 3'999'999, "(MMMCMXCIX)CMXCIX"},
+                    TextCase{"FourMillion", 4'000'000, "((IV))"}, TextCase{"FiveMillion", 5'000'000, "((V))"},
+                    TextCase{"LargestInt", INT_MAX, "((MMCXLVII))(CDLXXXIII)DCXLVII"},
+                    TextCase{"SmallestIntPlusOne", INT_MIN + 1, "-((MMCXLVII))(CDLXXXIII)DCXLVII"}),
+    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+struct BaseCase {
+    const char* name;
+    int value;
+    int radix;
+    const char* text;
+};
+
+class BaseCases : public ::testing::TestWithParam<BaseCase> {};
+
+TEST_P(BaseCases, ToBaseWritesTheKnownDigits) {
+    EXPECT_EQ(IntegerExtensions::ToBase(GetParam().value, GetParam().radix), GetParam().text);
+}
+
+TEST_P(BaseCases, ToBase10ReadsThemBack) {
+    EXPECT_EQ(MathUtil::ToBase10(std::string_view(GetParam().text), GetParam().radix), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, BaseCases,
+    testing::Values(BaseCase{"Hex", 255, 16, "FF"}, BaseCase{"NegativeBinary", -5, 2, "-101"},
+                    BaseCase{"Zero", 0, 7, "0"}, BaseCase{"LastDigit", 35, 36, "Z"},
+                    BaseCase{"LargestInBase36", INT_MAX, 36, "ZIK0ZJ"},
+                    BaseCase{"SmallestPlusOneInBinary", INT_MIN + 1, 2, "-1111111111111111111111111111111"}),
+    [](const testing::TestParamInfo<BaseCase>& info) { return std::string(info.param.name); });
+
+TEST(IntegerExtensions, ToBaseRefusesARadixOutsideTwoTo36) {
+    for (int radix : {1, 37, 0, -16}) {
+        try {
+            IntegerExtensions::ToBase(1, radix);
+            ADD_FAILURE() << radix;
+        } catch (const ArgumentException& error) {
+            EXPECT_STREQ(error.what(), "The specified radix must be between 2 and 36");
+        }
+    }
+}
+
+TEST(IntegerExtensions, TheSmallestIntIsAnArgumentErrorForNumerals) {
+    EXPECT_THROW(IntegerExtensions::ToRomanNumeral(INT_MIN), ArgumentOutOfRangeException);
+    EXPECT_THROW(IntegerExtensions::ToBase(INT_MIN, 10), ArgumentOutOfRangeException);
+    EXPECT_THROW(IntegerExtensions::ToBase(INT_MIN, 2), ArgumentOutOfRangeException);
+}
+
+TEST(IntegerExtensions, ToBaseAndBackIsTheIdentity) {
+    Random random(99);
+    for (int n = 0; n < 2000; ++n) {
+        const int value = static_cast<int>(random.NextUInt32());
+        if (value == INT_MIN) continue;
+        const int radix = random.Range(2, 37);
+        ASSERT_EQ(MathUtil::ToBase10(IntegerExtensions::ToBase(value, radix), radix), value)
+            << value << " in radix " << radix;
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 
+#include "utility/Exceptions.h"
 #include "utility/IntegerExtensions.h"
 #include "utility/MathUtil.h"
 
@@ -78,6 +80,41 @@ TEST(MathUtil, PrimeTableEntriesAreTheKnownPrimes) {
 TEST(MathUtil, IsPrimeIsTheIntegerTest) {
     for (int n : {-3, 0, 1, 2, 9, 97, 2'147'483'629, INT32_MAX})
         EXPECT_EQ(MathUtil::IsPrime(n), IntegerExtensions::IsPrime(n)) << n;
+}
+
+TEST(MathUtil, ToBase10WrapsAndReadsEitherCase) {
+    EXPECT_EQ(MathUtil::ToBase10("ff", 16), 255);
+    EXPECT_EQ(MathUtil::ToBase10("zz", 36), 1295);
+    EXPECT_EQ(MathUtil::ToBase10("9", 2), 9) << "a digit is not compared with the radix";
+    EXPECT_EQ(MathUtil::ToBase10("1a", 10), 20);
+    EXPECT_EQ(MathUtil::ToBase10("80000000", 16), INT32_MIN);
+    EXPECT_EQ(MathUtil::ToBase10("-80000000", 16), INT32_MIN);
+    EXPECT_EQ(MathUtil::ToBase10("100000000", 16), 0);
+    EXPECT_EQ(MathUtil::ToBase10("-", 10), 0);
+}
+
+TEST(MathUtil, ToBase10OfANullOrEmptyTextIsZero) {
+    EXPECT_EQ(MathUtil::ToBase10(std::nullopt, 10), 0);
+    EXPECT_EQ(MathUtil::ToBase10("", 10), 0);
+}
+
+TEST(MathUtil, ToBase10RefusesBadRadixesAndCharacters) {
+    try {
+        MathUtil::ToBase10("1", 37);
+        ADD_FAILURE();
+    } catch (const ArgumentException& error) {
+        EXPECT_STREQ(error.what(), "The radix must be >= 2 and <= 36");
+    }
+    for (const char* bad : {"1-0", "1 0", "+1", "é", "1.5"}) {
+        try {
+            MathUtil::ToBase10(bad, 10);
+            ADD_FAILURE() << bad;
+        } catch (const ArgumentException& error) {
+            EXPECT_EQ(error.ParamName(), "number");
+            EXPECT_STREQ(error.what(),
+                         "Invalid character in the arbitrary numeral system number (Parameter 'number')");
+        }
+    }
 }
 
 }  // namespace
