@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "utility/Exceptions.h"
+#include "utility/FloatExtensions.h"
 #include "utility/IntegerExtensions.h"
 #include "utility/StringExtensions.h"
 
@@ -103,6 +104,51 @@ double MathUtil::RoundHalfToEven(double value) {
 
 double MathUtil::RoundHalfAwayFromZero(double value) {
     return std::round(value);
+}
+
+float MathUtil::BoundedCos(float min, float max, float value) {
+    const float cosine = static_cast<float>(std::cos(static_cast<double>(value)));
+    return (max - min) * 0.5f * cosine + (min + max) * 0.5f;
+}
+
+float MathUtil::Remap(float sourceMin, float sourceMax, float targetMin, float targetMax, float value) {
+    return (targetMax - targetMin) * (value - sourceMin) / (sourceMax - sourceMin) + targetMin;
+}
+
+float MathUtil::ProbabilityOr(float a, float b) {
+    a = FloatExtensions::ClampToUnit(a);
+    b = FloatExtensions::ClampToUnit(b);
+    return a + (1.0f - a) * b;
+}
+
+int MathUtil::GCD(int a, int b) {
+    if (a == INT32_MIN || b == INT32_MIN)
+        throw ArgumentOutOfRangeException(a == INT32_MIN ? "a" : "b",
+                                          "The value must be greater than the smallest integer.");
+    a = a < 0 ? -a : a;
+    b = b < 0 ? -b : b;
+    while (b != 0) {
+        const int remainder = a % b;
+        a = b;
+        b = remainder;
+    }
+    return a;
+}
+
+int MathUtil::LCM(int a, int b) {
+    if (a == 0 && b == 0) throw ArgumentException("LCM(0, 0) has no value: both numbers are zero.");
+    const int quotient = a / GCD(a, b);
+    return static_cast<int>(static_cast<std::uint32_t>(b) * static_cast<std::uint32_t>(quotient));
+}
+
+int MathUtil::NthFibonacci(int n) {
+    const double exponent = static_cast<double>(n) + 1.0;
+    const double value = (std::pow(1.618033988749895, exponent) - std::pow(-0.6180339887498948, exponent)) *
+                         0.4472135954999579;
+    // Truncating a double outside the int range is undefined; such an n has no int answer.
+    if (!(value > -2147483649.0 && value < 2147483648.0))
+        throw ArgumentOutOfRangeException("n", "The Fibonacci number does not fit an int.");
+    return static_cast<int>(value);
 }
 
 bool MathUtil::IsPrime(int i) {

@@ -19,6 +19,23 @@ public:
     static double RoundHalfToEven(double value);
     static double RoundHalfAwayFromZero(double value);
 
+    // The cosine twin of BoundedSin.
+    static float BoundedCos(float min, float max, float value);
+    // (targetMax - targetMin) x (value - sourceMin) / (sourceMax - sourceMin) + targetMin, in single
+    // precision and without clamping.
+    static float Remap(float sourceMin, float sourceMax, float targetMin, float targetMax, float value);
+    // Both chances clamped to 0 .. 1, then a + (1 - a) x b: at least one of two independent events.
+    static float ProbabilityOr(float a, float b);
+
+    // The greatest common divisor of the magnitudes by Euclid's loop; GCD(0, b) is |b|. The
+    // smallest int has no magnitude of its own and throws ArgumentOutOfRangeException.
+    static int GCD(int a, int b);
+    // b x (a / GCD(a, b)) with 32-bit wrapping; LCM(0, 0) throws ArgumentException.
+    static int LCM(int a, int b);
+    // Binet's formula in double, truncated: 1, 1, 2, 3, 5, 8 for n = 0 .. 5, exact up to n = 45.
+    // An n whose number does not fit an int throws ArgumentOutOfRangeException.
+    static int NthFibonacci(int n);
+
     // The same test as IntegerExtensions::IsPrime.
     static bool IsPrime(int i);
     // The n-th prime, counting 2 as the first; 2 for any n below 2, -1 past the primes below

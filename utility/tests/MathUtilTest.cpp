@@ -117,5 +117,84 @@ TEST(MathUtil, ToBase10RefusesBadRadixesAndCharacters) {
     }
 }
 
+// Single-precision results worked out outside the code.
+TEST(MathUtil, BoundedCosSwingsBetweenTheBounds) {
+    const float pi = std::numbers::pi_v<float>;
+    EXPECT_EQ(MathUtil::BoundedCos(2, 4, 0), 4.0f);
+    EXPECT_EQ(MathUtil::BoundedCos(2, 4, pi), 2.0f);
+    EXPECT_EQ(MathUtil::BoundedCos(2, 4, pi / 2), 3.0f);
+    EXPECT_EQ(MathUtil::BoundedCos(-1, 1, 1.0f), 0.5403022766113281f);
+}
+
+TEST(MathUtil, RemapDoesNotClamp) {
+    EXPECT_EQ(MathUtil::Remap(0, 10, 0, 100, 2.5f), 25.0f);
+    EXPECT_EQ(MathUtil::Remap(0, 10, 0, 100, 25.0f), 250.0f);
+    EXPECT_EQ(MathUtil::Remap(0, 3, 0, 1, 1.0f), 0.3333333432674408f);
+    EXPECT_EQ(MathUtil::Remap(10, 20, -1, 1, 17.0f), 0.3999999761581421f);
+}
+
+TEST(MathUtil, ProbabilityOrClampsBothChances) {
+    EXPECT_EQ(MathUtil::ProbabilityOr(0.5f, 0.5f), 0.75f);
+    EXPECT_EQ(MathUtil::ProbabilityOr(2.0f, 0.3f), 1.0f);
+    EXPECT_EQ(MathUtil::ProbabilityOr(-1.0f, 0.25f), 0.25f);
+    EXPECT_EQ(MathUtil::ProbabilityOr(0.25f, 7.0f), 1.0f);
+}
+
+TEST(MathUtil, GCDOfTheMagnitudes) {
+    EXPECT_EQ(MathUtil::GCD(12, -18), 6);
+    EXPECT_EQ(MathUtil::GCD(-12, -18), 6);
+    EXPECT_EQ(MathUtil::GCD(0, 0), 0);
+    EXPECT_EQ(MathUtil::GCD(0, -7), 7);
+    EXPECT_EQ(MathUtil::GCD(9, 0), 9);
+    EXPECT_EQ(MathUtil::GCD(INT32_MAX, INT32_MAX - 1), 1);
+    EXPECT_EQ(MathUtil::GCD(1 << 30, INT32_MAX - 1), 2);
+    EXPECT_EQ(MathUtil::GCD(-INT32_MAX, INT32_MAX), INT32_MAX);
+}
+
+TEST(MathUtil, GCDWithTheSmallestIntIsAnArgumentError) {
+    EXPECT_THROW(MathUtil::GCD(INT32_MIN, 6), ArgumentOutOfRangeException);
+    EXPECT_THROW(MathUtil::GCD(0, INT32_MIN), ArgumentOutOfRangeException);
+    EXPECT_THROW(MathUtil::LCM(INT32_MIN, 2), ArgumentOutOfRangeException);
+}
+
+TEST(MathUtil, LCMWrapsIn32Bits) {
+    EXPECT_EQ(MathUtil::LCM(4, 6), 12);
+    EXPECT_EQ(MathUtil::LCM(-4, 6), -12);
+    EXPECT_EQ(MathUtil::LCM(0, 5), 0);
+    EXPECT_EQ(MathUtil::LCM(46'341, 46'340), 2'147'441'940);
+    EXPECT_EQ(MathUtil::LCM(65'536, 65'537), 65'536) << "2^32 + 2^16 wraps";
+    EXPECT_EQ(MathUtil::LCM(INT32_MAX, INT32_MAX - 1), -2'147'483'646);
+}
+
+TEST(MathUtil, LCMOfTwoZerosIsAnArgumentError) {
+    EXPECT_THROW(MathUtil::LCM(0, 0), ArgumentException);
+}
+
+TEST(MathUtil, NthFibonacciIsExactUpTo45) {
+    int previous = 0;
+    int current = 1;  // the exact sequence, by addition
+    for (int n = 0; n <= 45; ++n) {
+        ASSERT_EQ(MathUtil::NthFibonacci(n), current) << n;
+        const int next = previous + current;
+        previous = current;
+        current = next;
+    }
+    EXPECT_EQ(MathUtil::NthFibonacci(10), 89);
+    EXPECT_EQ(MathUtil::NthFibonacci(45), 1'836'311'903);
+}
+
+TEST(MathUtil, NthFibonacciBelowZeroFollowsTheFormula) {
+    EXPECT_EQ(MathUtil::NthFibonacci(-1), 0);
+    EXPECT_EQ(MathUtil::NthFibonacci(-2), 1);
+    EXPECT_EQ(MathUtil::NthFibonacci(-3), -1);
+    EXPECT_EQ(MathUtil::NthFibonacci(-4), 2);
+}
+
+TEST(MathUtil, NthFibonacciPastTheIntRangeIsAnArgumentError) {
+    EXPECT_THROW(MathUtil::NthFibonacci(46), ArgumentOutOfRangeException);
+    EXPECT_THROW(MathUtil::NthFibonacci(INT32_MAX), ArgumentOutOfRangeException);
+    EXPECT_THROW(MathUtil::NthFibonacci(-100), ArgumentOutOfRangeException);
+}
+
 }  // namespace
 }  // namespace utility
