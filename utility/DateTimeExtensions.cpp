@@ -30,4 +30,22 @@ DateTime DateTimeExtensions::ToDateTimeFromUnixSeconds(std::int64_t unixTime) {
     return DateTime::UnixEpoch().AddSeconds(static_cast<double>(unixTime));
 }
 
+bool DateTimeExtensions::InRange(DateTime dt, DateTime startDate, DateTime endDate) {
+    return startDate <= dt && dt <= endDate;
+}
+
+bool DateTimeExtensions::IsWorkingDay(DateTime dt) {
+    return !IsWeekend(dt);
+}
+
+bool DateTimeExtensions::IsWeekend(DateTime dt) {
+    const DayOfWeek day = dt.DayOfWeek();
+    return day == DayOfWeek::Saturday || day == DayOfWeek::Sunday;
+}
+
+DateTime DateTimeExtensions::NextWorkday(DateTime dt) {
+    while (IsWeekend(dt)) dt = dt.AddDays(1);
+    return dt;
+}
+
 }  // namespace utility

@@ -20,6 +20,14 @@ public:
     // 1 to 9999 throws ArgumentOutOfRangeException.
     static DateTime ToDateTimeFromUnixMillisecs(std::int64_t unixTime);
     static DateTime ToDateTimeFromUnixSeconds(std::int64_t unixTime);
+
+    // startDate <= dt <= endDate by ticks, kinds ignored; the bounds are not swapped.
+    static bool InRange(DateTime dt, DateTime startDate, DateTime endDate);
+    // Monday to Friday, resp. Saturday or Sunday.
+    static bool IsWorkingDay(DateTime dt);
+    static bool IsWeekend(DateTime dt);
+    // dt itself on a working day, else the next working day at the same time of day.
+    static DateTime NextWorkday(DateTime dt);
 };
 
 }  // namespace utility

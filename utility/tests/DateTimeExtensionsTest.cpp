@@ -57,5 +57,34 @@ TEST(DateTimeExtensions, StampsOutsideTheCalendarAreRefused) {
     EXPECT_EQ(DateTimeExtensions::ToDateTimeFromUnixMillisecs(-62'135'596'800'000), DateTime::MinValue());
 }
 
+// 2024-06-01 was a Saturday.
+TEST(DateTimeExtensions, WeekendAndWorkingDays) {
+    EXPECT_TRUE(DateTimeExtensions::IsWeekend(DateTime(2024, 6, 1)));
+    EXPECT_TRUE(DateTimeExtensions::IsWeekend(DateTime(2024, 6, 2, 23, 59, 59)));
+    EXPECT_FALSE(DateTimeExtensions::IsWeekend(DateTime(2024, 6, 3)));
+    EXPECT_TRUE(DateTimeExtensions::IsWorkingDay(DateTime(2024, 6, 7)));
+    EXPECT_FALSE(DateTimeExtensions::IsWorkingDay(DateTime(1, 1, 6))) << "the first Saturday of year 1";
+}
+
+TEST(DateTimeExtensions, NextWorkdayKeepsTheTimeOfDay) {
+    EXPECT_EQ(DateTimeExtensions::NextWorkday(DateTime(2024, 6, 1, 10, 30, 0)),
+              DateTime(2024, 6, 3, 10, 30, 0));
+    EXPECT_EQ(DateTimeExtensions::NextWorkday(DateTime(2024, 6, 2, 10, 30, 0)),
+              DateTime(2024, 6, 3, 10, 30, 0));
+    EXPECT_EQ(DateTimeExtensions::NextWorkday(DateTime(2024, 6, 5, 8, 0, 0)), DateTime(2024, 6, 5, 8, 0, 0));
+    const DateTime utc(2024, 6, 1, 1, 0, 0, DateTimeKind::Utc);
+    EXPECT_EQ(DateTimeExtensions::NextWorkday(utc).Kind(), DateTimeKind::Utc);
+}
+
+TEST(DateTimeExtensions, InRangeIsInclusiveAndDoesNotSwap) {
+    const DateTime start(2024, 1, 1);
+    const DateTime end(2024, 12, 31);
+    EXPECT_TRUE(DateTimeExtensions::InRange(start, start, end));
+    EXPECT_TRUE(DateTimeExtensions::InRange(end, start, end));
+    EXPECT_FALSE(DateTimeExtensions::InRange(end.AddTicks(1), start, end));
+    EXPECT_FALSE(DateTimeExtensions::InRange(DateTime(2024, 6, 1), end, start));
+    EXPECT_TRUE(DateTimeExtensions::InRange(DateTime(2024, 6, 1, DateTimeKind::Utc), start, end));
+}
+
 }  // namespace
 }  // namespace utility
