@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "utility/CultureInfo.h"
 #include "utility/Exceptions.h"
 #include "utility/NumberCulture.h"
 #include "utility/Utf16.h"
@@ -387,6 +388,132 @@ std::string_view StringExtensions::Trim(std::string_view s) {
         end = previous;
     }
     return s.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+}
+
+namespace {
+
+// Calls the text form of a rule on a text that may be null; a null text comes back null.
+template <class Rule>
+std::optional<std::string> UnlessNull(const char* s, Rule&& rule) {
+    if (s == nullptr) return std::nullopt;
+    return rule(std::string(s));
+}
+
+template <class Rule>
+std::optional<std::string> UnlessNull(const std::optional<std::string>& s, Rule&& rule) {
+    if (!s) return std::nullopt;
+    return rule(*s);
+}
+
+void AppendCodePoint(std::string& text, char32_t c) {
+    char buffer[4];
+    std::int32_t length = 0;
+    U8_APPEND_UNSAFE(buffer, length, static_cast<UChar32>(c));
+    text.append(buffer, static_cast<std::size_t>(length));
+}
+
+// Calls visit(codePoint) for every code point of the text; ill-formed bytes read as U+FFFD.
+template <class Visit>
+void ForEachCodePoint(std::string_view text, Visit&& visit) {
+    std::int32_t offset = 0;
+    const auto length = static_cast<std::int32_t>(text.size());
+    while (offset < length) {
+        UChar32 c = 0;
+        U8_NEXT(text.data(), offset, length, c);
+        visit(static_cast<char32_t>(c < 0 ? 0xFFFD : c));
+    }
+}
+
+// The first code point of a non-empty text upper-cased in the culture, unless it lies outside
+// the BMP (the game upper-cases one code unit, and half a pair has no case), then the rest.
+std::string CapitalizeFirst(const std::string& s, const CultureInfo& culture, std::string_view rest) {
+    std::int32_t offset = 0;
+    UChar32 first = 0;
+    U8_NEXT(s.data(), offset, static_cast<std::int32_t>(s.size()), first);
+    std::string result;
+    result.reserve(s.size());
+    if (first >= 0 && U_IS_BMP(first))
+        AppendCodePoint(result, culture.ToUpper(static_cast<char32_t>(first)));
+    else
+        result.append(s, 0, static_cast<std::size_t>(offset));
+    result.append(rest);
+    return result;
+}
+
+std::size_t FirstCodePointBytes(const std::string& s) {
+    std::int32_t offset = 0;
+    U8_FWD_1(s.data(), offset, static_cast<std::int32_t>(s.size()));
+    return static_cast<std::size_t>(offset);
+}
+
+}  // namespace
+
+std::string StringExtensions::Capitalize(const std::string& s) {
+    return Capitalize(s, CultureInfo::InvariantCulture());
+}
+
+std::optional<std::string> StringExtensions::Capitalize(const char* s) {
+    return UnlessNull(s, [](const std::string& text) { return Capitalize(text); });
+}
+
+std::optional<std::string> StringExtensions::Capitalize(const std::optional<std::string>& s) {
+    return UnlessNull(s, [](const std::string& text) { return Capitalize(text); });
+}
+
+std::string StringExtensions::Capitalize(const std::string& s, const CultureInfo& cultureInfo) {
+    if (s.empty()) return s;
+    return CapitalizeFirst(s, cultureInfo, std::string_view(s).substr(FirstCodePointBytes(s)));
+}
+
+std::string StringExtensions::CapitalizeStrict(const std::string& s, const CultureInfo& cultureInfo) {
+    if (s.empty()) return s;
+    return CapitalizeFirst(s, cultureInfo,
+                           cultureInfo.ToLower(std::string_view(s).substr(FirstCodePointBytes(s))));
+}
+
+std::string StringExtensions::InvertCase(std::string_view s) {
+    const CultureInfo& culture = CultureInfo::CurrentCulture();
+    std::string result;
+    result.reserve(s.size());
+    ForEachCodePoint(s, [&](char32_t c) {
+        if (!u_isalpha(static_cast<UChar32>(c)))
+            AppendCodePoint(result, c);
+        else
+            AppendCodePoint(result,
+                            u_isupper(static_cast<UChar32>(c)) ? culture.ToLower(c) : culture.ToUpper(c));
+    });
+    return result;
+}
+
+std::string StringExtensions::ToCamelCase(std::string_view s) {
+    std::string result;
+    const std::vector<std::string> words = SplitWords(ToLowerInvariant(s));
+    for (std::size_t k = 0; k < words.size(); ++k) result += k == 0 ? words[k] : CapitalizeStrict(words[k]);
+    return result;
+}
+
+std::string StringExtensions::ToRegularCase(const std::string& s) {
+    if (s.empty()) return s;
+    const CultureInfo& culture = CultureInfo::CurrentCulture();
+    const std::size_t firstBytes = FirstCodePointBytes(s);
+    std::string result = CapitalizeFirst(s, culture, {});
+    ForEachCodePoint(std::string_view(s).substr(firstBytes), [&](char32_t c) {
+        if (u_islower(static_cast<UChar32>(c))) {
+            AppendCodePoint(result, c);
+        } else {
+            result += ' ';
+            AppendCodePoint(result, culture.ToLower(c));
+        }
+    });
+    return result;
+}
+
+std::optional<std::string> StringExtensions::ToRegularCase(const char* s) {
+    return UnlessNull(s, [](const std::string& text) { return ToRegularCase(text); });
+}
+
+std::optional<std::string> StringExtensions::ToRegularCase(const std::optional<std::string>& s) {
+    return UnlessNull(s, [](const std::string& text) { return ToRegularCase(text); });
 }
 
 }  // namespace utility

@@ -11,6 +11,8 @@
 
 namespace utility {
 
+class CultureInfo;
+
 // .NET-style split options; the flags combine with |.
 enum class StringSplitOptions { None = 0, RemoveEmptyEntries = 1, TrimEntries = 2 };
 
@@ -86,6 +88,30 @@ public:
     static std::string ToLowerInvariant(std::string_view s);
     // s without its leading and trailing white space (the Unicode White_Space characters).
     static std::string_view Trim(std::string_view s);
+
+    // Case. A "character" below is a UTF-16 code unit where the game counts, but no rule splits
+    // a surrogate pair: a supplementary first character is left as it is by the capitalisers, and
+    // the other rules map whole code points. The forms without a culture that the game runs on
+    // the device's culture use CultureInfo::CurrentCulture().
+
+    // Null or empty: itself; else the first character upper-cased (invariant, or the culture's),
+    // the rest unchanged.
+    static std::string Capitalize(const std::string& s);
+    static std::optional<std::string> Capitalize(const char* s);
+    static std::optional<std::string> Capitalize(const std::optional<std::string>& s);
+    static std::string Capitalize(const std::string& s, const CultureInfo& cultureInfo);
+    // As CapitalizeStrict(s), both mappings in the given culture.
+    static std::string CapitalizeStrict(const std::string& s, const CultureInfo& cultureInfo);
+    // Every upper-case letter lower-cased and every other letter upper-cased (current culture).
+    static std::string InvertCase(std::string_view s);
+    // As ToPascalCase, except that the first word is lower-cased whole.
+    static std::string ToCamelCase(std::string_view s);
+    // Null or empty: itself; else the first character upper-cased, then every lower-case letter
+    // kept and every other character written as a space and its lower-case form (current
+    // culture): "helloWorld" reads "Hello world".
+    static std::string ToRegularCase(const std::string& s);
+    static std::optional<std::string> ToRegularCase(const char* s);
+    static std::optional<std::string> ToRegularCase(const std::optional<std::string>& s);
 };
 
 }  // namespace utility

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "utility/CultureInfo.h"
 #include "utility/Exceptions.h"
 #include "utility/NumberCulture.h"
 #include "utility/StringExtensions.h"
@@ -247,6 +248,69 @@ TEST(StringExtensions, CaseMappingAndTrim) {
     EXPECT_EQ(StringExtensions::ToLowerInvariant("\u0130"), "\u0130");
     EXPECT_EQ(StringExtensions::Trim(" \t\u00A0x y\u3000\n"), "x y");
     EXPECT_EQ(StringExtensions::Trim("   "), "");
+}
+
+TEST(StringExtensions, CapitalizeLeavesTheRestAsItIs) {
+    EXPECT_EQ(StringExtensions::Capitalize(std::string("hELLO")), "HELLO");
+    EXPECT_EQ(StringExtensions::Capitalize(std::string("é")), "É");
+    EXPECT_EQ(StringExtensions::Capitalize(std::string("")), "");
+    EXPECT_EQ(StringExtensions::Capitalize(std::string("1st")), "1st");
+    EXPECT_EQ(StringExtensions::Capitalize(std::string("\U00010428x")), "\U00010428x")
+        << "the first code unit of a pair has no case";
+    const char* missing = nullptr;
+    EXPECT_EQ(StringExtensions::Capitalize(missing), std::nullopt);
+    EXPECT_EQ(StringExtensions::Capitalize(std::optional<std::string>{}), std::nullopt);
+    EXPECT_EQ(StringExtensions::Capitalize("ab"), std::optional<std::string>("Ab"));
+}
+
+TEST(StringExtensions, CapitalizeInACulture) {
+    const CultureInfo turkish("tr-TR");
+    EXPECT_EQ(StringExtensions::Capitalize(std::string("istanbul"), turkish), "İstanbul");
+    EXPECT_EQ(StringExtensions::Capitalize(std::string("istanbul")), "Istanbul");
+    EXPECT_EQ(StringExtensions::CapitalizeStrict(std::string("KIŞ"), turkish), "Kış");
+    EXPECT_EQ(StringExtensions::CapitalizeStrict(std::string("KIŞ"), CultureInfo::InvariantCulture()), "Kiş");
+    EXPECT_EQ(StringExtensions::CapitalizeStrict(std::string("iRMAK"), turkish), "İrmak");
+    EXPECT_EQ(StringExtensions::CapitalizeStrict(std::string(""), turkish), "");
+}
+
+TEST(StringExtensions, InvertCaseSwapsLettersOnly) {
+    EXPECT_EQ(StringExtensions::InvertCase("aB1"), "Ab1");
+    EXPECT_EQ(StringExtensions::InvertCase("Ñandú 9!"), "ñANDÚ 9!");
+    EXPECT_EQ(StringExtensions::InvertCase("\u01C5"), "\u01C4") << "a title-case letter is not upper-case";
+    EXPECT_EQ(StringExtensions::InvertCase("\U00010400\U00010428"), "\U00010428\U00010400");
+    EXPECT_EQ(StringExtensions::InvertCase(""), "");
+}
+
+TEST(StringExtensions, ToCamelCaseLowersTheFirstWord) {
+    EXPECT_EQ(StringExtensions::ToCamelCase("Hello World"), "helloWorld");
+    EXPECT_EQ(StringExtensions::ToCamelCase("hello wORLD-foo_bar"), "helloWorldFooBar");
+    EXPECT_EQ(StringExtensions::ToCamelCase("3d model"), "3dModel");
+    EXPECT_EQ(StringExtensions::ToCamelCase("   "), "");
+    EXPECT_EQ(StringExtensions::ToCamelCase("ÉCOLE normale"), "écoleNormale");
+}
+
+TEST(StringExtensions, ToRegularCaseSpacesOutEveryNonLowerCaseCharacter) {
+    EXPECT_EQ(StringExtensions::ToRegularCase(std::string("helloWorld")), "Hello world");
+    EXPECT_EQ(StringExtensions::ToRegularCase(std::string("ABC")), "A b c");
+    EXPECT_EQ(StringExtensions::ToRegularCase(std::string("level2Boss")), "Level 2 boss");
+    EXPECT_EQ(StringExtensions::ToRegularCase(std::string("a b")), "A  b");
+    EXPECT_EQ(StringExtensions::ToRegularCase(std::string("x\U0001F600")), "X \U0001F600")
+        << "a pair is one character here";
+    EXPECT_EQ(StringExtensions::ToRegularCase(std::string("")), "");
+    const char* missing = nullptr;
+    EXPECT_EQ(StringExtensions::ToRegularCase(missing), std::nullopt);
+    EXPECT_EQ(StringExtensions::ToRegularCase(std::optional<std::string>("aB")),
+              std::optional<std::string>("A b"));
+}
+
+TEST(StringExtensions, CaseRulesWithoutACultureFollowTheCurrentOne) {
+    CultureInfo::SetCurrentCulture(CultureInfo("tr-TR"));
+    const std::string inverted = StringExtensions::InvertCase("iI");
+    const std::string regular = StringExtensions::ToRegularCase(std::string("iI"));
+    CultureInfo::SetCurrentCulture(CultureInfo::InvariantCulture());
+    EXPECT_EQ(inverted, "İı");
+    EXPECT_EQ(regular, "İ ı");
+    EXPECT_EQ(StringExtensions::InvertCase("iI"), "Ii");
 }
 
 }  // namespace
