@@ -516,4 +516,72 @@ std::optional<std::string> StringExtensions::ToRegularCase(const std::optional<s
     return UnlessNull(s, [](const std::string& text) { return ToRegularCase(text); });
 }
 
+namespace {
+
+// The byte length of the shortest prefix holding at least minUnits UTF-16 code units: a pair
+// that straddles the count is taken whole.
+std::size_t PrefixBytesAtLeast(std::string_view text, int minUnits) {
+    std::size_t bytes = Utf16::PrefixBytes(text, minUnits);
+    if (Utf16::Length(text.substr(0, bytes)) < minUnits && bytes < text.size()) {
+        std::int32_t offset = static_cast<std::int32_t>(bytes);
+        U8_FWD_1(text.data(), offset, static_cast<std::int32_t>(text.size()));
+        bytes = static_cast<std::size_t>(offset);
+    }
+    return bytes;
+}
+
+void ThrowIfNegativeCount(int charCount) {
+    if (charCount < 0) throw ArgumentOutOfRangeException("charCount", "Count cannot be less than zero.");
+}
+
+}  // namespace
+
+std::string StringExtensions::DropFirst(const std::string& s, int charCount) {
+    if (s.empty()) return s;
+    ThrowIfNegativeCount(charCount);
+    return s.substr(PrefixBytesAtLeast(s, charCount));
+}
+
+std::optional<std::string> StringExtensions::DropFirst(const char* s, int charCount) {
+    return UnlessNull(s, [charCount](const std::string& text) { return DropFirst(text, charCount); });
+}
+
+std::optional<std::string> StringExtensions::DropFirst(const std::optional<std::string>& s, int charCount) {
+    return UnlessNull(s, [charCount](const std::string& text) { return DropFirst(text, charCount); });
+}
+
+std::string StringExtensions::DropLast(const std::string& s, int charCount) {
+    if (s.empty()) return s;
+    ThrowIfNegativeCount(charCount);
+    const int length = Utf16::Length(s);
+    if (charCount >= length) return {};
+    return s.substr(0, Utf16::PrefixBytes(s, length - charCount));
+}
+
+std::optional<std::string> StringExtensions::DropLast(const char* s, int charCount) {
+    return UnlessNull(s, [charCount](const std::string& text) { return DropLast(text, charCount); });
+}
+
+std::optional<std::string> StringExtensions::DropLast(const std::optional<std::string>& s, int charCount) {
+    return UnlessNull(s, [charCount](const std::string& text) { return DropLast(text, charCount); });
+}
+
+std::string StringExtensions::Truncate(const std::string& s, int charCount, std::string_view suffix) {
+    if (Utf16::Length(s) < charCount) return s;
+    const int kept = charCount - Utf16::Length(suffix);
+    if (kept < 0)
+        throw ArgumentOutOfRangeException("charCount",
+                                          "The suffix is longer than the length to truncate to.");
+    return s.substr(0, Utf16::PrefixBytes(s, kept)) + std::string(suffix);
+}
+
+std::optional<std::string> StringExtensions::Truncate(const char* s, int charCount, std::string_view suffix) {
+    return UnlessNull(s, [&](const std::string& text) { return Truncate(text, charCount, suffix); });
+}
+
+std::optional<std::string> StringExtensions::Truncate(const std::optional<std::string>& s, int charCount,
+                                                      std::string_view suffix) {
+    return UnlessNull(s, [&](const std::string& text) { return Truncate(text, charCount, suffix); });
+}
+
 }  // namespace utility

@@ -112,6 +112,26 @@ public:
     static std::string ToRegularCase(const std::string& s);
     static std::optional<std::string> ToRegularCase(const char* s);
     static std::optional<std::string> ToRegularCase(const std::optional<std::string>& s);
+
+    // Cutting. Counts are UTF-16 code units; a cut that would fall inside a surrogate pair drops
+    // the whole pair.
+
+    // Null or empty: itself; else without the first, resp. last, charCount characters (one by
+    // default), the empty text when charCount reaches the length. A negative count on a text
+    // throws ArgumentOutOfRangeException.
+    static std::string DropFirst(const std::string& s, int charCount = 1);
+    static std::optional<std::string> DropFirst(const char* s, int charCount = 1);
+    static std::optional<std::string> DropFirst(const std::optional<std::string>& s, int charCount = 1);
+    static std::string DropLast(const std::string& s, int charCount = 1);
+    static std::optional<std::string> DropLast(const char* s, int charCount = 1);
+    static std::optional<std::string> DropLast(const std::optional<std::string>& s, int charCount = 1);
+    // Null or shorter than charCount: itself; else the first charCount - length(suffix)
+    // characters and the suffix, charCount characters in all, so a text exactly charCount long
+    // gets the suffix too. A suffix longer than charCount then throws ArgumentOutOfRangeException.
+    static std::string Truncate(const std::string& s, int charCount, std::string_view suffix);
+    static std::optional<std::string> Truncate(const char* s, int charCount, std::string_view suffix);
+    static std::optional<std::string> Truncate(const std::optional<std::string>& s, int charCount,
+                                               std::string_view suffix);
 };
 
 }  // namespace utility

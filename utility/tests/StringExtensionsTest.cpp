@@ -313,5 +313,55 @@ TEST(StringExtensions, CaseRulesWithoutACultureFollowTheCurrentOne) {
     EXPECT_EQ(StringExtensions::InvertCase("iI"), "Ii");
 }
 
+TEST(StringExtensions, DropFirstAndDropLast) {
+    EXPECT_EQ(StringExtensions::DropFirst(std::string("abc")), "bc");
+    EXPECT_EQ(StringExtensions::DropLast(std::string("abc")), "ab");
+    EXPECT_EQ(StringExtensions::DropFirst(std::string("abcdef"), 4), "ef");
+    EXPECT_EQ(StringExtensions::DropLast(std::string("abcdef"), 4), "ab");
+    EXPECT_EQ(StringExtensions::DropFirst(std::string("abc"), 3), "");
+    EXPECT_EQ(StringExtensions::DropLast(std::string("abc"), 7), "");
+    EXPECT_EQ(StringExtensions::DropFirst(std::string("ñandú"), 0), "ñandú");
+    EXPECT_EQ(StringExtensions::DropLast(std::string("ñandú"), 1), "ñand");
+}
+
+TEST(StringExtensions, DropsNeverLeaveHalfASurrogatePair) {
+    const std::string text = "a\U0001F600b";  // a, two code units, b
+    EXPECT_EQ(StringExtensions::DropFirst(text, 1), "\U0001F600b");
+    EXPECT_EQ(StringExtensions::DropFirst(text, 2), "b");
+    EXPECT_EQ(StringExtensions::DropFirst(text, 3), "b");
+    EXPECT_EQ(StringExtensions::DropLast(text, 2), "a");
+    EXPECT_EQ(StringExtensions::DropLast(text, 1), "a\U0001F600");
+}
+
+TEST(StringExtensions, DropsOfNullOrEmptyTextsReturnThem) {
+    const char* missing = nullptr;
+    EXPECT_EQ(StringExtensions::DropFirst(missing), std::nullopt);
+    EXPECT_EQ(StringExtensions::DropLast(std::optional<std::string>{}, 3), std::nullopt);
+    EXPECT_EQ(StringExtensions::DropFirst(std::string(), -1), "") << "no count is checked on an empty text";
+    EXPECT_EQ(StringExtensions::DropLast("xyz", 2), std::optional<std::string>("x"));
+    EXPECT_THROW(StringExtensions::DropFirst(std::string("abc"), -1), ArgumentOutOfRangeException);
+    EXPECT_THROW(StringExtensions::DropLast(std::string("abc"), -1), ArgumentOutOfRangeException);
+}
+
+TEST(StringExtensions, TruncateWithASuffixMakesTheTextExactlyTheLimitLong) {
+    EXPECT_EQ(StringExtensions::Truncate(std::string("abcdefgh"), 5, "..."), "ab...");
+    EXPECT_EQ(StringExtensions::Truncate(std::string("abc"), 5, "..."), "abc");
+    // A text exactly as long as the limit gets the suffix as well.
+    EXPECT_EQ(StringExtensions::Truncate(std::string("abcde"), 5, "..."), "ab...");
+    EXPECT_EQ(StringExtensions::Truncate(std::string("abcd"), 3, ""), "abc");
+    EXPECT_EQ(StringExtensions::Truncate(std::string("abcdef"), 3, "..."), "...");
+    EXPECT_EQ(StringExtensions::Truncate(std::string("añadido"), 5, "…"), "añad…");
+    EXPECT_EQ(StringExtensions::Truncate(std::string("ab\U0001F600cd"), 4, "."), "ab.");
+}
+
+TEST(StringExtensions, TruncateWithASuffixLongerThanTheLimitIsAnArgumentError) {
+    EXPECT_THROW(StringExtensions::Truncate(std::string("abcdef"), 2, "..."), ArgumentOutOfRangeException);
+    EXPECT_EQ(StringExtensions::Truncate(std::string("a"), 2, "..."), "a") << "a short text is not cut";
+    const char* missing = nullptr;
+    EXPECT_EQ(StringExtensions::Truncate(missing, 2, "..."), std::nullopt);
+    EXPECT_EQ(StringExtensions::Truncate(std::optional<std::string>("abcdef"), 4, "~"),
+              std::optional<std::string>("abc~"));
+}
+
 }  // namespace
 }  // namespace utility
