@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 #include <unicode/uchar.h>
+#include <unicode/usearch.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
@@ -582,6 +583,77 @@ std::optional<std::string> StringExtensions::Truncate(const char* s, int charCou
 std::optional<std::string> StringExtensions::Truncate(const std::optional<std::string>& s, int charCount,
                                                       std::string_view suffix) {
     return UnlessNull(s, [&](const std::string& text) { return Truncate(text, charCount, suffix); });
+}
+
+namespace {
+
+// A match of a search, in UTF-16 code units of the searched text.
+struct Match {
+    std::int32_t start = 0;
+    std::int32_t length = 0;
+};
+
+enum class Occurrence { First, Last };
+
+std::optional<Match> OrdinalSearch(std::u16string_view text, std::u16string_view pattern,
+                                   Occurrence occurrence) {
+    const std::size_t at = occurrence == Occurrence::First ? text.find(pattern) : text.rfind(pattern);
+    if (at == std::u16string_view::npos) return std::nullopt;
+    return Match{static_cast<std::int32_t>(at), static_cast<std::int32_t>(pattern.size())};
+}
+
+std::optional<Match> CultureSearch(std::u16string_view text, std::u16string_view pattern,
+                                   Occurrence occurrence) {
+    if (pattern.empty())
+        return Match{occurrence == Occurrence::First ? 0 : static_cast<std::int32_t>(text.size()), 0};
+    if (text.empty()) return std::nullopt;
+    const std::string locale = CultureInfo::CurrentCulture().IcuLocale();
+    UErrorCode status = U_ZERO_ERROR;
+    UStringSearch* search =
+        usearch_open(pattern.data(), static_cast<std::int32_t>(pattern.size()), text.data(),
+                     static_cast<std::int32_t>(text.size()), locale.c_str(), nullptr, &status);
+    // ICU refuses a pattern with nothing to compare (only ignorable characters): it is then
+    // looked for as it stands.
+    if (U_FAILURE(status)) {
+        if (search != nullptr) usearch_close(search);
+        return OrdinalSearch(text, pattern, occurrence);
+    }
+    const std::int32_t start =
+        occurrence == Occurrence::First ? usearch_first(search, &status) : usearch_last(search, &status);
+    const std::int32_t length = usearch_getMatchedLength(search);
+    usearch_close(search);
+    if (U_FAILURE(status) || start == USEARCH_DONE) return std::nullopt;
+    return Match{start, length};
+}
+
+std::string Units(std::u16string_view text, std::int32_t start, std::int32_t end) {
+    if (end <= start) return {};
+    return Utf16::ToUtf8(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
+}
+
+}  // namespace
+
+std::string StringExtensions::GetBefore(std::string_view s, std::string_view substring) {
+    const std::u16string text = Utf16::FromUtf8(s);
+    const std::optional<Match> match = CultureSearch(text, Utf16::FromUtf8(substring), Occurrence::First);
+    return match ? Units(text, 0, match->start) : std::string();
+}
+
+std::string StringExtensions::GetAfter(std::string_view s, std::string_view substring) {
+    const std::u16string text = Utf16::FromUtf8(s);
+    const std::optional<Match> match = CultureSearch(text, Utf16::FromUtf8(substring), Occurrence::Last);
+    return match ? Units(text, match->start + match->length, static_cast<std::int32_t>(text.size()))
+                 : std::string();
+}
+
+std::string StringExtensions::GetBetween(std::string_view s, std::string_view first,
+                                         std::string_view second) {
+    const std::u16string text = Utf16::FromUtf8(s);
+    const std::optional<Match> opening = CultureSearch(text, Utf16::FromUtf8(first), Occurrence::First);
+    if (!opening) return {};
+    const std::optional<Match> closing = CultureSearch(text, Utf16::FromUtf8(second), Occurrence::Last);
+    if (!closing) return {};
+    return Units(text, opening->start + opening->length, closing->start);
 }
 
 }  // namespace utility

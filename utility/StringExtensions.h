@@ -132,6 +132,21 @@ public:
     static std::optional<std::string> Truncate(const char* s, int charCount, std::string_view suffix);
     static std::optional<std::string> Truncate(const std::optional<std::string>& s, int charCount,
                                                std::string_view suffix);
+
+    // Picking parts. The searches are the culture-aware ones of the game's platform, in the
+    // current culture: ICU collation at tertiary strength, so canonically equivalent texts match
+    // (a precomposed e with acute finds e and a combining acute) and ignorable characters such as
+    // a soft hyphen are skipped; letter case and accents still count. A carriage return and line
+    // feed are one unit of text there, so neither is found alone inside the pair. An empty
+    // substring is found at the start by the first search and at the end by the last.
+
+    // The text before the first occurrence of substring; the empty text when there is none.
+    static std::string GetBefore(std::string_view s, std::string_view substring);
+    // The text after the last occurrence; the empty text when there is none.
+    static std::string GetAfter(std::string_view s, std::string_view substring);
+    // From the end of the first occurrence of `first` to the start of the last occurrence of
+    // `second`; the empty text when either is missing or nothing lies between them.
+    static std::string GetBetween(std::string_view s, std::string_view first, std::string_view second);
 };
 
 }  // namespace utility

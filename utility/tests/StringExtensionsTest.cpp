@@ -363,5 +363,46 @@ TEST(StringExtensions, TruncateWithASuffixLongerThanTheLimitIsAnArgumentError) {
               std::optional<std::string>("abc~"));
 }
 
+TEST(StringExtensions, GetBeforeAfterAndBetween) {
+    EXPECT_EQ(StringExtensions::GetBetween("[a][b]", "[", "]"), "a][b");
+    EXPECT_EQ(StringExtensions::GetBefore("a=b=c", "="), "a");
+    EXPECT_EQ(StringExtensions::GetAfter("a=b=c", "="), "c");
+    EXPECT_EQ(StringExtensions::GetAfter("abc=", "="), "");
+    EXPECT_EQ(StringExtensions::GetBefore("=abc", "="), "");
+    EXPECT_EQ(StringExtensions::GetBefore("key: value", ": "), "key");
+    EXPECT_EQ(StringExtensions::GetAfter("héroe.nivel.cinco", "."), "cinco");
+}
+
+TEST(StringExtensions, PartsOfMissingSubstringsAreEmpty) {
+    EXPECT_EQ(StringExtensions::GetBefore("abc", "x"), "");
+    EXPECT_EQ(StringExtensions::GetAfter("abc", "x"), "");
+    EXPECT_EQ(StringExtensions::GetBetween("abc", "x", "c"), "");
+    EXPECT_EQ(StringExtensions::GetBetween("abc", "a", "x"), "");
+    EXPECT_EQ(StringExtensions::GetBetween("a]b[c", "[", "]"), "") << "the closing text comes first";
+    EXPECT_EQ(StringExtensions::GetBetween("[]", "[", "]"), "");
+    EXPECT_EQ(StringExtensions::GetBefore("", "x"), "");
+}
+
+TEST(StringExtensions, AnEmptySubstringIsFoundAtTheStartOrTheEnd) {
+    EXPECT_EQ(StringExtensions::GetBefore("abc", ""), "");
+    EXPECT_EQ(StringExtensions::GetAfter("abc", ""), "");
+    EXPECT_EQ(StringExtensions::GetBetween("abc", "", ""), "abc");
+}
+
+TEST(StringExtensions, SearchesAreCultureAware) {
+    // e followed by a combining acute is the same text as a precomposed e with acute.
+    EXPECT_EQ(StringExtensions::GetBefore("cafe\u0301 noir", "é"), "caf");
+    EXPECT_EQ(StringExtensions::GetAfter("café noir", "e\u0301"), " noir");
+    // A soft hyphen inside the searched text is ignored.
+    EXPECT_EQ(StringExtensions::GetBefore("ab\u00ADcd", "bc"), "a");
+    // Letter case and accents are not.
+    EXPECT_EQ(StringExtensions::GetBefore("aXbxc", "x"), "aXb");
+    EXPECT_EQ(StringExtensions::GetAfter("e-é-e", "é"), "-e");
+    // A carriage return and line feed are one unit of text, not two.
+    EXPECT_EQ(StringExtensions::GetBefore("a\nb", "\n"), "a");
+    EXPECT_EQ(StringExtensions::GetBefore("a\r\nb", "\n"), "");
+    EXPECT_EQ(StringExtensions::GetBefore("a\r\nb", "\r\n"), "a");
+}
+
 }  // namespace
 }  // namespace utility
