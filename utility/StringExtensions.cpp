@@ -656,4 +656,88 @@ std::string StringExtensions::GetBetween(std::string_view s, std::string_view fi
     return Units(text, opening->start + opening->length, closing->start);
 }
 
+namespace {
+
+std::u32string CodePoints(std::string_view text) {
+    std::u32string points;
+    points.reserve(text.size());
+    ForEachCodePoint(text, [&](char32_t c) { points.push_back(c); });
+    return points;
+}
+
+std::string FromCodePoints(std::u32string_view points) {
+    std::string text;
+    text.reserve(points.size());
+    for (char32_t c : points) AppendCodePoint(text, c);
+    return text;
+}
+
+// The order of UTF-16 code units: supplementary characters (their lead surrogates) sort between
+// U+D7FF and U+E000.
+std::uint32_t Utf16Order(char32_t c) {
+    if (c < 0xD800) return c;
+    if (c >= 0x10000) return 0xD800 + (c - 0x10000);
+    return c + 0x100000;
+}
+
+}  // namespace
+
+std::string StringExtensions::Deinterleave(const std::string& s) {
+    if (s.empty()) return s;
+    const std::u32string points = CodePoints(s);
+    std::u32string reordered;
+    reordered.reserve(points.size());
+    for (std::size_t k = 0; k < points.size(); k += 2) reordered.push_back(points[k]);
+    for (std::size_t k = 1; k < points.size(); k += 2) reordered.push_back(points[k]);
+    return FromCodePoints(reordered);
+}
+
+std::optional<std::string> StringExtensions::Deinterleave(const char* s) {
+    return UnlessNull(s, [](const std::string& text) { return Deinterleave(text); });
+}
+
+std::optional<std::string> StringExtensions::Deinterleave(const std::optional<std::string>& s) {
+    return UnlessNull(s, [](const std::string& text) { return Deinterleave(text); });
+}
+
+std::string StringExtensions::Reverse(std::string_view s) {
+    std::u32string points = CodePoints(s);
+    std::reverse(points.begin(), points.end());
+    return FromCodePoints(points);
+}
+
+std::string StringExtensions::SortCharacters(std::string_view s) {
+    return SortCharacters(s, [](char32_t a, char32_t b) { return Utf16Order(a) < Utf16Order(b); });
+}
+
+std::string StringExtensions::SortCharacters(std::string_view s,
+                                             const std::function<bool(char32_t, char32_t)>& less) {
+    std::u32string points = CodePoints(s);
+    std::stable_sort(points.begin(), points.end(), less);
+    return FromCodePoints(points);
+}
+
+std::string StringExtensions::Remove(std::string_view s, std::span<const char32_t> charList) {
+    std::string result;
+    result.reserve(s.size());
+    ForEachCodePoint(s, [&](char32_t c) {
+        if (std::find(charList.begin(), charList.end(), c) == charList.end()) AppendCodePoint(result, c);
+    });
+    return result;
+}
+
+std::string StringExtensions::Remove(std::string_view s, std::span<const std::string_view> stringList) {
+    if (std::any_of(stringList.begin(), stringList.end(), [](std::string_view text) { return text.empty(); }))
+        throw ArgumentException("A text to remove must not be empty.", "stringList");
+    std::string result(s);
+    for (std::string_view text : stringList) result = ReplaceAll(result, text, "");
+    return result;
+}
+
+std::u16string StringExtensions::Caesar(std::u16string_view source, std::int16_t shift) {
+    std::u16string result(source);
+    for (char16_t& unit : result) unit = static_cast<char16_t>(unit + static_cast<std::uint16_t>(shift));
+    return result;
+}
+
 }  // namespace utility

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -147,6 +148,33 @@ public:
     // From the end of the first occurrence of `first` to the start of the last occurrence of
     // `second`; the empty text when either is missing or nothing lies between them.
     static std::string GetBetween(std::string_view s, std::string_view first, std::string_view second);
+
+    // Reordering and removal work on code points, so a surrogate pair moves as one character.
+
+    // Null or empty: itself; else the characters at even positions, then those at odd ones.
+    static std::string Deinterleave(const std::string& s);
+    static std::optional<std::string> Deinterleave(const char* s);
+    static std::optional<std::string> Deinterleave(const std::optional<std::string>& s);
+    // The characters in reverse order.
+    static std::string Reverse(std::string_view s);
+    // The characters sorted by their UTF-16 code units, or by `less` (a stable sort).
+    static std::string SortCharacters(std::string_view s);
+    static std::string SortCharacters(std::string_view s,
+                                      const std::function<bool(char32_t, char32_t)>& less);
+    // s without every occurrence of each listed character.
+    static std::string Remove(std::string_view s, std::span<const char32_t> charList);
+    static std::string Remove(std::string_view s, std::initializer_list<char32_t> charList) {
+        return Remove(s, std::span<const char32_t>(charList.begin(), charList.size()));
+    }
+    // Every occurrence of each listed text removed (ordinal), in list order, later removals on the
+    // result of earlier ones. An empty text in the list throws ArgumentException.
+    static std::string Remove(std::string_view s, std::span<const std::string_view> stringList);
+    static std::string Remove(std::string_view s, std::initializer_list<std::string_view> stringList) {
+        return Remove(s, std::span<const std::string_view>(stringList.begin(), stringList.size()));
+    }
+    // Every UTF-16 code unit shifted by `shift` modulo 65536; Caesar(Caesar(s, k), -k) is s. The
+    // result is code units, not text: a shift can make surrogates that UTF-8 cannot hold.
+    static std::u16string Caesar(std::u16string_view source, std::int16_t shift);
 };
 
 }  // namespace utility

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "utility/CultureInfo.h"
 #include "utility/Exceptions.h"
 #include "utility/NumberCulture.h"
+#include "utility/Random.h"
 #include "utility/StringExtensions.h"
 
 namespace utility {
@@ -402,6 +406,76 @@ TEST(StringExtensions, SearchesAreCultureAware) {
     EXPECT_EQ(StringExtensions::GetBefore("a\nb", "\n"), "a");
     EXPECT_EQ(StringExtensions::GetBefore("a\r\nb", "\n"), "");
     EXPECT_EQ(StringExtensions::GetBefore("a\r\nb", "\r\n"), "a");
+}
+
+TEST(StringExtensions, DeinterleaveTakesEvenThenOddPositions) {
+    EXPECT_EQ(StringExtensions::Deinterleave(std::string("abcde")), "acebd");
+    EXPECT_EQ(StringExtensions::Deinterleave(std::string("ab")), "ab");
+    EXPECT_EQ(StringExtensions::Deinterleave(std::string("abcdef")), "acebdf");
+    EXPECT_EQ(StringExtensions::Deinterleave(std::string("a\U0001F600bc")), "ab\U0001F600c")
+        << "a pair is one character";
+    EXPECT_EQ(StringExtensions::Deinterleave(std::string()), "");
+    const char* missing = nullptr;
+    EXPECT_EQ(StringExtensions::Deinterleave(missing), std::nullopt);
+}
+
+TEST(StringExtensions, ReverseKeepsSurrogatePairsWhole) {
+    EXPECT_EQ(StringExtensions::Reverse("abc"), "cba");
+    EXPECT_EQ(StringExtensions::Reverse("a"), "a");
+    EXPECT_EQ(StringExtensions::Reverse(""), "");
+    EXPECT_EQ(StringExtensions::Reverse("ñu\U0001F600"), "\U0001F600uñ");
+}
+
+TEST(StringExtensions, SortCharactersInCodeUnitOrder) {
+    EXPECT_EQ(StringExtensions::SortCharacters("banana"), "aaabnn");
+    EXPECT_EQ(StringExtensions::SortCharacters("bA a"), " Aab");
+    // A supplementary character's lead surrogate sorts before U+E000 and after U+D7FF.
+    EXPECT_EQ(StringExtensions::SortCharacters("\uFF21\U0001F600\uD7FFz"), "z\uD7FF\U0001F600\uFF21");
+}
+
+TEST(StringExtensions, SortCharactersWithAComparerIsStable) {
+    const auto caseBlind = [](char32_t a, char32_t b) {
+        return std::tolower(static_cast<int>(a)) < std::tolower(static_cast<int>(b));
+    };
+    EXPECT_EQ(StringExtensions::SortCharacters("bBaAab", caseBlind), "aAabBb");
+    EXPECT_EQ(StringExtensions::SortCharacters("abc", std::greater<char32_t>()), "cba");
+}
+
+TEST(StringExtensions, RemoveCharacters) {
+    EXPECT_EQ(StringExtensions::Remove("banana", {U'a', U'n'}), "b");
+    EXPECT_EQ(StringExtensions::Remove("banana", {U'a'}), "bnn");
+    EXPECT_EQ(StringExtensions::Remove("aaa", {U'a'}), "");
+    EXPECT_EQ(StringExtensions::Remove("año\U0001F600", {U'ñ', U'\U0001F600'}), "ao");
+    EXPECT_EQ(StringExtensions::Remove("abc", std::span<const char32_t>()), "abc");
+}
+
+TEST(StringExtensions, RemoveTextsInListOrder) {
+    EXPECT_EQ(StringExtensions::Remove("aXbXc", {"X", "b"}), "ac");
+    // Each removal is one pass: what it joins is not removed again.
+    EXPECT_EQ(StringExtensions::Remove("aXXbb", {"Xb"}), "aXb");
+    EXPECT_EQ(StringExtensions::Remove("aXXbb", {"Xb", "Xb"}), "a");
+    EXPECT_EQ(StringExtensions::Remove("abc", {"abc"}), "");
+    EXPECT_THROW(StringExtensions::Remove("abc", {"b", ""}), ArgumentException);
+}
+
+TEST(StringExtensions, CaesarShiftsCodeUnitsModulo65536) {
+    EXPECT_EQ(StringExtensions::Caesar(u"\xFFFF", 1), std::u16string(1, u'\0'));
+    EXPECT_EQ(StringExtensions::Caesar(std::u16string(1, u'\0'), -1), u"\xFFFF");
+    EXPECT_EQ(StringExtensions::Caesar(u"abc", 0), u"abc");
+    EXPECT_EQ(StringExtensions::Caesar(u"HAL", 1), u"IBM");
+    EXPECT_EQ(StringExtensions::Caesar(u"a", INT16_MIN), u"\x8061");
+}
+
+TEST(StringExtensions, CaesarBackAndForthIsTheIdentity) {
+    Random random(7);
+    for (int n = 0; n < 200; ++n) {
+        std::u16string text;
+        for (int k = random.Next(20); k > 0; --k) text.push_back(static_cast<char16_t>(random.Next(65536)));
+        const auto shift = static_cast<std::int16_t>(random.Range(-32768, 32768));
+        ASSERT_EQ(StringExtensions::Caesar(StringExtensions::Caesar(text, shift),
+                                           static_cast<std::int16_t>(-shift)),
+                  text);
+    }
 }
 
 }  // namespace
