@@ -12,6 +12,7 @@
 #include "utility/CultureInfo.h"
 #include "utility/Exceptions.h"
 #include "utility/NumberCulture.h"
+#include "utility/StringUtil.h"
 #include "utility/Utf16.h"
 
 namespace utility {
@@ -738,6 +739,37 @@ std::u16string StringExtensions::Caesar(std::u16string_view source, std::int16_t
     std::u16string result(source);
     for (char16_t& unit : result) unit = static_cast<char16_t>(unit + static_cast<std::uint16_t>(shift));
     return result;
+}
+
+bool StringExtensions::EqualsRange(std::string_view s, std::span<const std::string_view> stringList) {
+    return std::find(stringList.begin(), stringList.end(), s) != stringList.end();
+}
+
+bool StringExtensions::IsPalindrome(std::string_view s) {
+    const std::u32string points = CodePoints(ToUpperInvariant(s));
+    return std::equal(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(points.size() / 2),
+                      points.rbegin());
+}
+
+bool StringExtensions::IsLengthInRange(std::string_view s, int lowerBound, int upperBound) {
+    const int length = Utf16::Length(s);
+    return lowerBound <= length && length <= upperBound;
+}
+
+bool StringExtensions::IsNumeric(std::string_view input) {
+    if (input.ends_with('\n')) input.remove_suffix(1);
+    if (input.starts_with('-')) input.remove_prefix(1);
+    const auto isDigits = [](std::string_view digits) {
+        return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::size_t point = input.find('.');
+    if (point == std::string_view::npos) return !input.empty() && isDigits(input);
+    const std::string_view fraction = input.substr(point + 1);
+    return isDigits(input.substr(0, point)) && !fraction.empty() && isDigits(fraction);
+}
+
+int StringExtensions::EditDistanceTo(std::string_view s, std::string_view t) {
+    return StringUtil::EditDistance(s, t);
 }
 
 }  // namespace utility

@@ -175,6 +175,24 @@ public:
     // Every UTF-16 code unit shifted by `shift` modulo 65536; Caesar(Caesar(s, k), -k) is s. The
     // result is code units, not text: a shift can make surrogates that UTF-8 cannot hold.
     static std::u16string Caesar(std::u16string_view source, std::int16_t shift);
+
+    // Tests and measures.
+
+    // Any listed text equals s (ordinal); false for an empty list.
+    static bool EqualsRange(std::string_view s, std::span<const std::string_view> stringList);
+    static bool EqualsRange(std::string_view s, std::initializer_list<std::string_view> stringList) {
+        return EqualsRange(s, std::span<const std::string_view>(stringList.begin(), stringList.size()));
+    }
+    // True for 0 or 1 characters; else the characters compared pairwise from both ends after
+    // invariant upper-casing, spaces and punctuation included (a surrogate pair is one character).
+    static bool IsPalindrome(std::string_view s);
+    // lowerBound <= length <= upperBound, in UTF-16 code units; the bounds are not swapped.
+    static bool IsLengthInRange(std::string_view s, int lowerBound, int upperBound);
+    // Matches ^-?[0-9]*\.?[0-9]+$ as the platform's regular expressions do, where $ also
+    // matches before a final line feed: "-12.5" and ".5" are numeric, "5.", "1e3" and "+1" not.
+    static bool IsNumeric(std::string_view input);
+    // StringUtil::EditDistance(s, t).
+    static int EditDistanceTo(std::string_view s, std::string_view t);
 };
 
 }  // namespace utility

@@ -478,5 +478,55 @@ TEST(StringExtensions, CaesarBackAndForthIsTheIdentity) {
     }
 }
 
+TEST(StringExtensions, EqualsRangeIsOrdinal) {
+    EXPECT_TRUE(StringExtensions::EqualsRange("b", {"a", "b"}));
+    EXPECT_FALSE(StringExtensions::EqualsRange("B", {"a", "b"}));
+    EXPECT_FALSE(StringExtensions::EqualsRange("", {}));
+    EXPECT_TRUE(StringExtensions::EqualsRange("", {""}));
+}
+
+TEST(StringExtensions, IsPalindromeIgnoresCaseOnly) {
+    EXPECT_TRUE(StringExtensions::IsPalindrome("Level"));
+    EXPECT_TRUE(StringExtensions::IsPalindrome(""));
+    EXPECT_TRUE(StringExtensions::IsPalindrome("x"));
+    EXPECT_FALSE(StringExtensions::IsPalindrome("ab"));
+    EXPECT_FALSE(StringExtensions::IsPalindrome("Never odd or even")) << "spaces count";
+    EXPECT_TRUE(StringExtensions::IsPalindrome("ÉtÉ"));
+    EXPECT_TRUE(StringExtensions::IsPalindrome("a\U0001F600A"));
+}
+
+TEST(StringExtensions, IsLengthInRangeCountsCodeUnitsAndDoesNotSwap) {
+    EXPECT_TRUE(StringExtensions::IsLengthInRange("abc", 3, 3));
+    EXPECT_TRUE(StringExtensions::IsLengthInRange("\U0001F600", 2, 2));
+    EXPECT_FALSE(StringExtensions::IsLengthInRange("abc", 4, 10));
+    EXPECT_FALSE(StringExtensions::IsLengthInRange("abc", 5, 1));
+}
+
+struct NumericCase {
+    const char* name;
+    const char* text;
+    bool numeric;
+};
+
+class IsNumericCases : public ::testing::TestWithParam<NumericCase> {};
+
+TEST_P(IsNumericCases, FollowsThePattern) {
+    EXPECT_EQ(StringExtensions::IsNumeric(GetParam().text), GetParam().numeric);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IsNumericCases,
+    testing::Values(NumericCase{"NegativeDecimal", "-12.5", true}, NumericCase{"LeadingPoint", ".5", true},
+                    NumericCase{"Integer", "42", true}, NumericCase{"NegativeLeadingPoint", "-.5", true},
+                    NumericCase{"TrailingPoint", "5.", false}, NumericCase{"Exponent", "1e3", false},
+                    NumericCase{"PlusSign", "+1", false}, NumericCase{"Empty", "", false},
+                    NumericCase{"SignAlone", "-", false}, NumericCase{"TwoPoints", "1.2.3", false},
+                    NumericCase{"Space", " 1", false}, NumericCase{"DoubleMinus", "--1", false},
+                    NumericCase{"FinalLineFeed", "12\n", true}, NumericCase{"LineFeedAlone", "\n", false},
+                    NumericCase{"TwoLineFeeds", "12\n\n", false},
+                    NumericCase{"CarriageReturn", "12\r\n", false},
+                    NumericCase{"ArabicIndicDigits", "\u0663", false}),
+    [](const testing::TestParamInfo<NumericCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace utility
