@@ -772,4 +772,26 @@ int StringExtensions::EditDistanceTo(std::string_view s, std::string_view t) {
     return StringUtil::EditDistance(s, t);
 }
 
+std::array<std::uint8_t, 16> StringExtensions::MD5(std::string_view s, EncodingTypes encodingType) {
+    const std::vector<std::uint8_t> bytes = ToByteArray(s, encodingType);
+    std::array<std::uint8_t, 16> digest{};
+    unsigned int digestLength = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &digestLength, EVP_md5(), nullptr) != 1 ||
+        digestLength != digest.size())
+        throw InvalidOperationException("MD5 is not available.");
+    return digest;
+}
+
+std::string StringExtensions::MD5AsString(std::string_view s, EncodingTypes encodingType) {
+    static constexpr char HexDigits[] = "0123456789ABCDEF";
+    const std::array<std::uint8_t, 16> digest = MD5(s, encodingType);
+    std::string text;
+    text.reserve(digest.size() * 2);
+    for (std::uint8_t byte : digest) {
+        text.push_back(HexDigits[byte >> 4]);
+        text.push_back(HexDigits[byte & 0x0F]);
+    }
+    return text;
+}
+
 }  // namespace utility

@@ -193,6 +193,13 @@ public:
     static bool IsNumeric(std::string_view input);
     // StringUtil::EditDistance(s, t).
     static int EditDistanceTo(std::string_view s, std::string_view t);
+
+    // The 16-byte MD5 digest (RFC 1321) of ToByteArray(s, encodingType), and the same as 32
+    // upper-case hexadecimal digits in digest order. An encoding value outside the enumeration
+    // throws InvalidOperationException.
+    static std::array<std::uint8_t, 16> MD5(std::string_view s,
+                                            EncodingTypes encodingType = EncodingTypes::UTF8);
+    static std::string MD5AsString(std::string_view s, EncodingTypes encodingType = EncodingTypes::UTF8);
 };
 
 }  // namespace utility

@@ -528,5 +528,49 @@ INSTANTIATE_TEST_SUITE_P(
                     NumericCase{"ArabicIndicDigits", "\u0663", false}),
     [](const testing::TestParamInfo<NumericCase>& info) { return std::string(info.param.name); });
 
+struct DigestCase {
+    const char* name;
+    const char* text;
+    Encoding encoding;
+    const char* md5;
+};
+
+class MD5Cases : public ::testing::TestWithParam<DigestCase> {};
+
+TEST_P(MD5Cases, MatchesTheKnownDigest) {
+    EXPECT_EQ(StringExtensions::MD5AsString(GetParam().text, GetParam().encoding), GetParam().md5);
+}
+
+// The first four are RFC 1321's own test suite; the rest are from a separate MD5 implementation.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MD5Cases,
+    testing::Values(DigestCase{"Empty", "", Encoding::UTF8, "D41D8CD98F00B204E9800998ECF8427E"},
+                    DigestCase{"A", "a", Encoding::UTF8, "0CC175B9C0F1B6A831C399E269772661"},
+                    DigestCase{"Abc", "abc", Encoding::UTF8, "900150983CD24FB0D6963F7D28E17F72"},
+                    DigestCase{"MessageDigest", "message digest", Encoding::UTF8,
+                               "F96B697D7CB7938D525A2F31AAF161D0"},
+                    DigestCase{"Utf8", "ñandú", Encoding::UTF8, "97E5094E8302A2129151F075165779E2"},
+                    DigestCase{"Utf16", "ñandú", Encoding::UTF16, "315E7A7D499C5F330BB2740ECF6BAD35"},
+                    DigestCase{"AsciiReplacesOthersWithQuestionMarks", "ñandú", Encoding::ASCII,
+                               "52C50D99FE597830E89EFDA4C15210B9"}),
+    [](const testing::TestParamInfo<DigestCase>& info) { return std::string(info.param.name); });
+
+TEST(StringExtensions, MD5IsTheDigestOfTheDefaultUtf8Bytes) {
+    const std::array<std::uint8_t, 16> digest = StringExtensions::MD5("abc");
+    EXPECT_EQ(digest[0], 0x90);
+    EXPECT_EQ(digest[15], 0x72);
+    EXPECT_EQ(StringExtensions::MD5AsString("abc"), "900150983CD24FB0D6963F7D28E17F72");
+}
+
+TEST(StringExtensions, MD5OfAnUnknownEncodingIsAnInvalidOperation) {
+    try {
+        StringExtensions::MD5AsString("abc", static_cast<Encoding>(3));
+        ADD_FAILURE();
+    } catch (const InvalidOperationException& error) {
+        EXPECT_STREQ(error.what(), "The encoding type is not valid.");
+    }
+    EXPECT_THROW(StringExtensions::MD5("abc", static_cast<Encoding>(-1)), InvalidOperationException);
+}
+
 }  // namespace
 }  // namespace utility
