@@ -11,6 +11,7 @@
 
 #include "utility/CultureInfo.h"
 #include "utility/Exceptions.h"
+#include "utility/NullCheck.h"
 #include "utility/NumberCulture.h"
 #include "utility/StringUtil.h"
 #include "utility/Utf16.h"
@@ -92,9 +93,10 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 }
 
 // The pieces of text between separators; with no non-empty separator, every white-space
-// character separates.
+// character separates. Once maxPieces - 1 pieces are kept, the rest of the text is the last one.
 std::vector<std::string_view> SplitPieces(std::string_view text, std::span<const std::string_view> separators,
-                                          StringSplitOptions options) {
+                                          StringSplitOptions options,
+                                          std::size_t maxPieces = std::numeric_limits<std::size_t>::max()) {
     const bool anySeparator =
         std::any_of(separators.begin(), separators.end(), [](std::string_view s) { return !s.empty(); });
     std::vector<std::string_view> pieces;
@@ -106,10 +108,11 @@ std::vector<std::string_view> SplitPieces(std::string_view text, std::span<const
         if (!removeEmpty || !piece.empty()) pieces.push_back(piece);
     };
 
+    if (maxPieces == 0) return pieces;
     std::size_t pieceStart = 0;
     std::int32_t offset = 0;
     const auto length = static_cast<std::int32_t>(text.size());
-    while (offset < length) {
+    while (offset < length && pieces.size() + 1 < maxPieces) {
         const auto at = static_cast<std::size_t>(offset);
         std::size_t matched = 0;
         if (anySeparator) {
@@ -792,6 +795,88 @@ std::string StringExtensions::MD5AsString(std::string_view s, EncodingTypes enco
         text.push_back(HexDigits[byte & 0x0F]);
     }
     return text;
+}
+
+namespace {
+
+std::size_t CheckedPieceCount(int count) {
+    if (count < 0) throw ArgumentOutOfRangeException("count", "Count cannot be less than zero.");
+    return static_cast<std::size_t>(count);
+}
+
+std::vector<std::string> TrimmedPieces(std::string_view s, std::span<const std::string_view> separators,
+                                       StringSplitOptions options, std::size_t maxPieces) {
+    std::vector<std::string> result;
+    for (std::string_view piece : SplitPieces(s, separators, options, maxPieces))
+        result.emplace_back(StringExtensions::Trim(piece));
+    return result;
+}
+
+// Each separator character as its UTF-8 text; a valid sequence never matches inside another.
+std::vector<std::string> SeparatorTexts(std::u32string_view separators) {
+    std::vector<std::string> texts;
+    texts.reserve(separators.size());
+    for (char32_t c : separators) {
+        std::string text;
+        AppendCodePoint(text, c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF) ? c : U'\uFFFD');
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+std::vector<std::string> SplitAtCharacters(std::string_view s, std::u32string_view separators,
+                                           StringSplitOptions options, std::size_t maxPieces) {
+    const std::vector<std::string> texts = SeparatorTexts(separators);
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    return TrimmedPieces(s, views, options, maxPieces);
+}
+
+}  // namespace
+
+std::vector<std::string> StringExtensions::SplitAndTrim(std::string_view s, std::u32string_view separators,
+                                                        StringSplitOptions options) {
+    return SplitAtCharacters(s, separators, options, std::numeric_limits<std::size_t>::max());
+}
+
+std::vector<std::string> StringExtensions::SplitAndTrim(std::string_view s, std::u32string_view separators,
+                                                        int count, StringSplitOptions options) {
+    return SplitAtCharacters(s, separators, options, CheckedPieceCount(count));
+}
+
+std::vector<std::string> StringExtensions::SplitAndTrim(std::string_view s,
+                                                        std::span<const std::string_view> separators,
+                                                        int count, StringSplitOptions options) {
+    return TrimmedPieces(s, separators, options, CheckedPieceCount(count));
+}
+
+std::vector<std::string> StringExtensions::SplitByPredicate(std::string_view s,
+                                                            const std::function<bool(char32_t)>& predicate,
+                                                            StringSplitOptions options) {
+    if (!s.empty()) ThrowIfNullFunction(predicate);
+    const bool removeEmpty =
+        (static_cast<int>(options) & static_cast<int>(StringSplitOptions::RemoveEmptyEntries)) != 0;
+    std::vector<std::string> pieces;
+    std::string piece;
+    const auto endPiece = [&] {
+        if (!removeEmpty || !piece.empty()) pieces.push_back(piece);
+        piece.clear();
+    };
+    ForEachCodePoint(s, [&](char32_t c) {
+        if (predicate(c))
+            endPiece();
+        else
+            AppendCodePoint(piece, c);
+    });
+    endPiece();
+    return pieces;
+}
+
+std::vector<std::string> StringExtensions::SplitLines(std::string_view s,
+                                                      StringSplitOptions stringSplitOptions) {
+    static constexpr std::string_view LineFeed[] = {"\n"};
+    std::vector<std::string> lines;
+    for (std::string_view line : SplitPieces(s, LineFeed, stringSplitOptions)) lines.emplace_back(line);
+    return lines;
 }
 
 }  // namespace utility

@@ -200,6 +200,34 @@ public:
     static std::array<std::uint8_t, 16> MD5(std::string_view s,
                                             EncodingTypes encodingType = EncodingTypes::UTF8);
     static std::string MD5AsString(std::string_view s, EncodingTypes encodingType = EncodingTypes::UTF8);
+
+    // Splitting. SplitAndTrim with separator characters splits at any of them (white space when
+    // there are none); `count` keeps at most that many pieces, the last holding the unsplit rest
+    // (empty pieces the options remove do not count). A negative count throws
+    // ArgumentOutOfRangeException.
+    static std::vector<std::string> SplitAndTrim(std::string_view s, std::u32string_view separators,
+                                                 StringSplitOptions options = StringSplitOptions::None);
+    static std::vector<std::string> SplitAndTrim(std::string_view s, std::u32string_view separators,
+                                                 int count,
+                                                 StringSplitOptions options = StringSplitOptions::None);
+    static std::vector<std::string> SplitAndTrim(std::string_view s,
+                                                 std::span<const std::string_view> separators, int count,
+                                                 StringSplitOptions options);
+    static std::vector<std::string> SplitAndTrim(std::string_view s,
+                                                 std::initializer_list<std::string_view> separators,
+                                                 int count, StringSplitOptions options) {
+        return SplitAndTrim(s, std::span<const std::string_view>(separators.begin(), separators.size()),
+                            count, options);
+    }
+    // The pieces between the characters the predicate accepts, which are dropped; empty pieces
+    // are left out unless the options keep them. Nothing is trimmed.
+    static std::vector<std::string> SplitByPredicate(
+        std::string_view s, const std::function<bool(char32_t)>& predicate,
+        StringSplitOptions options = StringSplitOptions::RemoveEmptyEntries);
+    // The lines of s, split at each line feed (a carriage return before it stays in its line);
+    // empty lines are left out unless the options keep them.
+    static std::vector<std::string> SplitLines(
+        std::string_view s, StringSplitOptions stringSplitOptions = StringSplitOptions::RemoveEmptyEntries);
 };
 
 }  // namespace utility

@@ -572,5 +572,69 @@ TEST(StringExtensions, MD5OfAnUnknownEncodingIsAnInvalidOperation) {
     EXPECT_THROW(StringExtensions::MD5("abc", static_cast<Encoding>(-1)), InvalidOperationException);
 }
 
+TEST(StringExtensions, SplitAndTrimAtCharacters) {
+    EXPECT_EQ(StringExtensions::SplitAndTrim(" a , b ;; c ", U",;"), (Strings{"a", "b", "", "c"}));
+    EXPECT_EQ(StringExtensions::SplitAndTrim("a,, ,b", U",", StringSplitOptions::RemoveEmptyEntries),
+              (Strings{"a", "", "b"}))
+        << "empty pieces go before the trimming, so white space alone survives as an empty text";
+    EXPECT_EQ(StringExtensions::SplitAndTrim("a b\tc", U""), (Strings{"a", "b", "c"}));
+    EXPECT_EQ(StringExtensions::SplitAndTrim("uno·dos·tres", U"·"), (Strings{"uno", "dos", "tres"}));
+    EXPECT_EQ(StringExtensions::SplitAndTrim("a\U0001F600b", U"\U0001F600"), (Strings{"a", "b"}));
+}
+
+TEST(StringExtensions, SplitAndTrimWithACountKeepsTheRestWhole) {
+    EXPECT_EQ(StringExtensions::SplitAndTrim("a, b, c, d", U",", 2), (Strings{"a", "b, c, d"}));
+    EXPECT_EQ(StringExtensions::SplitAndTrim("a, b, c", U",", 1), (Strings{"a, b, c"}));
+    EXPECT_EQ(StringExtensions::SplitAndTrim("a, b, c", U",", 0), (Strings{}));
+    EXPECT_EQ(StringExtensions::SplitAndTrim("a, b, c", U",", 9), (Strings{"a", "b", "c"}));
+    EXPECT_EQ(StringExtensions::SplitAndTrim("a;b|c|d", {";", "|"}, 3, StringSplitOptions::None),
+              (Strings{"a", "b", "c|d"}));
+}
+
+TEST(StringExtensions, EmptyPiecesThatAreRemovedDoNotCountTowardsTheLimit) {
+    const auto removeEmpty = StringSplitOptions::RemoveEmptyEntries;
+    EXPECT_EQ(StringExtensions::SplitAndTrim("a,,b,c", U",", 3, removeEmpty), (Strings{"a", "b", "c"}));
+    EXPECT_EQ(StringExtensions::SplitAndTrim("a,,b,c", U",", 2, removeEmpty), (Strings{"a", ",b,c"}));
+    EXPECT_EQ(StringExtensions::SplitAndTrim(",,a", {","}, 2, removeEmpty), (Strings{"a"}));
+    EXPECT_EQ(StringExtensions::SplitAndTrim("a,", U",", 2, removeEmpty), (Strings{"a"}));
+    EXPECT_EQ(StringExtensions::SplitAndTrim("", U",", 1, removeEmpty), (Strings{}));
+}
+
+TEST(StringExtensions, SplitAndTrimRefusesANegativeCount) {
+    EXPECT_THROW(StringExtensions::SplitAndTrim("a,b", U",", -1), ArgumentOutOfRangeException);
+    EXPECT_THROW(StringExtensions::SplitAndTrim("a,b", {","}, -1, StringSplitOptions::None),
+                 ArgumentOutOfRangeException);
+}
+
+TEST(StringExtensions, SplitByPredicateDropsTheAcceptedCharacters) {
+    const auto comma = [](char32_t c) { return c == U','; };
+    EXPECT_EQ(StringExtensions::SplitByPredicate("a,,b", comma, StringSplitOptions::None),
+              (Strings{"a", "", "b"}));
+    EXPECT_EQ(StringExtensions::SplitByPredicate("a,,b", comma), (Strings{"a", "b"}));
+    EXPECT_EQ(StringExtensions::SplitByPredicate("a,", comma, StringSplitOptions::None), (Strings{"a", ""}));
+    EXPECT_EQ(StringExtensions::SplitByPredicate("", comma, StringSplitOptions::None), (Strings{""}));
+    EXPECT_EQ(StringExtensions::SplitByPredicate("", comma), (Strings{}));
+    EXPECT_EQ(StringExtensions::SplitByPredicate(" x 1 ", [](char32_t c) { return c == U'1'; }),
+              (Strings{" x ", " "}))
+        << "nothing is trimmed";
+    EXPECT_EQ(StringExtensions::SplitByPredicate("ab3cd", [](char32_t c) { return c >= U'0' && c <= U'9'; }),
+              (Strings{"ab", "cd"}));
+}
+
+TEST(StringExtensions, SplitByPredicateWithoutAPredicateIsANullReference) {
+    EXPECT_THROW(StringExtensions::SplitByPredicate("a", std::function<bool(char32_t)>()),
+                 NullReferenceException);
+    EXPECT_EQ(StringExtensions::SplitByPredicate("", std::function<bool(char32_t)>()), (Strings{}));
+}
+
+TEST(StringExtensions, SplitLinesAtLineFeeds) {
+    EXPECT_EQ(StringExtensions::SplitLines("one\r\ntwo"), (Strings{"one\r", "two"}));
+    EXPECT_EQ(StringExtensions::SplitLines("one\n\ntwo\n"), (Strings{"one", "two"}));
+    EXPECT_EQ(StringExtensions::SplitLines("one\n\ntwo\n", StringSplitOptions::None),
+              (Strings{"one", "", "two", ""}));
+    EXPECT_EQ(StringExtensions::SplitLines(" a \n b "), (Strings{" a ", " b "}));
+    EXPECT_EQ(StringExtensions::SplitLines(""), (Strings{}));
+}
+
 }  // namespace
 }  // namespace utility
