@@ -879,4 +879,73 @@ std::vector<std::string> StringExtensions::SplitLines(std::string_view s,
     return lines;
 }
 
+namespace {
+
+bool ParseByte(std::string_view text, std::uint8_t& value) {
+    int parsed = 0;
+    if (!ParseInteger<int>(text, parsed) || parsed < 0 || parsed > 255) return false;
+    value = static_cast<std::uint8_t>(parsed);
+    return true;
+}
+
+bool ParseSingle(std::string_view text, float& value) {
+    const Result<float> parsed = NumberParsing::ParseFloat(text);
+    if (parsed) value = *parsed;
+    return parsed.Ok();
+}
+
+bool ParseDouble(std::string_view text, double& value) {
+    const Result<double> parsed = NumberParsing::ParseDouble(text);
+    if (parsed) value = *parsed;
+    return parsed.Ok();
+}
+
+}  // namespace
+
+std::uint8_t StringExtensions::ToByte(std::optional<std::string_view> s, std::uint8_t fallbackValue) {
+    return TryParse<std::uint8_t>(s, &ParseByte, fallbackValue);
+}
+
+float StringExtensions::ToFloat(std::optional<std::string_view> s, float fallbackValue) {
+    return TryParse<float>(s, &ParseSingle, fallbackValue);
+}
+
+double StringExtensions::ToDouble(std::optional<std::string_view> s, double fallbackValue) {
+    return TryParse<double>(s, &ParseDouble, fallbackValue);
+}
+
+std::vector<float> StringExtensions::ToFloatArray(std::string_view s, std::string_view separator,
+                                                  float fallbackValue) {
+    const std::vector<std::string> pieces = SplitAndTrim(s, {separator});
+    std::vector<float> result;
+    result.reserve(pieces.size());
+    for (const std::string& piece : pieces) result.push_back(ToFloat(piece, fallbackValue));
+    return result;
+}
+
+bool StringExtensions::IsByte(std::optional<std::string_view> s) {
+    std::uint8_t value = 0;
+    return s && ParseByte(*s, value);
+}
+
+bool StringExtensions::IsInt(std::optional<std::string_view> s) {
+    int value = 0;
+    return s && ParseInteger<int>(*s, value);
+}
+
+bool StringExtensions::IsLong(std::optional<std::string_view> s) {
+    std::int64_t value = 0;
+    return s && ParseInteger<std::int64_t>(*s, value);
+}
+
+bool StringExtensions::IsFloat(std::optional<std::string_view> s) {
+    float value = 0;
+    return s && ParseSingle(*s, value);
+}
+
+bool StringExtensions::IsDouble(std::optional<std::string_view> s) {
+    double value = 0;
+    return s && ParseDouble(*s, value);
+}
+
 }  // namespace utility

@@ -8,7 +8,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "utility/NumberCulture.h"
+#include "utility/NumberParsing.h"
 
 namespace utility {
 
@@ -228,6 +232,52 @@ public:
     // empty lines are left out unless the options keep them.
     static std::vector<std::string> SplitLines(
         std::string_view s, StringSplitOptions stringSplitOptions = StringSplitOptions::RemoveEmptyEntries);
+
+    // Parsing with fallbacks. None of them fails: a null text, a bad text or a value out of range
+    // gives the fallback. Bytes parse as integers (current culture) into 0 .. 255; floats and
+    // doubles with the floating style in the invariant culture (see NumberParsing), so "1,5" is
+    // not a number and "1.5e2" is 150.
+
+    template <class T>
+    using ParsingFunc = std::function<bool(std::string_view, T&)>;
+    template <class T>
+    using ParsingFuncDec = std::function<bool(std::string_view, NumberStyles, const NumberCulture&, T&)>;
+
+    static std::uint8_t ToByte(std::optional<std::string_view> s, std::uint8_t fallbackValue = 0);
+    static float ToFloat(std::optional<std::string_view> s, float fallbackValue = 0);
+    static double ToDouble(std::optional<std::string_view> s, double fallbackValue = 0);
+    // SplitAndTrim(s, {separator}), then ToFloat of every piece: one element per piece.
+    static std::vector<float> ToFloatArray(std::string_view s, std::string_view separator,
+                                           float fallbackValue = 0);
+    // Whether the parse of the same name takes the text.
+    static bool IsByte(std::optional<std::string_view> s);
+    static bool IsInt(std::optional<std::string_view> s);
+    static bool IsLong(std::optional<std::string_view> s);
+    static bool IsFloat(std::optional<std::string_view> s);
+    static bool IsDouble(std::optional<std::string_view> s);
+    // Whether the parsing function takes the text; false for a null text.
+    template <class T>
+    static bool IsParseable(std::optional<std::string_view> s,
+                            const std::type_identity_t<ParsingFunc<T>>& parsingFunc) {
+        T value{};
+        return s.has_value() && parsingFunc(*s, value);
+    }
+    // The floating counterparts: the function is called with the floating style and the
+    // invariant culture; TryParseDec gives the parsed value, or defaultValue.
+    template <class T>
+    static bool IsParseableDec(std::optional<std::string_view> s,
+                               const std::type_identity_t<ParsingFuncDec<T>>& parsingFunc) {
+        T value{};
+        return s.has_value() && parsingFunc(*s, NumberStyles::Float, NumberCulture::Invariant(), value);
+    }
+    template <class T>
+    static T TryParseDec(std::optional<std::string_view> s,
+                         const std::type_identity_t<ParsingFuncDec<T>>& parsingFunc, T defaultValue) {
+        T value{};
+        if (s.has_value() && parsingFunc(*s, NumberStyles::Float, NumberCulture::Invariant(), value))
+            return value;
+        return defaultValue;
+    }
 };
 
 }  // namespace utility

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -12,7 +14,9 @@
 
 #include "utility/CultureInfo.h"
 #include "utility/Exceptions.h"
+#include "utility/Format.h"
 #include "utility/NumberCulture.h"
+#include "utility/NumberParsing.h"
 #include "utility/Random.h"
 #include "utility/StringExtensions.h"
 
@@ -634,6 +638,126 @@ TEST(StringExtensions, SplitLinesAtLineFeeds) {
               (Strings{"one", "", "two", ""}));
     EXPECT_EQ(StringExtensions::SplitLines(" a \n b "), (Strings{" a ", " b "}));
     EXPECT_EQ(StringExtensions::SplitLines(""), (Strings{}));
+}
+
+TEST(StringExtensions, ToByteParsesIntegersIntoTheByteRange) {
+    EXPECT_EQ(StringExtensions::ToByte(" 255 "), 255);
+    EXPECT_EQ(StringExtensions::ToByte("+7"), 7);
+    EXPECT_EQ(StringExtensions::ToByte("-0"), 0);
+    EXPECT_EQ(StringExtensions::ToByte("256", 9), 9);
+    EXPECT_EQ(StringExtensions::ToByte("-1", 9), 9);
+    EXPECT_EQ(StringExtensions::ToByte("1.0", 9), 9);
+    EXPECT_EQ(StringExtensions::ToByte(std::nullopt, 9), 9);
+    EXPECT_EQ(StringExtensions::ToByte("x"), 0);
+}
+
+TEST(StringExtensions, ToFloatAndToDoubleUseTheInvariantFloatingStyle) {
+    EXPECT_EQ(StringExtensions::ToFloat("1.5e2"), 150.0f);
+    EXPECT_EQ(StringExtensions::ToFloat("1,5", -1), -1.0f) << "the comma is not a decimal point";
+    EXPECT_EQ(StringExtensions::ToFloat(" -0.25 "), -0.25f);
+    EXPECT_EQ(StringExtensions::ToFloat("1e39", 4), 4.0f) << "too large for a float";
+    EXPECT_EQ(StringExtensions::ToDouble("1e39", 4), 1e39);
+    EXPECT_EQ(StringExtensions::ToFloat(std::nullopt, 3), 3.0f);
+    EXPECT_EQ(StringExtensions::ToDouble("Infinity"), std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(StringExtensions::ToFloat("NaN", 1)));
+    EXPECT_EQ(StringExtensions::ToDouble("0.1"), 0.1);
+}
+
+TEST(StringExtensions, TheFloatingParseIgnoresTheCurrentCulture) {
+    NumberCulture comma;
+    comma.numberDecimalSeparator = ",";
+    NumberCulture::SetCurrent(comma);
+    const float point = StringExtensions::ToFloat("1.5");
+    const float withComma = StringExtensions::ToFloat("1,5", -1);
+    NumberCulture::SetCurrent(NumberCulture::Invariant());
+    EXPECT_EQ(point, 1.5f);
+    EXPECT_EQ(withComma, -1.0f);
+}
+
+TEST(StringExtensions, ToFloatArrayHasOneElementPerPiece) {
+    EXPECT_EQ(StringExtensions::ToFloatArray("1.5; 2;;x", ";"), (std::vector<float>{1.5f, 2.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(StringExtensions::ToFloatArray("", ";", 9), (std::vector<float>{9.0f}));
+    EXPECT_EQ(StringExtensions::ToFloatArray("-1e1|.5", "|"), (std::vector<float>{-10.0f, 0.5f}));
+}
+
+TEST(StringExtensions, IsTestsAgreeWithTheirParses) {
+    EXPECT_TRUE(StringExtensions::IsByte("200"));
+    EXPECT_FALSE(StringExtensions::IsByte("300"));
+    EXPECT_TRUE(StringExtensions::IsInt(" -2147483648 "));
+    EXPECT_FALSE(StringExtensions::IsInt("2147483648"));
+    EXPECT_TRUE(StringExtensions::IsLong("2147483648"));
+    EXPECT_FALSE(StringExtensions::IsLong("9223372036854775808"));
+    EXPECT_TRUE(StringExtensions::IsFloat("1e38"));
+    EXPECT_FALSE(StringExtensions::IsFloat("1e39"));
+    EXPECT_TRUE(StringExtensions::IsDouble("1e39"));
+    EXPECT_FALSE(StringExtensions::IsDouble("1e309"));
+    EXPECT_FALSE(StringExtensions::IsInt(std::nullopt));
+    EXPECT_FALSE(StringExtensions::IsDouble(std::nullopt));
+}
+
+bool ParseEven(std::string_view text, int& value) {
+    if (text.empty() || text.size() > 5 || !std::all_of(text.begin(), text.end(), ::isdigit)) return false;
+    value = std::stoi(std::string(text));
+    return value % 2 == 0;
+}
+
+TEST(StringExtensions, IsParseableCallsTheGivenFunction) {
+    EXPECT_TRUE(StringExtensions::IsParseable<int>("42", ParseEven));
+    EXPECT_FALSE(StringExtensions::IsParseable<int>("43", ParseEven));
+    EXPECT_FALSE(StringExtensions::IsParseable<int>(std::nullopt, ParseEven));
+}
+
+TEST(StringExtensions, TheFloatingParsingFunctionGetsTheFloatStyleAndTheInvariantCulture) {
+    NumberStyles seenStyles = NumberStyles::None;
+    const NumberCulture* seenCulture = nullptr;
+    const auto parse = [&](std::string_view text, NumberStyles styles, const NumberCulture& culture,
+                           float& value) {
+        seenStyles = styles;
+        seenCulture = &culture;
+        const Result<float> parsed = NumberParsing::ParseFloat(text, styles, culture);
+        if (parsed) value = *parsed;
+        return parsed.Ok();
+    };
+    EXPECT_EQ(StringExtensions::TryParseDec<float>(" 2.5e1 ", parse, -1.0f), 25.0f);
+    EXPECT_EQ(seenStyles, NumberStyles::Float);
+    EXPECT_EQ(seenCulture, &NumberCulture::Invariant());
+    EXPECT_EQ(StringExtensions::TryParseDec<float>("2,5", parse, -1.0f), -1.0f);
+    EXPECT_TRUE(StringExtensions::IsParseableDec<float>("-.5", parse));
+    EXPECT_FALSE(StringExtensions::IsParseableDec<float>(std::nullopt, parse));
+}
+
+TEST(StringExtensions, ParsingTheTextOfAnIntegerGivesItBack) {
+    Random random(11);
+    for (int n = 0; n < 2000; ++n) {
+        const auto value = static_cast<int>(random.NextUInt32());
+        ASSERT_EQ(StringExtensions::ToInt(std::to_string(value), value + 1), value);
+        const auto wide = static_cast<std::int64_t>((static_cast<std::uint64_t>(random.NextUInt32()) << 32) |
+                                                    random.NextUInt32());
+        ASSERT_EQ(StringExtensions::ToLong(std::to_string(wide), wide + 1), wide);
+    }
+}
+
+TEST(StringExtensions, ParsingTheRoundTripTextOfADoubleGivesItBack) {
+    Random random(12);
+    for (int n = 0; n < 2000; ++n) {
+        const std::uint64_t bits =
+            (static_cast<std::uint64_t>(random.NextUInt32()) << 32) | random.NextUInt32();
+        const double value = std::bit_cast<double>(bits);
+        if (!std::isfinite(value)) continue;
+        const std::string text = FormatValue(MakeFormatArg(value), "R");
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(StringExtensions::ToDouble(text, 1.0)), bits) << text;
+    }
+}
+
+TEST(StringExtensions, ParsingTheShortestTextOfAFloatGivesItBack) {
+    Random random(13);
+    for (int n = 0; n < 2000; ++n) {
+        const std::uint32_t bits = random.NextUInt32();
+        const float value = std::bit_cast<float>(bits);
+        if (!std::isfinite(value)) continue;
+        const std::string text = Format("{0}", value);
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(StringExtensions::ToFloat(text, 1.0f)), bits) << text;
+    }
 }
 
 }  // namespace
