@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "utility/CultureInfo.h"
+#include "utility/DateTimeParsing.h"
 #include "utility/Exceptions.h"
 #include "utility/NullCheck.h"
 #include "utility/NumberCulture.h"
@@ -946,6 +947,24 @@ bool StringExtensions::IsFloat(std::optional<std::string_view> s) {
 bool StringExtensions::IsDouble(std::optional<std::string_view> s) {
     double value = 0;
     return s && ParseDouble(*s, value);
+}
+
+DateTime StringExtensions::ToDateTime(std::optional<std::string_view> s, DateTime fallbackValue) {
+    if (!s) return fallbackValue;
+    return DateTimeParsing::ParseDateTime(*s).ValueOr(fallbackValue);
+}
+
+TimeSpan StringExtensions::ToTimeSpan(std::optional<std::string_view> s, TimeSpan fallbackValue) {
+    if (!s) return fallbackValue;
+    return DateTimeParsing::ParseTimeSpan(*s).ValueOr(fallbackValue);
+}
+
+bool StringExtensions::IsDateTime(std::optional<std::string_view> s) {
+    return s && DateTimeParsing::ParseDateTime(*s).Ok();
+}
+
+bool StringExtensions::IsTimeSpan(std::optional<std::string_view> s) {
+    return s && DateTimeParsing::ParseTimeSpan(*s).Ok();
 }
 
 }  // namespace utility

@@ -11,8 +11,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "utility/DateTime.h"
 #include "utility/NumberCulture.h"
 #include "utility/NumberParsing.h"
+#include "utility/TimeSpan.h"
 
 namespace utility {
 
@@ -255,6 +257,13 @@ public:
     static bool IsLong(std::optional<std::string_view> s);
     static bool IsFloat(std::optional<std::string_view> s);
     static bool IsDouble(std::optional<std::string_view> s);
+    // Dates in the invariant culture's forms and time spans in the current culture's (see
+    // DateTimeParsing); the fallbacks are 2000-01-01 00:00:00 (kind Unspecified) and zero.
+    static DateTime ToDateTime(std::optional<std::string_view> s,
+                               DateTime fallbackValue = DateTime(2000, 1, 1));
+    static TimeSpan ToTimeSpan(std::optional<std::string_view> s, TimeSpan fallbackValue = TimeSpan::Zero());
+    static bool IsDateTime(std::optional<std::string_view> s);
+    static bool IsTimeSpan(std::optional<std::string_view> s);
     // Whether the parsing function takes the text; false for a null text.
     template <class T>
     static bool IsParseable(std::optional<std::string_view> s,
