@@ -62,7 +62,7 @@ bool IsCodePoint(char32_t c) {
 
 }  // namespace
 
-CultureInfo::CultureInfo(std::string name) : name(std::move(name)) {}
+CultureInfo::CultureInfo(std::string localeName) : name(std::move(localeName)) {}
 
 const CultureInfo& CultureInfo::InvariantCulture() {
     static const CultureInfo invariant;

@@ -17,7 +17,7 @@ namespace utility {
 class CultureInfo {
 public:
     CultureInfo() = default;
-    explicit CultureInfo(std::string name);
+    explicit CultureInfo(std::string localeName);
 
     static const CultureInfo& InvariantCulture();
     // Main thread only, like every other application fact.

@@ -98,8 +98,8 @@ public:
 
     // Case. A "character" below is a UTF-16 code unit where the game counts, but no rule splits
     // a surrogate pair: a supplementary first character is left as it is by the capitalisers, and
-    // the other rules map whole code points. The forms without a culture that the game runs on
-    // the device's culture use CultureInfo::CurrentCulture().
+    // the other rules map whole code points. Rules said to follow the current culture use
+    // CultureInfo::CurrentCulture(), the device's.
 
     // Null or empty: itself; else the first character upper-cased (invariant, or the culture's),
     // the rest unchanged.

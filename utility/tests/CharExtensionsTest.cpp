@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         CategoryCase{"Underscore", U'_', false, false, false, false, false},
         CategoryCase{"LoneSurrogate", U'\xD800', false, false, false, false, false},
         CategoryCase{"PastTheLastCodePoint", U'\x110000', false, false, false, false, false}),
-    [](const testing::TestParamInfo<CategoryCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CategoryCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(CharExtensions, CaseForms) {
     EXPECT_EQ(CharExtensions::ToUpper(U'é'), U'É');

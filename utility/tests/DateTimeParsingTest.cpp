@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"ThirteenPm", "5/1/2024 13:00 PM", Refused, Unspecified},
         DateCase{"DayMonthYearWithSlashes", "31/12/2024", Refused, Unspecified},
         DateCase{"Empty", "", Refused, Unspecified}, DateCase{"Words", "tomorrow", Refused, Unspecified}),
-    [](const testing::TestParamInfo<DateCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DateCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct SpanCase {
     const char* name;
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SpanCase{"FractionWithoutSeconds", "00:00.5", false, 0},
                     SpanCase{"ThreeDigitHours", "100:00", false, 0}, SpanCase{"PlusSign", "+01:00", false, 0},
                     SpanCase{"Empty", "", false, 0}, SpanCase{"TrailingColon", "01:", false, 0}),
-    [](const testing::TestParamInfo<SpanCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SpanCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(DateTimeParsing, TheTimeSpanFractionMayUseTheCulturesSeparator) {
     NumberCulture comma;

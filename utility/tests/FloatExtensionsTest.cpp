@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{"TieOnTenthSteps", 0.05f, 0.1f, 0.10000000149011612f},
         RoundCase{"StepsAccumulateRounding", -0.05f, 0.1f, -0.09999992698431015f},
         RoundCase{"TenthSteps", 1.26f, 0.1f, 1.3000000715255737f}),
-    [](const testing::TestParamInfo<RoundCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RoundCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(FloatExtensions, RoundToNearestRefusesAMultipleThatIsNotPositive) {
     EXPECT_THROW(FloatExtensions::RoundToNearest(1.5f, 0.0f), ArgumentOutOfRangeException);
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PrecisionCase{"NearTheLargestFloat", 3.4e38f, 2, 3.3999999521443642e38f},
                     PrecisionCase{"MoreDigitsThanAFloatHolds", 123.456f, 30, 123.456f},
                     PrecisionCase{"Zero", 0.0f, 3, 0.0f}, PrecisionCase{"Infinity", Infinity, 3, Infinity}),
-    [](const testing::TestParamInfo<PrecisionCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PrecisionCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(FloatExtensions, ToPrecisionKeepsNaN) {
     EXPECT_TRUE(std::isnan(FloatExtensions::ToPrecision(NaN, 2)));

@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PrimeCase{"LargestIntLessTwo", INT_MAX - 2, false},
                     PrimeCase{"LargestPrimeBelowTheLargest", 2'147'483'629, true},
                     PrimeCase{"PrimeNearTheSquareRootOfTheLargest", 46'349, true}),
-    [](const testing::TestParamInfo<PrimeCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PrimeCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(IntegerExtensions, IsPrimeAgreesWithASieveBelowOneHundredThousand) {
     constexpr int Limit = 100'000;
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModularCase{"FitToANegativeMultiple", FitToMultiple, 17, -5, 0, 15},
         ModularCase{"FitTheSmallestToMinusOne", FitToMultiple, INT_MIN, -1, 0, INT_MIN},
         ModularCase{"FitTheSmallestToThree", FitToMultiple, INT_MIN, 3, 0, -2'147'483'646}),
-    [](const testing::TestParamInfo<ModularCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ModularCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(IntegerExtensions, AZeroModulusMultipleOrWidthIsAnArgumentError) {
     EXPECT_THROW(IntegerExtensions::CyclicMod(3, 0), ArgumentOutOfRangeException);
@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"FourMillion", 4'000'000, "((IV))"}, TextCase{"FiveMillion", 5'000'000, "((V))"},
                     TextCase{"LargestInt", INT_MAX, "((MMCXLVII))(CDLXXXIII)DCXLVII"},
                     TextCase{"SmallestIntPlusOne", INT_MIN + 1, "-((MMCXLVII))(CDLXXXIII)DCXLVII"}),
-    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TextCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct BaseCase {
     const char* name;
@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BaseCase{"Zero", 0, 7, "0"}, BaseCase{"LastDigit", 35, 36, "Z"},
                     BaseCase{"LargestInBase36", INT_MAX, 36, "ZIK0ZJ"},
                     BaseCase{"SmallestPlusOneInBinary", INT_MIN + 1, 2, "-1111111111111111111111111111111"}),
-    [](const testing::TestParamInfo<BaseCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BaseCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(IntegerExtensions, ToBaseRefusesARadixOutsideTwoTo36) {
     for (int radix : {1, 37, 0, -16}) {

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         FloatCase{"LowerCaseInfinity", "infinity", false, 0}, FloatCase{"ShortInfinity", "inf", false, 0},
         FloatCase{"NegativeNaN", "-NaN", false, 0}, FloatCase{"ArabicIndicDigit", "\u0663", false, 0},
         FloatCase{"NoBreakSpace", "\u00A01", false, 0}),
-    [](const testing::TestParamInfo<FloatCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FloatCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(NumberParsing, NaNIsItsOwnSymbol) {
     EXPECT_TRUE(std::isnan(*NumberParsing::ParseFloat("NaN")));

@@ -530,7 +530,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumericCase{"TwoLineFeeds", "12\n\n", false},
                     NumericCase{"CarriageReturn", "12\r\n", false},
                     NumericCase{"ArabicIndicDigits", "\u0663", false}),
-    [](const testing::TestParamInfo<NumericCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<NumericCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct DigestCase {
     const char* name;
@@ -557,7 +557,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DigestCase{"Utf16", "ñandú", Encoding::UTF16, "315E7A7D499C5F330BB2740ECF6BAD35"},
                     DigestCase{"AsciiReplacesOthersWithQuestionMarks", "ñandú", Encoding::ASCII,
                                "52C50D99FE597830E89EFDA4C15210B9"}),
-    [](const testing::TestParamInfo<DigestCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DigestCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(StringExtensions, MD5IsTheDigestOfTheDefaultUtf8Bytes) {
     const std::array<std::uint8_t, 16> digest = StringExtensions::MD5("abc");

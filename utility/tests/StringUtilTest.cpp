@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DistanceCase{"Accents", "ñandú", "nandu", 2},
                     DistanceCase{"APairIsTwoUnits", "\U0001F600", "", 2},
                     DistanceCase{"PairsSharingALeadSurrogate", "\U0001F600", "\U0001F601", 1}),
-    [](const testing::TestParamInfo<DistanceCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DistanceCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(StringUtil, AnagramUpperCasesAndCountsEveryCharacter) {
     EXPECT_TRUE(StringUtil::Anagram("Listen", "Silent"));
