@@ -18,6 +18,12 @@ void* operator new(std::size_t size) {
     if (void* pointer = std::malloc(size == 0 ? 1 : size)) return pointer;
     throw std::bad_alloc();
 }
+// The standard library's temporary buffers come from the no-throw form; replacing it as well
+// keeps every allocation that the replaced delete frees on malloc.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
 void operator delete(void* pointer) noexcept {
     std::free(pointer);
 }
