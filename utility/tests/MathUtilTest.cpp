@@ -171,11 +171,11 @@ TEST(MathUtil, LCMOfTwoZerosIsAnArgumentError) {
 }
 
 TEST(MathUtil, NthFibonacciIsExactUpTo45) {
-    int previous = 0;
-    int current = 1;  // the exact sequence, by addition
+    std::int64_t previous = 0;
+    std::int64_t current = 1;  // the exact sequence, by addition
     for (int n = 0; n <= 45; ++n) {
         ASSERT_EQ(MathUtil::NthFibonacci(n), current) << n;
-        const int next = previous + current;
+        const std::int64_t next = previous + current;
         previous = current;
         current = next;
     }
