@@ -32,13 +32,17 @@ void Timer::Reset(float startTime) {
 
 void Timer::Update(float deltaTime) {
     if (isPaused || isDone) return;
-    time -= deltaTime;
+    const float left = time - deltaTime;
+    if (std::isnan(left)) return;  // a NaN step, or an infinite one on an infinite time
+    time = left;
     timeInSeconds.SetValue(CeilingToInt(time));
     CheckIfClockExpired();
 }
 
 void Timer::AddTime(float timeIncrement) {
-    time += timeIncrement;
+    const float left = time + timeIncrement;
+    if (std::isnan(left)) return;
+    time = left;
     CheckIfClockExpired();
 }
 

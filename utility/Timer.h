@@ -10,7 +10,10 @@ namespace utility {
 // timer is paused; Reset keeps the paused flag as it is, so one Unpause is needed before the first
 // count down.
 //
-// The display value saturates at the int range for remaining times beyond it.
+// A step or increment that would make the remaining time not a number (a NaN, or an infinity
+// against an infinite time) is ignored, so a bad frame time can never leave the timer at NaN,
+// which is never <= 0 and so would never expire. The display value saturates at the int range
+// for remaining times beyond it.
 class Timer {
 public:
     Timer();

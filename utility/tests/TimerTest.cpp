@@ -133,6 +133,28 @@ TEST_F(RunningTimer, ANegativeOrNaNStartIsRefusedAndChangesNothing) {
     }
 }
 
+TEST_F(RunningTimer, ANaNStepIsIgnoredAndTheTimerStillExpires) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    timer.Update(nan);
+    timer.AddTime(nan);
+    EXPECT_FLOAT_EQ(timer.Time(), 2.5f);
+    EXPECT_EQ(timer.TimeInSeconds(), 3);
+    timer.Update(2.5f);
+    EXPECT_TRUE(timer.IsDone());
+    EXPECT_EQ(expiries.Count(), 1u);
+}
+
+TEST_F(RunningTimer, AnInfiniteStepOnAnInfiniteTimeIsIgnored) {
+    const float infinity = std::numeric_limits<float>::infinity();
+    timer.AddTime(infinity);
+    EXPECT_EQ(timer.Time(), infinity);
+    timer.Update(infinity);
+    EXPECT_EQ(timer.Time(), infinity);
+    EXPECT_FALSE(timer.IsDone());
+    timer.AddTime(-infinity);
+    EXPECT_EQ(timer.Time(), infinity);
+}
+
 TEST(Timer, TheDisplayValueSaturatesBeyondTheIntRange) {
     Timer timer;
     timer.Unpause();
