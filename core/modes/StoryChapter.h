@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/model/RewardSet.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "utility/InspectorAttributes.h"
+#include "utility/MemberAttributes.h"
 
 namespace core {
 
@@ -33,6 +36,12 @@ public:
     core::RewardSet partialFinalReward;
     core::RewardSet fullFinalReward;  // editor data; not read by the game
     std::string templateName;
+
+    static const auto& InspectorAttributes() {
+        static const auto attributes =
+            std::tuple(utility::Annotate(&StoryChapter::identifier, utility::LimitedAttribute(0, 999)));
+        return attributes;
+    }
 };
 
 }  // namespace core

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "utility/InspectorAttributes.h"
+#include "utility/MemberAttributes.h"
 
 namespace core {
 
@@ -22,6 +25,12 @@ public:
 
     std::int32_t identifier = 0;  // unique in the chapter; stored in the record
     std::vector<engine::Ref<StoryNode>> previousNodes;
+
+    static const auto& InspectorAttributes() {
+        static const auto attributes =
+            std::tuple(utility::Annotate(&StoryNode::identifier, utility::LimitedAttribute(0, 9999)));
+        return attributes;
+    }
 };
 
 }  // namespace core
