@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <string_view>
+#include <tuple>
 
 #include "platform/engine/resources/Asset.h"
 #include "platform/engine/resources/NamedHandle.h"
+#include "utility/InspectorAttributes.h"
+#include "utility/MemberAttributes.h"
 
 namespace core {
 
@@ -18,6 +21,16 @@ public:
     engine::Avatar avatar;
 
     static std::shared_ptr<CharacterDefinition> Decode(const engine::Json& data, engine::AssetReader& reader);
+
+    static const auto& InspectorAttributes() {
+        using utility::Annotate, utility::WarningIfNullAttribute;
+        static const auto attributes = std::tuple(
+            Annotate(&CharacterDefinition::characterTemplate,
+                     WarningIfNullAttribute("The fight engine has no model to build for this hero.")),
+            Annotate(&CharacterDefinition::avatar,
+                     WarningIfNullAttribute("The hero's clips have no avatar to drive.")));
+        return attributes;
+    }
 };
 
 }  // namespace core

@@ -2,11 +2,14 @@
 
 #include <memory>
 #include <string_view>
+#include <tuple>
 
 #include "core/catalog/GameCharacterAnimations.h"
 #include "core/catalog/GameCharacterInspectorList.h"
 #include "core/catalog/GameCharacterRegularMoveSet.h"
 #include "platform/engine/resources/Asset.h"
+#include "utility/InspectorAttributes.h"
+#include "utility/MemberAttributes.h"
 
 namespace core {
 
@@ -30,6 +33,17 @@ public:
 
     // A broken entry is reported with its position and, when readable, its identifier and name.
     static std::shared_ptr<CharacterSet> Decode(const engine::Json& data, engine::AssetReader& reader);
+
+    static const auto& InspectorAttributes() {
+        using utility::Annotate, utility::WarningIfNullAttribute;
+        static const auto attributes = std::tuple(
+            Annotate(&CharacterSet::defaultAnimations,
+                     WarningIfNullAttribute("Heroes without clips of their own have none to fall back on.")),
+            Annotate(&CharacterSet::defaultRegularMoveSet,
+                     WarningIfNullAttribute(
+                         "Heroes without regular moves of their own have none to fall back on.")));
+        return attributes;
+    }
 };
 
 }  // namespace core

@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <string_view>
+#include <tuple>
 
 #include "platform/engine/resources/Asset.h"
 #include "platform/fightengine/MoveInfo.h"
+#include "utility/InspectorAttributes.h"
+#include "utility/MemberAttributes.h"
 
 namespace core {
 
@@ -27,6 +30,18 @@ public:
 
     static std::shared_ptr<GameCharacterSignatureMoves> Decode(const engine::Json& data,
                                                                engine::AssetReader& reader);
+
+    static const auto& InspectorAttributes() {
+        using utility::Annotate, utility::WarningIfNullAttribute;
+        static const auto attributes =
+            std::tuple(Annotate(&GameCharacterSignatureMoves::intro,
+                                WarningIfNullAttribute("The hero enters the fight without an intro.")),
+                       Annotate(&GameCharacterSignatureMoves::special,
+                                WarningIfNullAttribute("The hero has no special move.")),
+                       Annotate(&GameCharacterSignatureMoves::ultimate,
+                                WarningIfNullAttribute("The hero has no ultimate move.")));
+        return attributes;
+    }
 };
 
 }  // namespace core
