@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -112,6 +113,8 @@ struct Vector4 {
     static constexpr Vector4 one() { return {1, 1, 1, 1}; }
 
     friend constexpr bool operator==(Vector4, Vector4) = default;
+    // Equal vectors hash alike (both zeros and all NaNs too), from the components' float hashes.
+    std::int32_t GetHashCode() const;
 };
 
 }  // namespace engine
