@@ -62,10 +62,60 @@ struct TransformExtensions {
     static void SetRotationEulerByAxis(engine::Transform& t, TransformAxis axis, float value,
                                        engine::Space space);
 
+    // Lists the children first, then destroys each at once (not at the end of the frame), first
+    // child first.
+    static void DestroyChildrenImmediate(engine::Transform& t);
+
+    // A child, or nullptr when there is none there.
+    static engine::Transform* FirstChild(const engine::Transform& t) { return ChildAt(t, 0); }
+    static engine::Transform* LastChild(const engine::Transform& t) { return ChildAt(t, t.childCount() - 1); }
+    static engine::Transform* ChildAt(const engine::Transform& t, int index) {
+        return index >= 0 && index < t.childCount() ? &t.GetChild(index) : nullptr;
+    }
+    // A child at an index drawn uniformly from the game's shared generator.
+    static engine::Transform* RandomChild(const engine::Transform& t);
+    // The component T on that child; nullptr without such a child or without a T on it.
+    template <class T>
+    static T* FirstChild(const engine::Transform& t) {
+        return ComponentOn<T>(FirstChild(t));
+    }
+    template <class T>
+    static T* LastChild(const engine::Transform& t) {
+        return ComponentOn<T>(LastChild(t));
+    }
+    template <class T>
+    static T* ChildAt(const engine::Transform& t, int index) {
+        return ComponentOn<T>(ChildAt(t, index));
+    }
+    // A new list of the children in sibling order.
+    static std::vector<engine::Transform*> GetChildren(const engine::Transform& t);
+
+    // Local position (0, 0, 0), no local rotation, local scale (1, 1, 1).
+    static void Reset(engine::Transform& t);
+    // Local space: the engine's turn about the node's own axis. World space: as the three-argument
+    // form.
+    static void RotateByAxis(engine::Transform& t, TransformAxis axis, float angle, engine::Space space);
+    // The local scale's component of the axis made negative (flipped) or positive, keeping its size.
+    static void SetScaleFlipByAxis(engine::Transform& t, TransformAxis axis, bool flipped);
+    // The Euler z angle (degrees) of the world rotation, or of the chosen space's rotation.
+    static void SetRotationEulerZ(engine::Transform& t, float value) {
+        SetRotationEulerByAxis(t, TransformAxis::Z, value, engine::Space::World);
+    }
+    static void SetRotationEulerZ(engine::Transform& t, float value, engine::Space space) {
+        SetRotationEulerByAxis(t, TransformAxis::Z, value, space);
+    }
+    // World space: the world position moves by value along the world axis. Local space: the local
+    // position's component of the axis grows by value.
+    static void TranslateByAxis(engine::Transform& t, TransformAxis axis, float value, engine::Space space);
+
     TransformExtensions() = delete;
 
 private:
     static void SetPositionAxis(engine::Transform& t, int axis, float value, engine::Space space);
+    template <class T>
+    static T* ComponentOn(const engine::Transform* child) {
+        return child ? child->gameObject().GetComponent<T>() : nullptr;
+    }
 };
 
 template <class T>
