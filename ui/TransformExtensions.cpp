@@ -94,6 +94,13 @@ void TransformExtensions::SetScaleFlipByAxis(engine::Transform& t, TransformAxis
     t.SetLocalScale(scale);
 }
 
+void TransformExtensions::FlipScaleByAxis(engine::Transform& t, TransformAxis axis) {
+    if (!IsAxis(axis)) return;
+    engine::Vector3 scale = t.localScale();
+    scale[static_cast<int>(axis)] = -scale[static_cast<int>(axis)];
+    t.SetLocalScale(scale);
+}
+
 void TransformExtensions::TranslateByAxis(engine::Transform& t, TransformAxis axis, float value,
                                           engine::Space space) {
     if (!IsAxis(axis)) return;

@@ -97,6 +97,8 @@ struct TransformExtensions {
     static void RotateByAxis(engine::Transform& t, TransformAxis axis, float angle, engine::Space space);
     // The local scale's component of the axis made negative (flipped) or positive, keeping its size.
     static void SetScaleFlipByAxis(engine::Transform& t, TransformAxis axis, bool flipped);
+    // The local scale's component of the axis changes sign.
+    static void FlipScaleByAxis(engine::Transform& t, TransformAxis axis);
     // The Euler z angle (degrees) of the world rotation, or of the chosen space's rotation.
     static void SetRotationEulerZ(engine::Transform& t, float value) {
         SetRotationEulerByAxis(t, TransformAxis::Z, value, engine::Space::World);

@@ -132,6 +132,29 @@ TEST(TransformHelpers, RotateByAxisInEitherSpaceTurnsAboutTheOwnAxis) {
     EXPECT_EQ(local.localRotation(), before);
 }
 
+struct FlipCase {
+    const char* name;
+    TransformAxis axis;
+    Vector3 flipped;
+};
+
+class FlippingScale : public ::testing::TestWithParam<FlipCase> {};
+
+TEST_P(FlippingScale, FlipsTheNamedAxisOfTheLocalScaleOnly) {
+    TestEngine engine;
+    engine::Transform& t = engine.CreateGameObject("Sprite").transform();
+    t.SetLocalScale({2, -3, 4});
+    TransformExtensions::FlipScaleByAxis(t, GetParam().axis);
+    EXPECT_EQ(t.localScale(), GetParam().flipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FlippingScale,
+                         ::testing::Values(FlipCase{"X", TransformAxis::X, {-2, -3, 4}},
+                                           FlipCase{"Y", TransformAxis::Y, {2, 3, 4}},
+                                           FlipCase{"Z", TransformAxis::Z, {2, -3, -4}},
+                                           FlipCase{"NoAxis", static_cast<TransformAxis>(3), {2, -3, 4}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(TransformHelpers, SetScaleFlipByAxisSetsTheSignAndKeepsTheSize) {
     TestEngine engine;
     engine::Transform& t = engine.CreateGameObject("Sprite").transform();
