@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -7,9 +8,13 @@
 #include "platform/engine/ui/Vector.h"
 #include "ui/ColorExtensions.h"
 #include "ui/GrayColor.h"
+#include "ui/PolarVector2.h"
+#include "ui/SphericalVector3.h"
 #include "ui/TransparentColor.h"
 
 using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
 using ui::ColorExtensions;
 
 namespace {
@@ -146,6 +151,52 @@ TEST(TransparentColor, IsClearBlack) {
     EXPECT_EQ(clear.ToHtmlStringRGB(), "000000");
     EXPECT_EQ(clear.ToHtmlStringRGBA(), "00000000");
     EXPECT_EQ(clear.GetHashCode(), engine::Vector4::zero().GetHashCode());
+}
+
+TEST(PolarVector2, StoresTheAzimuthsOfSinglePrecisionNormalisation) {
+    EXPECT_EQ(ui::PolarVector2::Up.azimuth, 1.5707967f);
+    EXPECT_EQ(ui::PolarVector2::Right.azimuth, -std::ldexp(1.0f, -22));
+    EXPECT_EQ(ui::PolarVector2::Zero.azimuth, -std::ldexp(1.0f, -22));
+    EXPECT_EQ(ui::PolarVector2::Zero.radius, 0);
+    EXPECT_EQ(ui::PolarVector2::Left.azimuth, -3.1415927f);
+    EXPECT_NEAR(ui::PolarVector2::Down.azimuth, -1.5707964f, 1e-6f);
+    EXPECT_NEAR(ui::PolarVector2(2, 3 * 3.1415927f / 2).azimuth, -1.5707964f, 1e-6f);
+    EXPECT_EQ(ui::PolarVector2(2, 3.1415927f).azimuth, -3.1415927f);
+    EXPECT_EQ(ui::PolarVector2(-2, 0).radius, -2);  // kept as given
+}
+
+TEST(PolarVector2, ConvertsToAndFromCartesian) {
+    const ui::PolarVector2 polar = Vector2{0, -3};
+    EXPECT_FLOAT_EQ(polar.radius, 3);
+    EXPECT_NEAR(polar.azimuth, -1.5707964f, 1e-6f);
+    const Vector2 back = ui::PolarVector2(2, 3.1415927f / 3);
+    EXPECT_NEAR(back.x, 1, 1e-6f);
+    EXPECT_NEAR(back.y, std::sqrt(3.0f), 1e-6f);
+}
+
+TEST(SphericalVector3, ConvertsBothWays) {
+    const Vector3 point = ui::SphericalVector3(2, 3.1415927f / 2, 3.1415927f / 6).ToCartesian();
+    EXPECT_NEAR(point.x, 0, 1e-6f);
+    EXPECT_NEAR(point.y, 1, 1e-6f);
+    EXPECT_NEAR(point.z, std::sqrt(3.0f), 1e-6f);
+
+    const ui::SphericalVector3 behind = ui::SphericalVector3::CartesianToSpherical({-1, 0, 1});
+    EXPECT_NEAR(behind.radius, std::sqrt(2.0f), 1e-6f);
+    EXPECT_NEAR(behind.azimuthAngle, 3 * 3.1415927f / 4, 1e-6f);  // x < 0: a half turn added
+    EXPECT_NEAR(behind.inclinationAngle, 0, 1e-6f);
+    const Vector3 back = behind.ToCartesian();
+    EXPECT_NEAR(back.x, -1, 1e-6f);
+    EXPECT_NEAR(back.z, 1, 1e-6f);
+}
+
+TEST(SphericalVector3, OnTheVerticalAxisAndAtTheOrigin) {
+    float radius = -1, azimuth = -1, inclination = -1;
+    ui::SphericalVector3::CartesianToSpherical({0, 0, 2}, radius, azimuth, inclination);
+    EXPECT_FLOAT_EQ(radius, 2);
+    EXPECT_NEAR(azimuth, 3.1415927f / 2, 1e-6f);  // x = 0 read as the smallest positive float
+    const ui::SphericalVector3 origin = ui::SphericalVector3::CartesianToSpherical({0, 0, 0});
+    EXPECT_EQ(origin.radius, 0);
+    EXPECT_TRUE(std::isnan(origin.inclinationAngle));
 }
 
 }  // namespace
