@@ -62,15 +62,16 @@ TEST(ObjectDump, IndentationRepeatsSpacesThenEndsWithTheTrail) {
 
 TEST(ObjectDump, ListsFieldsWithQuotedTextsItemsAndNulls) {
     const Fighter fighter;
-    const std::string expected = "name = \"Ana\"\n"
-                                 "moves = " +
-                                 DottedTypeName<std::vector<int>>() +
-                                 "\n"
-                                 "|...moves[0] = 3\n"
-                                 "|...moves[1] = 4\n"
-                                 "stats = null\n"
-                                 "rank = null\n"
-                                 "ready = True\n";
+    const std::string expected =
+        "name = \"Ana\"\n"
+        "moves = " +
+        DottedTypeName<std::vector<int>>() +
+        "\n"
+        "|...moves[0] = 3\n"
+        "|...moves[1] = 4\n"
+        "stats = null\n"
+        "rank = null\n"
+        "ready = True\n";
     EXPECT_EQ(ObjectExtensions::Dump(fighter), expected);
 }
 
@@ -91,7 +92,8 @@ TEST(ObjectDump, AFieldsObjectIsDumpedOneLevelDeeper) {
 
 TEST(ObjectDump, PastLevelFourTheDumpIsEmpty) {
     EXPECT_EQ(ObjectExtensions::Dump(Stats{}, 5), "");
-    EXPECT_EQ(ObjectExtensions::Dump(Stats{}, 4), "|   |   |   |...power = 7\n|   |   |   |...title = \"Hero\"\n");
+    EXPECT_EQ(ObjectExtensions::Dump(Stats{}, 4),
+              "|   |   |   |...power = 7\n|   |   |   |...title = \"Hero\"\n");
 }
 
 TEST(ObjectDump, ACycleEndsAtTheDepthLimit) {
