@@ -128,15 +128,17 @@ requires std::is_enum_v<Enum> std::string EnumExtensions::ToString(Enum e) {
     // The flags, from the largest down: each member whose bits are all set takes them away.
     struct Flag {
         std::uint64_t bits;
+        int order;  // in the description, which breaks ties between equal values
         const char* name;
     };
     std::vector<Flag> flags;
     boost::mp11::mp_for_each<describe::describe_enumerators<Enum>>([&](auto member) {
         const auto bits = static_cast<std::uint64_t>(static_cast<std::underlying_type_t<Enum>>(member.value));
-        if (bits != 0) flags.push_back({bits, member.name});
+        if (bits != 0) flags.push_back({bits, static_cast<int>(flags.size()), member.name});
     });
-    std::stable_sort(flags.begin(), flags.end(),
-                     [](const Flag& a, const Flag& b) { return a.bits > b.bits; });
+    std::sort(flags.begin(), flags.end(), [](const Flag& a, const Flag& b) {
+        return a.bits != b.bits ? a.bits > b.bits : a.order < b.order;
+    });
     auto left = static_cast<std::uint64_t>(static_cast<std::underlying_type_t<Enum>>(e));
     std::vector<const char*> names;
     for (const Flag& flag : flags) {
