@@ -45,9 +45,9 @@ public:
 // A holder with three children A, B and C; A and C carry a Tag.
 class Family : public ::testing::Test {
 protected:
+    std::vector<std::string> destroyed;  // outlives the engine, whose end destroys the rest
     TestEngine engine;
     GameObject& parent = engine.CreateGameObject("Parent");
-    std::vector<std::string> destroyed;
     GameObject& a = Child("A", true);
     GameObject& b = Child("B", false);
     GameObject& c = Child("C", true);
