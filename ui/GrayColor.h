@@ -14,8 +14,8 @@ struct GrayColor {
     float a = 1;
 
     constexpr GrayColor() = default;
-    constexpr explicit GrayColor(float v) : v(v) {}
-    constexpr GrayColor(float v, float a) : v(v), a(a) {}
+    constexpr explicit GrayColor(float value) : v(value) {}
+    constexpr GrayColor(float value, float alpha) : v(value), a(alpha) {}
 
     constexpr engine::Color ToColor() const { return {v, v, v, a}; }
     constexpr operator engine::Color() const { return ToColor(); }

@@ -16,8 +16,8 @@ float NormalisedAzimuth(float azimuth) {
 
 }  // namespace
 
-PolarVector2::PolarVector2(float radius, float azimuth)
-    : radius(radius), azimuth(NormalisedAzimuth(azimuth)) {}
+PolarVector2::PolarVector2(float radiusValue, float azimuthValue)
+    : radius(radiusValue), azimuth(NormalisedAzimuth(azimuthValue)) {}
 
 const PolarVector2 PolarVector2::Up(1, Pi / 2);
 const PolarVector2 PolarVector2::Down(1, -Pi / 2);

@@ -13,8 +13,8 @@ public:
     float inclinationAngle = 0;
 
     SphericalVector3() = default;
-    SphericalVector3(float radius, float azimuthAngle, float inclinationAngle)
-        : radius(radius), azimuthAngle(azimuthAngle), inclinationAngle(inclinationAngle) {}
+    SphericalVector3(float radiusValue, float azimuth, float inclination)
+        : radius(radiusValue), azimuthAngle(azimuth), inclinationAngle(inclination) {}
 
     engine::Vector3 ToCartesian() const;
     static void SphericalToCartesian(float radius, float azimuth, float inclination, engine::Vector3& result);

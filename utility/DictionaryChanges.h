@@ -16,11 +16,8 @@ class DictionaryChanges {
 public:
     using Pair = std::pair<TKey, TValue>;
 
-    DictionaryChanges(DictionaryChangeType changeType, std::vector<Pair> addedItems,
-                      std::vector<Pair> removedItems)
-        : changeType(changeType),
-          addedItemList(std::move(addedItems)),
-          removedItemList(std::move(removedItems)) {}
+    DictionaryChanges(DictionaryChangeType type, std::vector<Pair> addedItems, std::vector<Pair> removedItems)
+        : changeType(type), addedItemList(std::move(addedItems)), removedItemList(std::move(removedItems)) {}
 
     DictionaryChangeType ChangeType() const { return changeType; }
     std::span<const Pair> AddedItems() const { return addedItemList; }

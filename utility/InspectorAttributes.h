@@ -13,7 +13,7 @@ namespace utility {
 // The field's value is held between Min and Max.
 class LimitedAttribute {
 public:
-    LimitedAttribute(float min, float max) : min(min), max(max) {}
+    LimitedAttribute(float minimum, float maximum) : min(minimum), max(maximum) {}
     float Min() const { return min; }
     float Max() const { return max; }
 
@@ -25,7 +25,7 @@ private:
 // The bounds a float-range field may take.
 class FloatRangeBoundsAttribute {
 public:
-    FloatRangeBoundsAttribute(float min, float max) : min(min), max(max) {}
+    FloatRangeBoundsAttribute(float minimum, float maximum) : min(minimum), max(maximum) {}
     float Min() const { return min; }
     float Max() const { return max; }
 
@@ -38,7 +38,7 @@ private:
 class PositiveAttribute {
 public:
     PositiveAttribute() = default;
-    explicit PositiveAttribute(bool allowZero) : allowZero(allowZero) {}
+    explicit PositiveAttribute(bool zeroAllowed) : allowZero(zeroAllowed) {}
     bool AllowZero() const { return allowZero; }
 
 private:
@@ -49,7 +49,7 @@ private:
 class ReadOnlyAttribute {
 public:
     ReadOnlyAttribute() = default;
-    explicit ReadOnlyAttribute(bool onlyInPlayMode) : onlyInPlayMode(onlyInPlayMode) {}
+    explicit ReadOnlyAttribute(bool inPlayModeOnly) : onlyInPlayMode(inPlayModeOnly) {}
     bool OnlyInPlayMode() const { return onlyInPlayMode; }
 
 private:
@@ -59,7 +59,7 @@ private:
 // The editor warns with this text while the field is unassigned.
 class WarningIfNullAttribute {
 public:
-    explicit WarningIfNullAttribute(std::string warningMessage) : warningMessage(std::move(warningMessage)) {}
+    explicit WarningIfNullAttribute(std::string message) : warningMessage(std::move(message)) {}
     const std::string& WarningMessage() const { return warningMessage; }
 
 private:
@@ -72,9 +72,10 @@ enum class ButtonMode : std::int32_t { AlwaysEnabled = 0, EnabledInPlayMode = 1,
 class ButtonAttribute {
 public:
     ButtonAttribute() = default;
-    explicit ButtonAttribute(std::string name) : name(std::move(name)) {}
-    ButtonAttribute(std::string name, ButtonMode mode) : name(std::move(name)), mode(mode) {}
-    explicit ButtonAttribute(ButtonMode mode) : mode(mode) {}
+    explicit ButtonAttribute(std::string buttonName) : name(std::move(buttonName)) {}
+    ButtonAttribute(std::string buttonName, ButtonMode buttonMode)
+        : name(std::move(buttonName)), mode(buttonMode) {}
+    explicit ButtonAttribute(ButtonMode buttonMode) : mode(buttonMode) {}
     const std::optional<std::string>& Name() const { return name; }
     ButtonMode Mode() const { return mode; }
 
@@ -86,7 +87,7 @@ private:
 // An integer linked to a member, for general use.
 class LinkedIntegerAttribute {
 public:
-    explicit LinkedIntegerAttribute(std::int32_t value) : value(value) {}
+    explicit LinkedIntegerAttribute(std::int32_t linked) : value(linked) {}
     std::int32_t Value() const { return value; }
 
 private:
@@ -96,7 +97,7 @@ private:
 // A text linked to a member, for general use.
 class LinkedStringAttribute {
 public:
-    explicit LinkedStringAttribute(std::string value) : value(std::move(value)) {}
+    explicit LinkedStringAttribute(std::string linked) : value(std::move(linked)) {}
     const std::string& Value() const { return value; }
 
 private:

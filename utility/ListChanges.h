@@ -15,10 +15,8 @@ enum class ListChangeType : std::int32_t { Change = 0, Deletion = 1, Insertion =
 template <class T>
 class ListChanges {
 public:
-    ListChanges(ListChangeType changeType, std::vector<T> addedItems, std::vector<T> removedItems)
-        : changeType(changeType),
-          addedItemList(std::move(addedItems)),
-          removedItemList(std::move(removedItems)) {}
+    ListChanges(ListChangeType type, std::vector<T> addedItems, std::vector<T> removedItems)
+        : changeType(type), addedItemList(std::move(addedItems)), removedItemList(std::move(removedItems)) {}
 
     ListChangeType ChangeType() const { return changeType; }
     std::span<const T> AddedItems() const { return addedItemList; }

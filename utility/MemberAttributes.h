@@ -42,7 +42,7 @@ Annotation<Key, Attribute> Annotate(Key member, Attribute attribute) {
 // The text an enumeration member is described by, for EnumExtensions::GetDescription.
 class DescriptionAttribute {
 public:
-    explicit DescriptionAttribute(std::string description) : description(std::move(description)) {}
+    explicit DescriptionAttribute(std::string text) : description(std::move(text)) {}
     const std::string& Description() const { return description; }
 
 private:

@@ -98,8 +98,8 @@ public:
 
     private:
         friend class ObservedDictionary;
-        const_iterator(const ObservedDictionary* dictionary, std::size_t index)
-            : dictionary(dictionary), index(index), version(dictionary->version) {
+        const_iterator(const ObservedDictionary* owner, std::size_t at)
+            : dictionary(owner), index(at), version(owner->version) {
             SkipFree();
         }
         void SkipFree() {

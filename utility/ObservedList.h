@@ -64,8 +64,8 @@ public:
 
     private:
         friend class ObservedList;
-        const_iterator(const ObservedList* list, std::size_t index)
-            : list(list), index(index), version(list->version) {}
+        const_iterator(const ObservedList* owner, std::size_t at)
+            : list(owner), index(at), version(owner->version) {}
         void CheckVersion() const {
             if (list->version != version) ThrowCollectionModified();
         }

@@ -25,7 +25,7 @@ template <class T>
 class TreeNode {
 public:
     TreeNode() = default;
-    explicit TreeNode(T item) : item(std::move(item)) {}
+    explicit TreeNode(T value) : item(std::move(value)) {}
     TreeNode(const TreeNode&) = delete;
     TreeNode& operator=(const TreeNode&) = delete;
     virtual ~TreeNode() = default;
@@ -116,8 +116,8 @@ public:
 
     private:
         friend class TreeNode;
-        Iterator(std::shared_ptr<const std::vector<TreeNode*>> nodes, std::size_t index)
-            : nodes(std::move(nodes)), index(index) {}
+        Iterator(std::shared_ptr<const std::vector<TreeNode*>> walked, std::size_t at)
+            : nodes(std::move(walked)), index(at) {}
 
         bool AtEnd() const { return !nodes || index >= nodes->size(); }
 

@@ -72,7 +72,7 @@ TEST(EditorAttributes, TheShippedStoryStaysWithinTheEditorsLimits) {
 
 TEST(EditorAttributes, TheShippedHeroesFillEveryFieldTheEditorWarnsAbout) {
     engine::Resources::SetRoot(fighttest::PackedContent() / "resources");
-    const auto set = engine::Resources::Load<core::CharacterSet>(core::ContentCheck::kCharacterSet);
+    const auto set = engine::Resources::Load<core::CharacterSet>(core::ContentCheck::CharacterSetPath);
     engine::Resources::SetRoot({});
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(Unassigned(*set), std::vector<std::string>{});

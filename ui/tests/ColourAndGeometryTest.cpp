@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         HexCase{"SevenCharactersHaveNoAlpha", "FF80001", {1, 128 / 255.0f, 0, 1}},
         HexCase{"MarksAnywhereAreRemoved", "#FF#80#00", {1, 128 / 255.0f, 0, 1}},
         HexCase{"APrefixMadeByRemovingAHashStays", "0#xFF8000", {51 / 255.0f, 1, 128 / 255.0f, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ColourHelpers, WithoutAFallbackWhiteIsUsed) {
     EXPECT_EQ(ColorExtensions::ToColorFromHex("#FFF"), Color::white());
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HexBytes,
                                            ByteCase{"Prefix", "0x7f", 7}, ByteCase{"InnerSpace", "7 f", 7},
                                            ByteCase{"Empty", "", 7}, ByteCase{"OnlySpace", "  ", 7},
                                            ByteCase{"NotHex", "g1", 7}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(GrayColor, IsAColourWithOneValueForRedGreenAndBlue) {
     const ui::GrayColor gray(0.5f, 0.25f);

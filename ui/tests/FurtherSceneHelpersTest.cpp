@@ -35,8 +35,8 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 
 class Tag : public engine::Component {
 public:
-    Tag(std::vector<std::string>& destroyed, std::string name)
-        : destroyed(destroyed), name(std::move(name)) {}
+    Tag(std::vector<std::string>& journal, std::string tagName)
+        : destroyed(journal), name(std::move(tagName)) {}
     void OnDestroy() override { destroyed.push_back(name); }
     std::vector<std::string>& destroyed;
     std::string name;
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FlippingScale,
                                            FlipCase{"Y", TransformAxis::Y, {2, 3, 4}},
                                            FlipCase{"Z", TransformAxis::Z, {2, -3, -4}},
                                            FlipCase{"NoAxis", static_cast<TransformAxis>(3), {2, -3, 4}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(TransformHelpers, SetScaleFlipByAxisSetsTheSignAndKeepsTheSize) {
     TestEngine engine;
@@ -320,6 +320,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {10, 60, 100, 10}},
         RectCase{"Expand", [](Rect r) { return RectExtensions::Expand(r, 5); }, {5, 15, 110, 60}},
         RectCase{"Shrink", [](Rect r) { return RectExtensions::Shrink(r, 5); }, {15, 25, 90, 40}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

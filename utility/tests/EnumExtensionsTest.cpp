@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"TextOfACombination", EnumExtensions::GetDescription(Bits(3)), "Fire, Water"},
         TextCase{"NegativeMember", EnumExtensions::ToString(enumtest::Signed::Minus), "Minus"},
         TextCase{"UnnamedNegative", EnumExtensions::ToString(static_cast<enumtest::Signed>(-5)), "-5"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(EnumExtensions, AttributesBelongToSingleMembers) {
     const LinkedIntegerAttribute* water =

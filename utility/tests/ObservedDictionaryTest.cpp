@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DictionaryChangeRecords,
                                                           {},
                                                           {{"a", 1}, {"b", 2}, {"c", 3}},
                                                           {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ObservedDictionary, ClearOfAnEmptyDictionaryStillRaisesOneDeletion) {
     Dictionary dictionary;
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     EXPECT_EQ(d.Keys(), (std::vector<std::string>{"a", "b"}));
                                     EXPECT_EQ(d.Values(), (std::vector<int>{1, 2}));
                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // The walking order is the platform dictionary's: insertion order, a freed slot reused by the
 // next new key (the slot freed last first), and a fresh start after Clear.

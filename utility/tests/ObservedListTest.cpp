@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"a", "b"},
                  {}},
         ListCase{"ClearOfAnEmptyList", {}, [](List& l) { l.Clear(); }, ListChangeType::Deletion, {}, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct QuietCase {
     const char* name;
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     EXPECT_TRUE(l.Contains("a"));
                                     EXPECT_EQ(l.ToArray(), (Texts{"a", "b"}));
                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ObservedList, ConstructorsRaiseNothingAndCopyTheirSequence) {
     Texts source{"a", "b"};

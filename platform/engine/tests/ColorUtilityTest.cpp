@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HsvCase{"Magenta", {1, 0, 1}, 300.0f / 360, 1, 1},
                       HsvCase{"RoseBelowRedWrapsUp", {1, 0, 0.5f}, 330.0f / 360, 1, 1},
                       HsvCase{"Grey", {0.5f, 0.5f, 0.5f}, 0, 0, 0.5f}, HsvCase{"Black", {0, 0, 0}, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ColorUtility, AHueOfOneIsRedAgain) {
     const Color red = ColorUtility::HSVToRGB(1, 1, 1);
