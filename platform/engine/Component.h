@@ -64,9 +64,10 @@ private:
     bool enabledFlag = true;
     bool awoken = false;
     bool started = false;
-    bool enableNotified = false;  // OnEnable ran without a matching OnDisable
-    bool destroyed = false;       // destruction step has run or is running
-    int routineCount = 0;
+    bool enableNotified = false;            // OnEnable ran without a matching OnDisable
+    bool destroyed = false;                 // destruction step has run or is running
+    RoutineRecord* firstRoutine = nullptr;  // running routines in start order
+    RoutineRecord* lastRoutine = nullptr;
     bool runsUpdate = true;
     bool runsFixedUpdate = true;
     bool runsLateUpdate = true;

@@ -14,6 +14,7 @@
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/PendingWork.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/RoutineQueues.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ServiceRegistry.h"
 #include "platform/engine/WorkerPool.h"
@@ -196,6 +197,7 @@ private:
     void RunLateUpdates();
     void ResumeRoutines(bool endOfFrame);
     void Resume(RoutineRecord& record);
+    void ResumeIfReady(RoutineRecord& record);
     void FinishRoutine(RoutineRecord& record);
     void RunTimedDestroys();
     void FlushDestroys();
@@ -252,7 +254,9 @@ private:
 
     std::vector<std::unique_ptr<RoutineRecord>> routineSlots;
     std::vector<std::uint32_t> freeRoutineSlots;
-    std::vector<RoutineRecord*> routineOrder;  // start order; null where finished
+    std::uint64_t lastRoutineSequence = 0;
+    RoutineQueues routineQueues;
+    std::vector<RoutineQueues::Entry> dueRoutines;  // this frame's, reused
 
     bool hasSceneRequest = false;
     std::string requestedScene;

@@ -149,13 +149,6 @@ void Engine::CompactLists() {
             liveObjects[keptObjects++] = object;
         }
     liveObjects.resize(keptObjects);
-    size_t keptRoutines = 0;
-    for (RoutineRecord* record : routineOrder)
-        if (record) {
-            record->orderSlot = static_cast<std::uint32_t>(keptRoutines);
-            routineOrder[keptRoutines++] = record;
-        }
-    routineOrder.resize(keptRoutines);
 }
 
 }  // namespace engine

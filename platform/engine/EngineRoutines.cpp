@@ -7,8 +7,6 @@ namespace engine {
 
 // Timed routines: started on a component, resumed by the frame loop, ended with their owner.
 
-using detail::TimeEpsilon;
-
 Coroutine Engine::StartRoutine(Component& owner, Routine routine) {
     if (!routine.Valid()) return {};
     if (owner.destroyed || !owner.owner->activeInTree || owner.owner->destroying) {
@@ -30,13 +28,14 @@ Coroutine Engine::StartRoutine(Component& owner, Routine routine) {
     record = RoutineRecord{};
     record.index = index;
     record.generation = generation;
+    record.sequence = ++lastRoutineSequence;
     record.owner = &owner;
     record.root = routine.Release();
     record.leaf = record.root;
     record.root.promise().record = &record;
-    record.orderSlot = static_cast<std::uint32_t>(routineOrder.size());
-    routineOrder.push_back(&record);
-    ++owner.routineCount;
+    record.ownerPrevious = owner.lastRoutine;
+    (owner.lastRoutine ? owner.lastRoutine->ownerNext : owner.firstRoutine) = &record;
+    owner.lastRoutine = &record;
     const Coroutine handle{index, generation};
     Resume(record);
     return handle;
@@ -56,8 +55,8 @@ bool Engine::IsRoutineRunning(Coroutine routine) const {
 
 int Engine::RunningRoutineCount() const {
     int count = 0;
-    for (const RoutineRecord* record : routineOrder)
-        if (record && !record->done) ++count;
+    for (const auto& record : routineSlots)
+        if (record->root && !record->done) ++count;
     return count;
 }
 
@@ -67,22 +66,27 @@ void Engine::Resume(RoutineRecord& record) {
     std::coroutine_handle<> leaf = record.leaf;
     leaf.resume();  // exceptions are caught by the promise
     record.running = false;
-    if (record.done) FinishRoutine(record);
+    if (record.done)
+        FinishRoutine(record);
+    else
+        routineQueues.File(record);  // under the wait it has just begun
 }
 
 void Engine::FinishRoutine(RoutineRecord& record) {
     record.done = true;
     if (record.running) return;  // the frame goes once the routine has suspended
     if (!record.root) return;
+    routineQueues.Withdraw(record);
     Routine::Handle root = std::exchange(record.root, {});
     Component* owner = record.owner;
     record.predicate = nullptr;
     record.leaf = {};
     record.owner = nullptr;
-    if (owner) --owner->routineCount;
-    if (record.orderSlot < routineOrder.size() && routineOrder[record.orderSlot] == &record)
-        routineOrder[record.orderSlot] = nullptr;
-    listsDirty = true;
+    if (owner) {
+        (record.ownerPrevious ? record.ownerPrevious->ownerNext : owner->firstRoutine) = record.ownerNext;
+        (record.ownerNext ? record.ownerNext->ownerPrevious : owner->lastRoutine) = record.ownerPrevious;
+    }
+    record.ownerPrevious = record.ownerNext = nullptr;
     Guarded([&] { root.destroy(); });  // locals' destructors run here
     ++record.generation;
     freeRoutineSlots.push_back(record.index);
@@ -93,56 +97,93 @@ void Engine::StopRoutine(Coroutine routine) {
 }
 
 void Engine::StopRoutinesOf(Component& owner) {
-    if (owner.routineCount == 0) return;
-    for (size_t i = 0; i < routineOrder.size(); ++i) {
-        RoutineRecord* record = routineOrder[i];
-        if (record && record->owner == &owner) FinishRoutine(*record);
+    // In start order. A running routine is only marked (its frame goes when it suspends) and stays
+    // on the list; any other leaves it, and since its locals' destructors may stop or start more,
+    // the walk starts again from the front.
+    RoutineRecord* record = owner.firstRoutine;
+    while (record) {
+        if (record->running) {
+            FinishRoutine(*record);
+            record = record->ownerNext;
+            continue;
+        }
+        FinishRoutine(*record);
+        record = owner.firstRoutine;
     }
 }
 
 void Engine::ResumeRoutines(bool endOfFrame) {
     const TimeState& t = timeState;
-    const size_t count = routineOrder.size();
-    for (size_t i = 0; i < count; ++i) {
-        RoutineRecord* record = routineOrder[i];
-        if (!record || record->done || record->running) continue;
-        bool ready = false;
-        if (endOfFrame) {
-            ready = record->kind == WaitKind::EndOfFrame && record->frame <= t.frameCount;
-        } else {
-            const bool later = t.frameCount > record->frame;
-            switch (record->kind) {
-                case WaitKind::NextFrame:
-                    ready = later;
-                    break;
-                case WaitKind::GameTime:
-                    ready = later && t.time + TimeEpsilon >= record->until;
-                    break;
-                case WaitKind::RealTime:
-                    ready = later && t.realtimeSinceStartup + TimeEpsilon >= record->until;
-                    break;
-                case WaitKind::Until:
-                case WaitKind::While:
-                    if (later) {
-                        bool value = false;
-                        if (!Guarded([&] { value = record->predicate ? record->predicate() : true; })) {
-                            FinishRoutine(*record);
-                            continue;
-                        }
-                        ready = record->kind == WaitKind::Until ? value : !value;
-                    }
-                    break;
-                case WaitKind::Routine:
-                    ready = !IsRoutineRunning(record->awaited);
-                    break;
-                default:
-                    break;
+    if (endOfFrame) {
+        std::vector<RoutineQueues::Entry>& waiting = routineQueues.EndOfFrame();
+        const size_t count = waiting.size();
+        size_t kept = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const RoutineQueues::Entry entry = waiting[i];
+            if (!RoutineQueues::IsCurrent(entry)) continue;
+            RoutineRecord& record = *entry.record;
+            if (!record.done && !record.running && record.frame <= t.frameCount) Resume(record);
+            if (RoutineQueues::IsCurrent(entry)) waiting[kept++] = entry;
+        }
+        waiting.resize(kept);
+        return;
+    }
+    // The routines tested each frame and those whose deadline has come, merged in start order:
+    // the order a walk of every routine would resume them in.
+    std::vector<RoutineQueues::Entry>& waiting = routineQueues.PerFrame();
+    dueRoutines.clear();
+    routineQueues.TakeDue(t.time, t.realtimeSinceStartup, t.frameCount, dueRoutines);
+    const size_t count = waiting.size();
+    size_t kept = 0;
+    size_t nextDue = 0;
+    for (size_t i = 0; i < count || nextDue < dueRoutines.size();) {
+        if (nextDue < dueRoutines.size() &&
+            (i == count || dueRoutines[nextDue].sequence < waiting[i].sequence)) {
+            const RoutineQueues::Entry entry = dueRoutines[nextDue++];
+            if (!RoutineQueues::IsCurrent(entry)) continue;  // stopped since it came due
+            RoutineRecord& record = *entry.record;
+            if (record.done || record.running) continue;
+            record.predicate = nullptr;
+            Resume(record);
+            continue;
+        }
+        const RoutineQueues::Entry entry = waiting[i++];
+        if (!RoutineQueues::IsCurrent(entry)) continue;
+        ResumeIfReady(*entry.record);
+        if (RoutineQueues::IsCurrent(entry)) waiting[kept++] = entry;
+    }
+    waiting.resize(kept);
+}
+
+void Engine::ResumeIfReady(RoutineRecord& record) {
+    const TimeState& t = timeState;
+    if (record.done || record.running) return;
+    // Every wait but one on another routine begins to count from the next frame.
+    if (t.frameCount <= record.frame && record.kind != WaitKind::Routine) return;
+    bool ready = false;
+    switch (record.kind) {
+        case WaitKind::NextFrame:
+            ready = true;
+            break;
+        case WaitKind::Until:
+        case WaitKind::While: {
+            bool value = false;
+            if (!Guarded([&] { value = record.predicate ? record.predicate() : true; })) {
+                FinishRoutine(record);
+                return;
             }
+            ready = record.kind == WaitKind::Until ? value : !value;
+            break;
         }
-        if (ready) {
-            record->predicate = nullptr;
-            Resume(*record);
-        }
+        case WaitKind::Routine:
+            ready = !IsRoutineRunning(record.awaited);
+            break;
+        default:
+            break;
+    }
+    if (ready) {
+        record.predicate = nullptr;
+        Resume(record);
     }
 }
 

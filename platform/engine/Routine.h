@@ -148,8 +148,16 @@ struct RoutineRecord {
     Component* owner = nullptr;
     std::uint32_t index = 0;
     std::uint32_t generation = 0;
-    std::uint32_t orderSlot = 0;  // position in the engine's start-ordered list
+    // The owner's routines in start order, so ending them takes only their own records.
+    RoutineRecord* ownerPrevious = nullptr;
+    RoutineRecord* ownerNext = nullptr;
     WaitKind kind = WaitKind::None;
+    // Which of the engine's wait queues holds it (see RoutineQueues.h), and the ticket its entry
+    // there carries.
+    enum class Queue : std::uint8_t { None, PerFrame, EndOfFrame, GameTime, RealTime };
+    Queue queue = Queue::None;
+    std::uint64_t ticket = 0;
+    std::uint64_t sequence = 0;  // start order
     bool running = false;
     bool done = false;  // finished, failed or stopped; the frame goes at the next sweep
     bool failed = false;
