@@ -71,9 +71,11 @@ private:
     bool runsUpdate = true;
     bool runsFixedUpdate = true;
     bool runsLateUpdate = true;
-    // Positions in the engine's lists (all components, Update, FixedUpdate, LateUpdate).
-    std::uint32_t listSlots[4] = {NoSlot, NoSlot, NoSlot, NoSlot};
+    // Positions in the engine's lists: of all components, and of the Update, FixedUpdate and
+    // LateUpdate hooks.
     static constexpr std::uint32_t NoSlot = 0xFFFFFFFFu;
+    std::uint32_t liveSlot = NoSlot;
+    std::uint32_t hookSlots[3] = {NoSlot, NoSlot, NoSlot};
     friend class GameObject;
     friend class Engine;
 };

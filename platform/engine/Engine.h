@@ -185,6 +185,9 @@ public:
     void OnComponentAttached(Component& component);
     void SetObjectActive(GameObject& object, bool value);
     void SetComponentEnabled(Component& component, bool value);
+    // Brings the per-frame lists' note of whether the component runs up to date, after its
+    // start, enabled, destroyed or active-in-hierarchy state changed.
+    void RefreshHookState(Component& component);
     void Reparent(GameObject& object, GameObject* newParent, bool worldPositionStays);
 
 private:
@@ -225,16 +228,27 @@ private:
     Phase phase = Phase::Idle;
     bool shutDown = false;
     int constructionDepth = 0;
-    bool listsDirty = false;
 
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> persistent;
     std::vector<std::unique_ptr<Scene>> retiredScenes;
 
-    // Creation order; null where destroyed or (hook lists) where the class has no such hook.
-    enum HookList { All = 0, Update = 1, Fixed = 2, Late = 3 };
-    std::vector<Component*> hookLists[4];
-    std::vector<Component*>& liveComponents = hookLists[All];
+    // Every component in creation order; null where destroyed.
+    std::vector<Component*> liveComponents;
+    // The per-frame hook lists in creation order; empty where destroyed or where the class has no
+    // such hook. Beside each component sits whether it runs this frame (started, enabled, not
+    // destroyed, its object active in the hierarchy), kept up to date where those change, so the
+    // loop reads one array.
+    struct HookEntry {
+        Component* component = nullptr;
+        bool runs = false;
+    };
+    enum HookList { UpdateList = 0, FixedList = 1, LateList = 2, HookListCount = 3 };
+    std::vector<HookEntry> hookLists[HookListCount];
+    // Holes (destroyed entries) of each list not yet closed.
+    size_t liveComponentHoles = 0;
+    size_t hookListHoles[HookListCount] = {0, 0, 0};
+    size_t liveObjectHoles = 0;
     void RemoveFromList(Component& component, int list);
     template <class Hook>
     void RunHookList(int list, bool Component::*runs, Hook hook);

@@ -113,6 +113,7 @@ void Engine::DestroyNow(GameObject& object) {
         Component* component = ref.Get();
         if (!component || component->destroyed) continue;
         component->destroyed = true;
+        RefreshHookState(*component);
         if (component->awoken) Guarded([&] { component->OnDestroy(); });
     }
     for (auto& ref : components) {
@@ -135,6 +136,7 @@ void Engine::DestroyComponentNow(Component& component) {
     }
     StopRoutinesOf(component);
     component.destroyed = true;
+    RefreshHookState(component);
     if (component.awoken) Guarded([&] { component.OnDestroy(); });
     StopRoutinesOf(component);
     ForgetComponent(component);
@@ -151,9 +153,13 @@ void Engine::DestroyComponentNow(Component& component) {
 
 void Engine::ForgetComponent(Component& component) {
     component.destroyed = true;
-    for (int list = 0; list < 4; ++list) RemoveFromList(component, list);
+    for (int list = 0; list < HookListCount; ++list) RemoveFromList(component, list);
+    if (component.liveSlot < liveComponents.size() && liveComponents[component.liveSlot] == &component) {
+        liveComponents[component.liveSlot] = nullptr;
+        ++liveComponentHoles;
+    }
+    component.liveSlot = Component::NoSlot;
     component.Invalidate();
-    listsDirty = true;
 }
 
 void Engine::ForgetObject(GameObject& object) {
@@ -162,10 +168,11 @@ void Engine::ForgetObject(GameObject& object) {
             StopRoutinesOf(*component);
             ForgetComponent(*component);
         }
-    if (object.liveSlot < liveObjects.size() && liveObjects[object.liveSlot] == &object)
+    if (object.liveSlot < liveObjects.size() && liveObjects[object.liveSlot] == &object) {
         liveObjects[object.liveSlot] = nullptr;
+        ++liveObjectHoles;
+    }
     object.Invalidate();
-    listsDirty = true;
 }
 
 }  // namespace engine

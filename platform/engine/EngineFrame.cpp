@@ -76,6 +76,7 @@ void Engine::RunStarts() {
             continue;
         }
         component->started = true;
+        RefreshHookState(*component);
         Guarded([&] { component->Start(); });
     }
     startScratch.clear();
@@ -92,7 +93,7 @@ void Engine::RunFixedSteps() {
         t.fixedTime += fixed;
         t.inFixedStep = true;
         t.deltaTime = t.fixedDeltaTime;
-        RunHookList(Fixed, &Component::runsFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+        RunHookList(FixedList, &Component::runsFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         t.inFixedStep = false;
         t.deltaTime = frameDelta;
     }
@@ -101,54 +102,76 @@ void Engine::RunFixedSteps() {
 
 template <class Hook>
 void Engine::RunHookList(int list, bool Component::*runs, Hook hook) {
-    std::vector<Component*>& components = hookLists[list];
-    const size_t count = components.size();  // components added meanwhile wait for the next frame
+    std::vector<HookEntry>& entries = hookLists[list];
+    const size_t count = entries.size();  // components added meanwhile wait for the next frame
     for (size_t i = 0; i < count; ++i) {
-        Component* component = components[i];
-        if (!component || !component->started || !component->enabledFlag || component->destroyed ||
-            !component->owner->activeInTree)
-            continue;
+        if (!entries[i].runs) continue;
+        Component* component = entries[i].component;
         Guarded([&] { hook(*component); });
-        if (!(component->*runs) && components[i] == component) RemoveFromList(*component, list);
+        if (!(component->*runs) && entries[i].component == component) RemoveFromList(*component, list);
     }
 }
 
 void Engine::RemoveFromList(Component& component, int list) {
-    std::uint32_t& slot = component.listSlots[list];
+    std::uint32_t& slot = component.hookSlots[list];
     if (slot == Component::NoSlot) return;
-    hookLists[list][slot] = nullptr;
+    hookLists[list][slot] = {};
     slot = Component::NoSlot;
-    listsDirty = true;
+    ++hookListHoles[list];
+}
+
+void Engine::RefreshHookState(Component& component) {
+    const bool runs =
+        component.started && component.enabledFlag && !component.destroyed && component.owner->activeInTree;
+    for (int list = 0; list < HookListCount; ++list)
+        if (const std::uint32_t slot = component.hookSlots[list]; slot != Component::NoSlot)
+            hookLists[list][slot].runs = runs;
 }
 
 void Engine::RunUpdates() {
-    RunHookList(Update, &Component::runsUpdate, [](Component& c) { c.Update(); });
+    RunHookList(UpdateList, &Component::runsUpdate, [](Component& c) { c.Update(); });
 }
 
 void Engine::RunLateUpdates() {
-    RunHookList(Late, &Component::runsLateUpdate, [](Component& c) { c.LateUpdate(); });
+    RunHookList(LateList, &Component::runsLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
-void Engine::CompactLists() {
-    if (!listsDirty) return;
-    listsDirty = false;
-    for (int list = 0; list < 4; ++list) {
-        std::vector<Component*>& components = hookLists[list];
-        size_t kept = 0;
-        for (Component* component : components)
-            if (component) {
-                component->listSlots[list] = static_cast<std::uint32_t>(kept);
-                components[kept++] = component;
-            }
-        components.resize(kept);
-    }
-    size_t keptObjects = 0;
-    for (GameObject* object : liveObjects)
-        if (object) {
-            object->liveSlot = static_cast<std::uint32_t>(keptObjects);
-            liveObjects[keptObjects++] = object;
+namespace {
+
+// Closes the holes of a list once they are a sixteenth of it: the walks skip holes, and one
+// destroyed object among many costs no walk of them all.
+bool WorthCompacting(size_t holes, size_t size) {
+    return holes > 0 && holes * 16 >= size;
+}
+
+// Keeps the filled entries in order and tells each its new position.
+template <class Entry, class IsFilled, class SetSlot>
+void Compact(std::vector<Entry>& list, size_t& holes, IsFilled isFilled, SetSlot setSlot) {
+    if (!WorthCompacting(holes, list.size())) return;
+    size_t kept = 0;
+    for (const Entry& entry : list)
+        if (isFilled(entry)) {
+            setSlot(entry, static_cast<std::uint32_t>(kept));
+            list[kept++] = entry;
         }
-    liveObjects.resize(keptObjects);
+    list.resize(kept);
+    holes = 0;
+}
+
+}  // namespace
+
+void Engine::CompactLists() {
+    Compact(
+        liveComponents, liveComponentHoles, [](Component* component) { return component != nullptr; },
+        [](Component* component, std::uint32_t slot) { component->liveSlot = slot; });
+    for (int list = 0; list < HookListCount; ++list)
+        Compact(
+            hookLists[list], hookListHoles[list],
+            [](const HookEntry& entry) { return entry.component != nullptr; },
+            [list](const HookEntry& entry, std::uint32_t slot) { entry.component->hookSlots[list] = slot; });
+    Compact(
+        liveObjects, liveObjectHoles, [](GameObject* object) { return object != nullptr; },
+        [](GameObject* object, std::uint32_t slot) { object->liveSlot = slot; });
 }
 
 }  // namespace engine

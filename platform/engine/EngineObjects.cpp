@@ -73,9 +73,11 @@ GameObject& Engine::Instantiate(const TemplateBuilder& builder, std::string name
 }
 
 void Engine::OnComponentAttached(Component& component) {
-    for (int list = 0; list < 4; ++list) {
-        component.listSlots[list] = static_cast<std::uint32_t>(hookLists[list].size());
-        hookLists[list].push_back(&component);
+    component.liveSlot = static_cast<std::uint32_t>(liveComponents.size());
+    liveComponents.push_back(&component);
+    for (int list = 0; list < HookListCount; ++list) {
+        component.hookSlots[list] = static_cast<std::uint32_t>(hookLists[list].size());
+        hookLists[list].push_back({&component, false});  // runs once started
     }
     if (constructionDepth > 0) {
         pendingAwake.emplace_back(&component);
@@ -154,6 +156,7 @@ void Engine::SetObjectActive(GameObject& object, bool value) {
 void Engine::SetComponentEnabled(Component& component, bool value) {
     if (component.enabledFlag == value || component.destroyed) return;
     component.enabledFlag = value;
+    RefreshHookState(component);
     if (!component.awoken || !component.owner->activeInTree) return;
     if (value && !component.enableNotified) {
         component.enableNotified = true;

@@ -105,7 +105,10 @@ void GameObject::AttachTransform(std::unique_ptr<Transform> fresh) {
 }
 
 void GameObject::RefreshActiveInHierarchy(bool parentActive) {
+    const bool was = activeInTree;
     activeInTree = parentActive && activeFlag;
+    if (activeInTree != was)
+        for (const auto& component : components) ownerEngine->RefreshHookState(*component);
     for (auto& child : childObjects) child->RefreshActiveInHierarchy(activeInTree);
 }
 
