@@ -26,26 +26,34 @@ void Engine::Attach(std::unique_ptr<GameObject> object, GameObject* parent, Scen
     if (parent) {
         attached.parentObject = parent;
         attached.ownerScene = nullptr;
+        attached.siblingHint = static_cast<std::uint32_t>(parent->childObjects.size());
         parent->childObjects.push_back(std::move(object));
         attached.RefreshActiveInHierarchy(parent->activeInTree);
     } else {
         attached.parentObject = nullptr;
         attached.ownerScene = scene;
+        attached.siblingHint = static_cast<std::uint32_t>(scene->roots.size());
         scene->roots.push_back(std::move(object));
         attached.RefreshActiveInHierarchy(true);
     }
 }
 
 std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
-    auto& siblings = object.parentObject ? object.parentObject->childObjects : object.ownerScene->roots;
-    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
-        if (it->get() == &object) {
-            std::unique_ptr<GameObject> held = std::move(*it);
-            siblings.erase(it);
-            return held;
+    const auto detachFrom = [&object](auto& siblings) -> std::unique_ptr<GameObject> {
+        // Where it was put, else from the front: both ends of the list cost nothing to search, the
+        // front for a teardown going front to back.
+        size_t at = object.siblingHint;
+        if (at >= siblings.size() || siblings[at].get() != &object) {
+            at = 0;
+            while (at < siblings.size() && siblings[at].get() != &object) ++at;
+            if (at == siblings.size()) return nullptr;
         }
-    }
-    return nullptr;
+        std::unique_ptr<GameObject> held = std::move(siblings[at]);
+        siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(at));
+        return held;
+    };
+    return object.parentObject ? detachFrom(object.parentObject->childObjects)
+                               : detachFrom(object.ownerScene->roots);
 }
 
 Scene* Engine::SceneOf(const GameObject& object) const {

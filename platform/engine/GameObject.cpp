@@ -18,21 +18,29 @@ void GameObject::SetActive(bool value) {
 }
 
 int GameObject::GetSiblingIndex() const {
-    const auto& siblings = parentObject ? parentObject->childObjects : ownerScene->roots;
-    for (size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == this) return static_cast<int>(i);
-    return 0;
+    const auto indexIn = [this](const auto& siblings) {
+        for (size_t i = 0; i < siblings.size(); ++i)
+            if (siblings[i].get() == this) return static_cast<int>(i);
+        return 0;
+    };
+    return parentObject ? indexIn(parentObject->childObjects) : indexIn(ownerScene->roots);
 }
 
 void GameObject::SetSiblingIndex(int index) {
-    auto& siblings = parentObject ? parentObject->childObjects : ownerScene->roots;
     const int from = GetSiblingIndex();
-    if (index < 0) index = 0;
-    if (index >= static_cast<int>(siblings.size())) index = static_cast<int>(siblings.size()) - 1;
-    if (from == index) return;
-    auto self = std::move(siblings[static_cast<size_t>(from)]);
-    siblings.erase(siblings.begin() + from);
-    siblings.insert(siblings.begin() + index, std::move(self));
+    const auto moveIn = [&](auto& siblings) {
+        if (index < 0) index = 0;
+        if (index >= static_cast<int>(siblings.size())) index = static_cast<int>(siblings.size()) - 1;
+        if (from == index) return;
+        auto self = std::move(siblings[static_cast<size_t>(from)]);
+        siblings.erase(siblings.begin() + from);
+        siblings.insert(siblings.begin() + index, std::move(self));
+        siblingHint = static_cast<std::uint32_t>(index);
+    };
+    if (parentObject)
+        moveIn(parentObject->childObjects);
+    else
+        moveIn(ownerScene->roots);
 }
 
 void GameObject::SetAsLastSibling() {

@@ -142,6 +142,8 @@ private:
     Transform* objectTransform = nullptr;  // owned among the components
     Scene* ownerScene = nullptr;           // set on roots only
     std::uint32_t liveSlot = 0;            // position in the engine's list of objects
+    // Where the object was last put among its siblings, where a removal looks first.
+    std::uint32_t siblingHint = 0;
     std::vector<std::unique_ptr<GameObject>> childObjects;
     std::vector<std::unique_ptr<Component>> components;
     friend class Engine;

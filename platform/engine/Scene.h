@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,7 +31,8 @@ public:
 private:
     std::string sceneName;
     int index;
-    std::vector<std::unique_ptr<GameObject>> roots;
+    // A deque, so that a teardown going front to back takes each root off in constant time.
+    std::deque<std::unique_ptr<GameObject>> roots;
     friend class Engine;
     friend class GameObject;
 };
