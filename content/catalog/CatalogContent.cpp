@@ -1,9 +1,12 @@
 #include "content/catalog/CatalogContent.h"
 
 #include "core/catalog/CharacterManager.h"
+#include "core/catalog/CharacterSet.h"
 #include "core/catalog/ContentCheck.h"
 #include "core/catalog/DynamicAssetManager.h"
 #include "core/catalog/StageManager.h"
+#include "core/catalog/StageSet.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
@@ -11,22 +14,40 @@
 
 namespace content {
 
+CheckedContent* FindCheckedContent() {
+    engine::Engine* running = engine::Engine::TryCurrent();
+    CheckedContent* kept = running ? running->FindService<CheckedContent>() : nullptr;
+    return kept && kept->resources == engine::Resources::Root() ? kept : nullptr;
+}
+
 void AddCatalogManagers(engine::GameObject& hub) {
+    std::shared_ptr<core::CharacterSet> heroSet;
+    std::shared_ptr<core::StageSet> stageSet;
+    if (CheckedContent* kept = FindCheckedContent(); kept && !kept->handedToCatalogues) {
+        kept->handedToCatalogues = true;
+        heroSet = kept->heroes;
+        stageSet = kept->stages;
+    }
+    if (!heroSet) heroSet = engine::Resources::Load<core::CharacterSet>(core::ContentCheck::kCharacterSet);
+    if (!stageSet) stageSet = engine::Resources::Load<core::StageSet>(core::ContentCheck::kStageSet);
     auto& assets = hub.AddComponent<core::DynamicAssetManager>();
     auto& heroes = hub.AddComponent<core::CharacterManager>();
-    heroes.SetCharacterSet(engine::Resources::Load<core::CharacterSet>(core::ContentCheck::CharacterSetPath));
+    heroes.SetCharacterSet(std::move(heroSet));
     heroes.SetAssetManager(&assets);
     auto& stages = hub.AddComponent<core::StageManager>();
-    stages.SetStageSet(engine::Resources::Load<core::StageSet>(core::ContentCheck::StageSetPath));
+    stages.SetStageSet(std::move(stageSet));
     stages.SetAssetManager(&assets);
 }
 
 bool CheckContent() {
-    const std::vector<std::string> problems = core::ContentCheck::Run(
-        engine::Resources::Root().parent_path(),
-        engine::Settings::GetString(core::DynamicAssetManager::BundleBaseSetting, ""));
-    if (problems.empty()) return true;
-    engine::Log::Error(core::ContentCheck::Describe(problems));
+    const std::filesystem::path resources = engine::Resources::Root();
+    core::ContentCheck::Outcome outcome = core::ContentCheck::Check(
+        resources.parent_path(),
+        engine::Settings::GetString(core::DynamicAssetManager::kBundleBaseSetting, ""));
+    if (engine::Engine* running = engine::Engine::TryCurrent())
+        running->Service<CheckedContent>() = {resources, outcome.heroes, outcome.stages, false};
+    if (outcome.problems.empty()) return true;
+    engine::Log::Error(core::ContentCheck::Describe(outcome.problems));
     return false;
 }
 

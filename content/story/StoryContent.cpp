@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "content/catalog/CatalogContent.h"
+#include "content/catalog/CatalogContent.h"
 #include "core/modes/StoryChapterTemplate.h"
 #include "core/modes/StoryContentCheck.h"
 #include "core/modes/StoryModeManager.h"
@@ -18,6 +20,16 @@ namespace {
 std::vector<std::string>& Names() {
     static std::vector<std::string> names;
     return names;
+}
+
+// The chapters as last registered, and where they were read, for the story check to use.
+struct RegisteredFolder {
+    std::filesystem::path from;
+    core::StoryChapterFolder folder;
+};
+RegisteredFolder& Registered() {
+    static RegisteredFolder registered;
+    return registered;
 }
 
 // The packed chapters; a development build whose packing does not carry them yet reads them
@@ -37,7 +49,10 @@ const std::vector<std::string>& RegisterStoryChapterTemplates() {
     std::vector<std::string>& names = Names();
     for (const std::string& name : names) engine::TemplateRegistry::Remove(name);
     names.clear();
-    const core::StoryChapterFolder folder = core::StoryChapterFolder::Load(StoryFolder());
+    RegisteredFolder& registered = Registered();
+    registered.from = StoryFolder();
+    registered.folder = core::StoryChapterFolder::Load(registered.from);
+    const core::StoryChapterFolder& folder = registered.folder;
     for (const std::string& problem : folder.problems) engine::Log::Error("[StoryContent] " + problem);
     for (const std::shared_ptr<core::StoryChapterTemplate>& chapter : folder.chapters) {
         names.push_back(chapter->TemplateName());
@@ -58,7 +73,16 @@ void AddStoryModeManager(engine::GameObject& hub) {
 
 bool CheckStoryContent() {
     const std::filesystem::path contentDirectory = engine::Resources::Root().parent_path();
-    const std::vector<std::string> problems = core::StoryContentCheck::Run(StoryFolder(), contentDirectory);
+    const std::filesystem::path storyFolder = StoryFolder();
+    // The chapters registered and the sets the content check read, when they come from here.
+    const CheckedContent* kept = FindCheckedContent();
+    const RegisteredFolder& registered = Registered();
+    std::vector<std::string> problems;
+    if (kept && registered.from == storyFolder)
+        problems = core::StoryContentCheck::Run(registered.folder, storyFolder, kept->heroes.get(),
+                                                kept->stages.get());
+    else
+        problems = core::StoryContentCheck::Run(storyFolder, contentDirectory);
     if (problems.empty()) return true;
     engine::Log::Error(core::StoryContentCheck::Describe(problems));
     return false;

@@ -25,7 +25,7 @@ public:
     Checker(const fs::path& contentFolder, const std::string& bundleBaseUri)
         : content(contentFolder), resources(contentFolder / "resources"), bundleBase(bundleBaseUri) {}
 
-    std::vector<std::string> Run() {
+    ContentCheck::Outcome Run() {
         if (bundleBase.empty()) {
             bundles = content / "bundles";
         } else if (DynamicAssetManager::IsFileAddress(bundleBase)) {
@@ -38,9 +38,13 @@ public:
         }
         const auto media = LoadSet<MediaLibrary>(ContentCheck::MediaLibraryPath);
         library = media.get();
-        if (const auto heroes = LoadSet<CharacterSet>(ContentCheck::CharacterSetPath)) CheckHeroes(*heroes);
-        if (const auto stages = LoadSet<StageSet>(ContentCheck::StageSetPath)) CheckStages(*stages);
-        return std::move(problems);
+        ContentCheck::Outcome outcome;
+        outcome.heroes = LoadSet<CharacterSet>(ContentCheck::kCharacterSet);
+        if (outcome.heroes) CheckHeroes(*outcome.heroes);
+        outcome.stages = LoadSet<StageSet>(ContentCheck::kStageSet);
+        if (outcome.stages) CheckStages(*outcome.stages);
+        outcome.problems = std::move(problems);
+        return outcome;
     }
 
 private:
@@ -234,6 +238,11 @@ private:
 
 std::vector<std::string> ContentCheck::Run(const fs::path& contentDirectory,
                                            const std::string& bundleBaseUri) {
+    return Check(contentDirectory, bundleBaseUri).problems;
+}
+
+ContentCheck::Outcome ContentCheck::Check(const fs::path& contentDirectory,
+                                          const std::string& bundleBaseUri) {
     return Checker(contentDirectory, bundleBaseUri).Run();
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace core {
+
+class CharacterSet;
+class StageSet;
 
 // Checks a packed content directory (its "resources" folder and its "bundles" of .vqb files)
 // before the game relies on it: the hero and stage sets read, identifiers are unique, heroes 1, 17
@@ -24,6 +28,15 @@ public:
     // address is a web one, whose bundles are downloaded when needed, so none is demanded here.
     static std::vector<std::string> Run(const std::filesystem::path& contentDirectory,
                                         const std::string& bundleBaseUri = {});
+    // As Run, with the hero and stage sets it read (null where one does not read), so that the
+    // start-up hands them on instead of reading the files again.
+    struct Outcome {
+        std::vector<std::string> problems;
+        std::shared_ptr<CharacterSet> heroes;
+        std::shared_ptr<StageSet> stages;
+    };
+    static Outcome Check(const std::filesystem::path& contentDirectory,
+                         const std::string& bundleBaseUri = {});
     // The problems as one message for the log or the terminal.
     static std::string Describe(const std::vector<std::string>& problems);
 };

@@ -107,7 +107,6 @@ std::vector<std::string> StoryContentCheck::CheckChapter(const StoryChapterTempl
 
 std::vector<std::string> StoryContentCheck::Run(const fs::path& storyFolder,
                                                 const fs::path& contentDirectory) {
-    std::vector<std::string> problems;
     const fs::path resources = contentDirectory / "resources";
     const auto heroes = std::static_pointer_cast<CharacterSet>(
         engine::Resources::LoadFrom(resources, ContentCheck::CharacterSetPath,
@@ -116,6 +115,12 @@ std::vector<std::string> StoryContentCheck::Run(const fs::path& storyFolder,
     const auto stages = std::static_pointer_cast<StageSet>(
         engine::Resources::LoadFrom(resources, ContentCheck::StageSetPath, engine::AssetType::Of<StageSet>())
             .asset);
+    return Run(StoryChapterFolder::Load(storyFolder), storyFolder, heroes.get(), stages.get());
+}
+
+std::vector<std::string> StoryContentCheck::Run(const StoryChapterFolder& folder, const fs::path& storyFolder,
+                                                const CharacterSet* heroes, const StageSet* stages) {
+    std::vector<std::string> problems;
     if (!heroes)
         problems.push_back(std::string(ContentCheck::CharacterSetPath) +
                            ": the hero catalogue does not read.");
@@ -128,7 +133,6 @@ std::vector<std::string> StoryContentCheck::Run(const fs::path& storyFolder,
     if (stages)
         for (const GameStage& stage : stages->Stages()) stageIdentifiers.push_back(stage.Identifier());
 
-    const StoryChapterFolder folder = StoryChapterFolder::Load(storyFolder);
     problems.insert(problems.end(), folder.problems.begin(), folder.problems.end());
     if (static_cast<int>(folder.chapters.size()) < MinimumChapters)
         problems.push_back(storyFolder.filename().string() + ": " + std::to_string(folder.chapters.size()) +

@@ -6,7 +6,10 @@
 
 namespace core {
 
+class CharacterSet;
+class StageSet;
 class StoryChapterTemplate;
+struct StoryChapterFolder;
 
 // Checks the story's chapter documents before the game relies on them: every document reads; at
 // least six chapters (the menu takes more than five completed ones for the whole story) with the
@@ -22,6 +25,10 @@ public:
     // Against the hero and stage sets of the content directory's resources. Empty when sound.
     static std::vector<std::string> Run(const std::filesystem::path& storyFolder,
                                         const std::filesystem::path& contentDirectory);
+    // As Run, on chapters and sets read already (a set that did not read is null).
+    static std::vector<std::string> Run(const StoryChapterFolder& folder,
+                                        const std::filesystem::path& storyFolder, const CharacterSet* heroes,
+                                        const StageSet* stages);
     // The rules within one chapter, given the catalogues' identifiers.
     static std::vector<std::string> CheckChapter(const StoryChapterTemplate& chapter,
                                                  const std::vector<int>& heroIdentifiers,
