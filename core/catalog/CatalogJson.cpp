@@ -18,7 +18,7 @@ engine::Material ReadMaterial(const engine::Json& object, std::string_view key) 
 }
 
 engine::Color ReadColor(const engine::Json& object, std::string_view key, engine::Color fallback) {
-    const engine::Json color = engine::ReadObject(object, key);
+    const engine::Json& color = engine::ReadObject(object, key);
     return engine::Color(engine::ReadField(color, "r", fallback.r), engine::ReadField(color, "g", fallback.g),
                          engine::ReadField(color, "b", fallback.b),
                          engine::ReadField(color, "a", fallback.a));

@@ -26,7 +26,7 @@ std::shared_ptr<CharacterSet> CharacterSet::Decode(const engine::Json& data, eng
     set->defaultAnimations = reader.OptionalReference<GameCharacterAnimations>(data, "defaultAnimations");
     set->defaultRegularMoveSet =
         reader.OptionalReference<GameCharacterRegularMoveSet>(data, "defaultRegularMoveSet");
-    const engine::Json list = engine::ReadObject(data, "gameCharacters");
+    const engine::Json& list = engine::ReadObject(data, "gameCharacters");
     const engine::Json* values = engine::detail::FindField(list, "values");
     if (values == nullptr) return set;
     if (!values->is_array()) engine::detail::ThrowWrongType({"gameCharacters.values"}, "array", *values);

@@ -7,7 +7,7 @@ namespace core {
 namespace {
 
 std::set<std::string> ReadNames(const engine::Json& data, std::string_view key) {
-    const engine::Json list = engine::ReadObject(data, key);
+    const engine::Json& list = engine::ReadObject(data, key);
     const std::vector<std::string> names = engine::ReadField(list, "values", std::vector<std::string>{});
     return {names.begin(), names.end()};
 }

@@ -10,7 +10,7 @@ void StageSet::Clean() {
 
 std::shared_ptr<StageSet> StageSet::Decode(const engine::Json& data, engine::AssetReader&) {
     auto set = std::make_shared<StageSet>();
-    const engine::Json list = engine::ReadObject(data, "gameStages");
+    const engine::Json& list = engine::ReadObject(data, "gameStages");
     const engine::Json* values = engine::detail::FindField(list, "values");
     if (values == nullptr) return set;
     if (!values->is_array()) engine::detail::ThrowWrongType({"gameStages.values"}, "array", *values);

@@ -113,9 +113,10 @@ void Decode(const Json& value, const FieldPath& path, std::string& out) {
 
 }  // namespace detail
 
-Json ReadObject(const Json& object, std::string_view key) {
+const Json& ReadObject(const Json& object, std::string_view key) {
+    static const Json empty = Json::object();
     const Json* value = detail::FindField(object, key);
-    if (value == nullptr) return Json::object();
+    if (value == nullptr) return empty;
     if (!value->is_object()) detail::ThrowWrongType(detail::FieldPath{key}, "object", *value);
     return *value;
 }
@@ -135,10 +136,38 @@ std::string ParseErrorText(const nlohmann::json::exception& error) {
     return std::string(text);
 }
 
+// Whether no array or object of the text opens inside maxDepth others, counted as the parser
+// would meet them (brackets inside strings do not count). A text that is no JSON at all may pass:
+// the parser then finds what is wrong with it.
+bool NestsWithin(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (depth >= maxDepth) return false;
+            ++depth;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 utility::Result<Json> ParseJson(std::string_view text, int maxDepth) noexcept {
     try {
+        // Content files are shallow: they go through the plain parser, much faster than one
+        // that stops to count at every array and object.
+        if (NestsWithin(text, maxDepth)) return Json::parse(text.begin(), text.end());
         // The parser counts the arrays and objects that enclose the one it starts.
         const Json::parser_callback_t limit = [maxDepth](int depth, Json::parse_event_t event, Json&) {
             if ((event == Json::parse_event_t::array_start || event == Json::parse_event_t::object_start) &&

@@ -88,7 +88,8 @@ T ReadField(const Json& object, std::string_view key, T defaultValue) {
 }
 
 // A nested record: an empty object when missing or null, JsonDecodeError when it isn't an object.
-Json ReadObject(const Json& object, std::string_view key);
+// The record is the one inside `object` (not a copy), so it lives as long as that.
+const Json& ReadObject(const Json& object, std::string_view key);
 
 // How deep arrays and objects may nest in a document read from outside the program (saves, cloud
 // saved games, the save server's answers, bundles, resources). The game's own documents stay far

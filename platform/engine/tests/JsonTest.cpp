@@ -310,6 +310,29 @@ INSTANTIATE_TEST_SUITE_P(Depths, JsonParseDepth,
                                            DepthCase{"HundredThousandArrays", 100000, false, false}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+TEST(JsonParse, BracketsInsideStringsDoNotCountTowardsTheLimit) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"brackets in a string", R"(["[[[[[[", 1])", true},
+        {"an escaped quote keeps the string open", R"(["\"[[[", {"a": "]]]]"}])", true},
+        {"the whole document a string", R"("]]][[[")", true},
+        {"three arrays deep", R"([[["x"]]])", false},
+        {"an escaped backslash ends the string before the arrays", R"(["\\", [[1]]])", false},
+        {"closing brackets in a string", R"(["]]", [[1]]])", false},
+    };
+    for (const Case& c : cases) {
+        const utility::Result<Json> parsed = ParseJson(c.text, 2);
+        EXPECT_EQ(parsed.Ok(), c.reads) << c.name;
+        if (!c.reads && !parsed.Ok()) {
+            EXPECT_EQ(parsed.Error(), "arrays and objects nest deeper than 2 levels") << c.name;
+        }
+    }
+}
+
 TEST(JsonParse, TheLimitCountsNestingNotSiblings) {
     std::string text = "[";
     for (int i = 0; i < 10000; ++i) text += (i ? ",[[1]]" : "[[1]]");
