@@ -12,6 +12,7 @@
 #include "core/catalog/StageDefinition.h"
 #include "core/catalog/StageSet.h"
 #include "platform/engine/resources/AssetBundle.h"
+#include "platform/engine/resources/AssetHandover.h"
 #include "platform/engine/resources/Resources.h"
 
 namespace core {
@@ -190,7 +191,8 @@ private:
             }
             // Bundles from the web are fetched when needed; nothing of them is here to check.
             if (!bundles) return;
-            const engine::AssetBundleResult bundle = engine::AssetBundle::LoadFromFile(*bundles / uri);
+            const fs::path bundleFile = *bundles / uri;
+            const engine::AssetBundleResult bundle = engine::AssetBundle::LoadFromFile(bundleFile);
             if (!bundle) {
                 Report(file, entry, "the bundle cannot be read: " + bundle.Error());
                 return;
@@ -204,6 +206,9 @@ private:
                 return;
             }
             definition = std::static_pointer_cast<Definition>(result.asset);
+            // The game's first request for it takes it rather than reading the bundle again.
+            if (engine::AssetHandover* handover = engine::AssetHandover::Current())
+                handover->Keep(bundleFile, path.assetName, engine::AssetType::Of<Definition>(), result.asset);
         }
         CheckHandles(*definition, file, entry);
     }

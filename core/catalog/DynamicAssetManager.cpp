@@ -15,6 +15,7 @@
 #include "platform/engine/Settings.h"
 #include "platform/engine/net/HttpClient.h"
 #include "platform/engine/resources/AssetBundle.h"
+#include "platform/engine/resources/AssetHandover.h"
 #include "platform/engine/resources/BundleFormat.h"
 #include "platform/engine/resources/Resources.h"
 #include "utility/Exceptions.h"
@@ -264,6 +265,15 @@ engine::Routine DynamicAssetManager::BundleRoutine(std::string bundleUri, std::s
         std::error_code code;
         if (file && fs::is_regular_file(*file, code)) {
             target = *file;
+            // Decoded already by the start-up's content check: taken, not read again.
+            if (engine::AssetHandover* handover = engine::AssetHandover::Current())
+                if (engine::AssetPtr asset = handover->Take(target, assetName, type)) {
+                    co_await engine::NextFrame();  // never answer inside the call that asked
+                    OnAssetLoadSuccess.Raise(identifier, asset);
+                    engine::Log::Info(std::string(kPrefix) + "The asset '" + assetName +
+                                      "' from bundle at uri '" + address + "' was loaded successfully.");
+                    co_return;
+                }
         } else {
             co_await engine::NextFrame();  // never answer inside the call that asked
             FailBundleLoad(address, assetName,
