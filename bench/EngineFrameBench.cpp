@@ -16,9 +16,9 @@
 #include "testsupport/TestEngine.h"
 
 // The engine's frame and teardown at growing sizes, each beside a bare loop of the same work, with
-// the ratio of the two. The bare frame calls the very same components' Update through a plain
-// array of pointers and checks one deadline queue for the sleeping routines, so the ratio is what
-// the engine's bookkeeping costs on top of the game's own calls.
+// the ratio of the two. The bare frame makes the same virtual Update calls on the very same
+// components through a plain array of pointers and checks one deadline queue for the sleeping
+// routines, so the ratio is what the engine's bookkeeping costs on top of the game's own calls.
 
 namespace {
 
@@ -29,11 +29,18 @@ double SecondsSince(SteadyClock::time_point begin) {
     return std::chrono::duration<double>(SteadyClock::now() - begin).count();
 }
 
-// A behaviour with a little per-frame work. Update is public so the bare loop can call it.
+// A behaviour with a little per-frame work.
 class Spinner : public engine::Component {
 public:
     float angle = 0;
+
+protected:
     void Update() override { angle += 90.0f * engine::Time::deltaTime(); }
+};
+
+// The call the engine makes: Component's virtual Update, on a component of any class.
+struct UpdateHook : engine::Component {
+    static constexpr void (engine::Component::*Call)() = &UpdateHook::Update;
 };
 
 // A routine that waits far longer than the benchmark runs.
@@ -48,7 +55,7 @@ private:
 };
 
 // N objects, each with an updating component and a component whose routine sleeps on game time.
-void Populate(engine::Engine& engine, int count, std::vector<Spinner*>* spinners = nullptr) {
+void Populate(engine::Engine& engine, int count, std::vector<engine::Component*>* spinners = nullptr) {
     for (int i = 0; i < count; ++i) {
         engine::GameObject& object = engine.CreateGameObject("Object " + std::to_string(i));
         Spinner& spinner = object.AddComponent<Spinner>();
@@ -64,12 +71,12 @@ void PopulateSleepers(engine::Engine& engine, int count) {
 
 // The bare frame: the same Update calls, and the one check a deadline queue needs per frame.
 struct BareFrame {
-    std::vector<Spinner*> spinners;
+    std::vector<engine::Component*> spinners;
     std::priority_queue<double, std::vector<double>, std::greater<>> deadlines;
     double now = 0;
 
     void Run() {
-        for (Spinner* spinner : spinners) spinner->Update();
+        for (engine::Component* spinner : spinners) (spinner->*UpdateHook::Call)();
         now += FrameTime;
         if (!deadlines.empty() && deadlines.top() <= now) deadlines.pop();
     }
