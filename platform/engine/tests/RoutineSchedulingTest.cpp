@@ -240,7 +240,9 @@ INSTANTIATE_TEST_SUITE_P(
                                            });
                                        },
                                        {"first resumed", "victim gone", "replacement started"}}),
-    [](const ::testing::TestParamInfo<WhileWaitingCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<WhileWaitingCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 TEST(RoutineScheduling, StoppingAQueuedRoutineBeforeItIsDueEndsIt) {
     Journal journal;

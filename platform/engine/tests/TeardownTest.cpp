@@ -21,7 +21,7 @@ using Journal = std::vector<std::string>;
 // Notes its hooks and its C++ destructor ("label.~").
 class Noting : public Component {
 public:
-    Noting(Journal& journal, std::string label) : journal(journal), label(std::move(label)) {}
+    Noting(Journal& into, std::string name) : journal(into), label(std::move(name)) {}
     ~Noting() override { journal.push_back(label + ".~"); }
     std::function<void()> onDestroy;
 
@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeSceneTeardown,
                                                             e.LoadScene("Empty");
                                                             e.Step(0.1f);
                                                         }}),
-                         [](const ::testing::TestParamInfo<TeardownCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<TeardownCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 // A scene of many roots with routines goes whole, every routine with it.

@@ -19,7 +19,7 @@ namespace {
 
 class Counter : public Component {
 public:
-    explicit Counter(int& updates) : updates(updates) {}
+    explicit Counter(int& count) : updates(count) {}
 
 protected:
     void Update() override { ++updates; }
@@ -123,6 +123,6 @@ INSTANTIATE_TEST_SUITE_P(
         UpdateCase{"ComponentDestroyedAtOnce", [](Objects& s) { s.engine.DestroyImmediate(&s.counter); }, 0},
         UpdateCase{"ObjectDestroyedAtOnce", [](Objects& s) { s.engine.DestroyImmediate(&s.object); }, 0},
         UpdateCase{"ParentDestroyedAtOnce", [](Objects& s) { s.engine.DestroyImmediate(&s.parent); }, 0}),
-    [](const ::testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<UpdateCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
