@@ -205,7 +205,11 @@ void BM_EngineShutdown(benchmark::State& state) {
         auto engine = std::make_unique<testsupport::TestEngine>();
         Populate(*engine, count);
         engine->Step(FrameTime);
-        if (engine->RunningRoutineCount() != count) state.SkipWithError("the routines did not start");
+        if (engine->RunningRoutineCount() != count) {
+            state.SkipWithError(
+                "the routines did not start");  // the timer stays paused: no more timing calls
+            return;
+        }
         state.ResumeTiming();
         const auto begin = SteadyClock::now();
         engine->Shutdown();
@@ -238,14 +242,22 @@ void BM_SceneUnload(benchmark::State& state) {
         engine->LoadScene("Crowd");
         engine->Step(FrameTime);
         engine->Step(FrameTime);
-        if (engine->RunningRoutineCount() != count) state.SkipWithError("the routines did not start");
+        if (engine->RunningRoutineCount() != count) {
+            state.SkipWithError(
+                "the routines did not start");  // the timer stays paused: no more timing calls
+            return;
+        }
         engine->LoadScene("Empty");
         state.ResumeTiming();
         const auto begin = SteadyClock::now();
         engine->Step(FrameTime);
         seconds += SecondsSince(begin);
         state.PauseTiming();
-        if (engine->RunningRoutineCount() != 0) state.SkipWithError("routines outlived their scene");
+        if (engine->RunningRoutineCount() != 0) {
+            state.SkipWithError(
+                "routines outlived their scene");  // the timer stays paused: no more timing calls
+            return;
+        }
         engine.reset();
         bareSeconds += BareTeardownSeconds(count);
         ++runs;

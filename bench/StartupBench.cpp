@@ -110,7 +110,10 @@ void MeasureStarts(benchmark::State& state, DirectoryFor directoryFor) {
     for (auto _ : state) {
         const StartupTimes times =
             directoryFor([](const std::filesystem::path& directory) { return StartOnce(directory); });
-        if (!times.reached) state.SkipWithError("the start-up did not reach build index 1");
+        if (!times.reached) {
+            state.SkipWithError("the start-up did not reach build index 1");
+            return;
+        }
         total += times.total;
         loading += times.loading;
         work += times.work;
