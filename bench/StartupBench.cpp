@@ -91,7 +91,7 @@ double BareReadAndParseSeconds() {
         std::string_view text = bytes;
         if (file.extension() == ".vqb") {
             benchmark::DoNotOptimize(
-                engine::bundleformat::Sha256(text.substr(engine::bundleformat::kHeaderBytes)));
+                engine::bundleformat::Sha256(text.substr(engine::bundleformat::HeaderBytes)));
             text.remove_prefix(std::min(text.size(), text.find('{')));
         }
         const engine::Json json = engine::Json::parse(text.begin(), text.end(), nullptr, false);

@@ -28,8 +28,8 @@ void AddCatalogManagers(engine::GameObject& hub) {
         heroSet = kept->heroes;
         stageSet = kept->stages;
     }
-    if (!heroSet) heroSet = engine::Resources::Load<core::CharacterSet>(core::ContentCheck::kCharacterSet);
-    if (!stageSet) stageSet = engine::Resources::Load<core::StageSet>(core::ContentCheck::kStageSet);
+    if (!heroSet) heroSet = engine::Resources::Load<core::CharacterSet>(core::ContentCheck::CharacterSetPath);
+    if (!stageSet) stageSet = engine::Resources::Load<core::StageSet>(core::ContentCheck::StageSetPath);
     auto& assets = hub.AddComponent<core::DynamicAssetManager>();
     auto& heroes = hub.AddComponent<core::CharacterManager>();
     heroes.SetCharacterSet(std::move(heroSet));
@@ -43,7 +43,7 @@ bool CheckContent() {
     const std::filesystem::path resources = engine::Resources::Root();
     core::ContentCheck::Outcome outcome = core::ContentCheck::Check(
         resources.parent_path(),
-        engine::Settings::GetString(core::DynamicAssetManager::kBundleBaseSetting, ""));
+        engine::Settings::GetString(core::DynamicAssetManager::BundleBaseSetting, ""));
     if (engine::Engine* running = engine::Engine::TryCurrent())
         running->Service<CheckedContent>() = {resources, outcome.heroes, outcome.stages, false};
     if (outcome.problems.empty()) return true;

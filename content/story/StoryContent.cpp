@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "content/catalog/CatalogContent.h"
-#include "content/catalog/CatalogContent.h"
 #include "core/modes/StoryChapterTemplate.h"
 #include "core/modes/StoryContentCheck.h"
 #include "core/modes/StoryModeManager.h"

@@ -40,9 +40,9 @@ public:
         const auto media = LoadSet<MediaLibrary>(ContentCheck::MediaLibraryPath);
         library = media.get();
         ContentCheck::Outcome outcome;
-        outcome.heroes = LoadSet<CharacterSet>(ContentCheck::kCharacterSet);
+        outcome.heroes = LoadSet<CharacterSet>(ContentCheck::CharacterSetPath);
         if (outcome.heroes) CheckHeroes(*outcome.heroes);
-        outcome.stages = LoadSet<StageSet>(ContentCheck::kStageSet);
+        outcome.stages = LoadSet<StageSet>(ContentCheck::StageSetPath);
         if (outcome.stages) CheckStages(*outcome.stages);
         outcome.problems = std::move(problems);
         return outcome;

@@ -270,7 +270,7 @@ engine::Routine DynamicAssetManager::BundleRoutine(std::string bundleUri, std::s
                 if (engine::AssetPtr asset = handover->Take(target, assetName, type)) {
                     co_await engine::NextFrame();  // never answer inside the call that asked
                     OnAssetLoadSuccess.Raise(identifier, asset);
-                    engine::Log::Info(std::string(kPrefix) + "The asset '" + assetName +
+                    engine::Log::Info(std::string(Prefix) + "The asset '" + assetName +
                                       "' from bundle at uri '" + address + "' was loaded successfully.");
                     co_return;
                 }

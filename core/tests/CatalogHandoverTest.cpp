@@ -20,7 +20,7 @@ class CatalogHandover : public ::testing::Test, protected CatalogFixture {
 protected:
     CatalogHandover() {
         catalogtest::WriteBundle(Bundle(), "Ashvel", catalogtest::HeroDefinition("Ashvel"));
-        engine::Settings::SetString(core::DynamicAssetManager::kBundleBaseSetting,
+        engine::Settings::SetString(core::DynamicAssetManager::BundleBaseSetting,
                                     "file://" + local.path().string() + "/");
     }
     fs::path Bundle() const { return local.path() / "hero.vqb"; }
