@@ -113,7 +113,6 @@ int FullYear(int year, std::size_t digits) {
 
 std::optional<DateParts> ReadNumericDate(Reader& reader) {
     const std::string_view start = reader.Rest();
-    DateParts date;
     const std::optional<int> first = reader.Number(1, 4);
     if (!first) return std::nullopt;
     const std::size_t firstDigits = reader.LastDigitCount();
