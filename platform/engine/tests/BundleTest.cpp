@@ -5,7 +5,7 @@
 #include "platform/engine/resources/AssetBundle.h"
 #include "platform/engine/resources/AssetBundleWriter.h"
 #include "platform/engine/resources/BundleFormat.h"
-#include "platform/engine/tests/ResourceTestAssets.h"
+#include "testsupport/ResourceTestAssets.h"
 #include "testsupport/TestEngine.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "platform/engine/net/HttpClient.h"
-#include "platform/engine/tests/ResourceTestAssets.h"
 #include "testsupport/HttpTestServer.h"
+#include "testsupport/ResourceTestAssets.h"
 #include "testsupport/TestEngine.h"
 
 namespace {

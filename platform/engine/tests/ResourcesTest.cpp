@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/resources/Resources.h"
-#include "platform/engine/tests/ResourceTestAssets.h"
 #include "testsupport/LogCapture.h"
+#include "testsupport/ResourceTestAssets.h"
 #include "testsupport/TestEngine.h"
 
 namespace {

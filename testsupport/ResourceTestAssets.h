@@ -9,7 +9,8 @@
 
 namespace testsupport {
 
-// A small asset type for the loader's tests: a text and an optional reference to another note.
+// A small asset type for the resource loader's suites and the catalogue's: a text and an optional
+// reference to another note.
 class TestNote : public engine::Asset {
 public:
     static constexpr std::string_view AssetTypeName = "TestNote";
