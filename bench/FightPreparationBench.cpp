@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
-#include "core/tests/FightTestHub.h"
 #include "platform/fightengine/FightEngine.h"
+#include "testsupport/core/FightTestHub.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/catalog/GameCharacter.h"
-#include "core/tests/FightTestHub.h"
+#include "testsupport/core/FightTestHub.h"
 #include "utility/EventRecorder.h"
 
 namespace {

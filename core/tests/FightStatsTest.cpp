@@ -3,9 +3,9 @@
 #include "core/fight/BattleStatsManager.h"
 #include "platform/fightengine/FightEngine.h"
 #include "platform/fightengine/FightRoot.h"
-#include "platform/fightengine/tests/FightTestKit.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/TestEngine.h"
+#include "testsupport/fightengine/FightTestKit.h"
 #include "utility/EventRecorder.h"
 
 namespace {

@@ -16,11 +16,11 @@
 #include "core/modes/StoryCombatNode.h"
 #include "core/modes/StoryModeManager.h"
 #include "core/modes/SurvivalModeManager.h"
-#include "core/tests/FightTestHub.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/resources/Resources.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/TestEngine.h"
+#include "testsupport/core/FightTestHub.h"
 #include "utility/EventRecorder.h"
 
 namespace {

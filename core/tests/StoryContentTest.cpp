@@ -10,8 +10,8 @@
 #include "core/modes/StoryCombatNode.h"
 #include "core/modes/StoryContentCheck.h"
 #include "core/modes/StoryRewardNode.h"
-#include "core/tests/FightTestHub.h"
 #include "platform/engine/Scene.h"
+#include "testsupport/core/FightTestHub.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "core/modes/StoryChapterTemplate.h"
 #include "core/modes/StoryCombatNode.h"
 #include "core/modes/StoryRewardNode.h"
-#include "core/tests/FightTestHub.h"
 #include "platform/engine/Scene.h"
+#include "testsupport/core/FightTestHub.h"
 #include "utility/EventRecorder.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/catalog/GameCharacter.h"
-#include "core/tests/FightTestHub.h"
+#include "testsupport/core/FightTestHub.h"
 #include "utility/EventRecorder.h"
 #include "utility/Exceptions.h"
 #include "utility/Random.h"

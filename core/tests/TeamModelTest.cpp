@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/model/GameTeam.h"
-#include "core/tests/FightTestHub.h"
+#include "testsupport/core/FightTestHub.h"
 #include "utility/Exceptions.h"
 
 namespace {

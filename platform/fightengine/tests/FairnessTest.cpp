@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fightengine/Match.h"
-#include "platform/fightengine/tests/FightTestKit.h"
+#include "testsupport/fightengine/FightTestKit.h"
 
 namespace fightengine {
 namespace {

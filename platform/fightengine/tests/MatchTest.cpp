@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/fightengine/Match.h"
-#include "platform/fightengine/tests/FightTestKit.h"
+#include "testsupport/fightengine/FightTestKit.h"
 #include "utility/Exceptions.h"
 
 namespace fightengine {
