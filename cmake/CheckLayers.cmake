@@ -1,8 +1,8 @@
 # Holds every source of the tree to the layer map: a file may include (with quotes) only headers of
-# its own target and of the targets that target reaches through its links. The headers in a
-# library's tests/ folder (a test server, a fixture kit) are the library's test kit: a file whose
-# target reaches the library may include them, since the kit itself is held to what the library's
-# tests link. Prints one line per include outside that, with the file and the line, and fails.
+# its own target and of the targets that target reaches through its links. A library's tests/
+# folder is its own target, so its headers serve that folder's suites only; helpers that other
+# suites share live in testsupport/. Prints one line per include outside that, with the file and
+# the line, and fails.
 #
 #   cmake -DVQ_SOURCE_DIR=<repo> -DVQ_LAYER_MAP=<build>/layer-map.cmake -P cmake/CheckLayers.cmake
 
@@ -76,12 +76,6 @@ foreach(file ${files})
       if(target IN_LIST allowed)
         set(reachable TRUE)
       endif()
-      foreach(kit ${VQ_LAYER_TEST_KITS})
-        if(kit MATCHES "^([^=]*)=(.*)$" AND CMAKE_MATCH_1 STREQUAL target AND CMAKE_MATCH_2 IN_LIST allowed
-           AND included MATCHES "\\.h$")
-          set(reachable TRUE)
-        endif()
-      endforeach()
     endforeach()
     if(reachable OR NOT included_owners)
       continue()
