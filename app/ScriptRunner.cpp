@@ -40,11 +40,6 @@ std::string Usage(const std::string& command, const std::string& arguments) {
     return "usage: " + command + (arguments.empty() ? "" : " " + arguments);
 }
 
-utility::Status FromDriver(const engine::UiResult& result) {
-    if (result) return {};
-    return utility::Fail(result.message);
-}
-
 // Where the text stops being well-formed UTF-8, or npos when it is.
 size_t FirstInvalidUtf8(std::string_view text) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
@@ -286,12 +281,12 @@ utility::Status ScriptRunner::LoadScene(const Words& words) {
 }
 
 utility::Status ScriptRunner::Press(const Words& words) {
-    return FromDriver(words[0] == "press" ? driver.Press(words[1]) : driver.PointerUp(words[1]));
+    return words[0] == "press" ? driver.Press(words[1]) : driver.PointerUp(words[1]);
 }
 
 utility::Status ScriptRunner::SetToggle(const Words& words) {
     if (words[2] != "on" && words[2] != "off") return utility::Fail(Usage(words[0], "PATH on|off"));
-    return FromDriver(driver.SetToggle(words[1], words[2] == "on"));
+    return driver.SetToggle(words[1], words[2] == "on");
 }
 
 utility::Status ScriptRunner::ShowDialog(const Words& words) {
@@ -345,10 +340,10 @@ utility::Status ScriptRunner::ExpectInput(const Words& words) {
     const engine::GameObject* object = driver.Find(words[1]);
     if (!object) return utility::Fail("no object at " + words[1]);
     const auto* selectable = object->GetComponent<engine::Selectable>();
-    engine::UiResult reach = driver.CanReach(*object);
+    utility::Status reach = driver.CanReach(*object);
     if (reach && (!selectable || !selectable->enabled() || !selectable->interactable()))
-        reach = engine::UiResult::Refused(words[1] + " has no interactable control");
-    if (words[0] == "expect-input") return FromDriver(reach);
+        reach = utility::Fail(words[1] + " has no interactable control");
+    if (words[0] == "expect-input") return reach;
     if (reach) return utility::Fail(words[1] + " takes input");
     return {};
 }

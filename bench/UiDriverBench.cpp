@@ -74,7 +74,7 @@ void BM_PressInTheTopDialog(benchmark::State& state) {
     engine.Find("Dialogs/MessageBoxPopup/Element3")->GetComponent<engine::Button>()->onClick +=
         [&] { ++presses; };
     const std::uint64_t before = bench::AllocationCount();
-    for (auto _ : state) benchmark::DoNotOptimize(driver.Press("@MessageBoxPopup/Element3").ok);
+    for (auto _ : state) benchmark::DoNotOptimize(driver.Press("@MessageBoxPopup/Element3").Ok());
     state.counters["allocations_per_press"] =
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     if (presses != static_cast<int>(state.iterations())) state.SkipWithError("a press did not get through");

@@ -76,9 +76,9 @@ TEST_F(Driving, PressesAButtonThatTakesInput) {
 
 TEST_F(Driving, RefusesAButtonInAGroupThatIsNotInteractable) {
     group->SetInteractable(false);
-    const engine::UiResult result = driver.Press("Canvas/Play");
-    EXPECT_FALSE(result);
-    EXPECT_NE(result.message.find("not interactable"), std::string::npos) << result.message;
+    const utility::Status result = driver.Press("Canvas/Play");
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.Error().find("not interactable"), std::string::npos) << result.Error();
     group->SetInteractable(true);
     group->SetBlocksRaycasts(false);
     EXPECT_FALSE(driver.Press("Canvas/Play"));
@@ -96,9 +96,9 @@ TEST_F(Driving, RefusesWhatIsMissingInactiveOrNotAControl) {
 TEST_F(Driving, OnlyTheTopmostOpenDialogTakesPresses) {
     GameObject& lower = OpenDialog("MessageBoxPopup");
     GameObject& upper = OpenDialog("YesNoPopup");
-    const engine::UiResult underDialog = driver.Press("Canvas/Play");
-    EXPECT_FALSE(underDialog);
-    EXPECT_NE(underDialog.message.find("YesNoPopup"), std::string::npos) << underDialog.message;
+    const utility::Status underDialog = driver.Press("Canvas/Play");
+    ASSERT_FALSE(underDialog);
+    EXPECT_NE(underDialog.Error().find("YesNoPopup"), std::string::npos) << underDialog.Error();
     EXPECT_FALSE(driver.Press("Dialogs/MessageBoxPopup/Ok"));
     EXPECT_TRUE(driver.Press("Dialogs/YesNoPopup/Ok"));
     EXPECT_EQ(dialogPresses, 1);

@@ -81,7 +81,7 @@ private:
     std::string InputNote(const GameObject& object) const {
         const auto* selectable = object.GetComponent<Selectable>();
         const bool takes = selectable && selectable->enabled() && selectable->interactable() &&
-                           driver.CanReach(object, topOpen).ok;
+                           driver.CanReach(object, topOpen).Ok();
         return takes ? " input\n" : " no-input\n";
     }
 

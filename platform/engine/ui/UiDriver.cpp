@@ -84,67 +84,67 @@ std::optional<ScreenState> UiDriver::CurrentScreen() const {
     return std::nullopt;
 }
 
-UiResult UiDriver::CanReach(const GameObject& object, const std::optional<DialogLayer>& top) const {
+utility::Status UiDriver::CanReach(const GameObject& object, const std::optional<DialogLayer>& top) const {
     const std::string path = PathOf(object);
-    if (object.IsBeingDestroyed()) return UiResult::Refused(Quoted(path) + " is being destroyed");
-    if (!object.activeInHierarchy()) return UiResult::Refused(Quoted(path) + " is inactive");
+    if (object.IsBeingDestroyed()) return utility::Fail(Quoted(path) + " is being destroyed");
+    if (!object.activeInHierarchy()) return utility::Fail(Quoted(path) + " is inactive");
     if (const CanvasGroup* group = BlockingGroup(object)) {
         const char* what = !group->interactable() ? "not interactable" : "not blocking raycasts";
-        return UiResult::Refused(Quoted(path) + " lies in the canvas group of " +
-                                 Quoted(PathOf(group->gameObject())) + ", which is " + what);
+        return utility::Fail(Quoted(path) + " lies in the canvas group of " +
+                             Quoted(PathOf(group->gameObject())) + ", which is " + what);
     }
     if (top) {
         const GameObject* root = top->root.Get();
         if (root && !object.IsChildOf(*root))
-            return UiResult::Refused(Quoted(path) + " lies under the open dialog " + top->type + " (" +
-                                     PathOf(*root) + ")");
+            return utility::Fail(Quoted(path) + " lies under the open dialog " + top->type + " (" +
+                                 PathOf(*root) + ")");
     }
-    return UiResult::Done();
+    return {};
 }
 
-UiResult UiDriver::Press(std::string_view path) const {
+utility::Status UiDriver::Press(std::string_view path) const {
     GameObject* object = Find(path);
-    if (!object) return UiResult::Refused("no object at " + Quoted(path));
+    if (!object) return utility::Fail("no object at " + Quoted(path));
     Selectable* selectable = object->GetComponent<Selectable>();
     if (!selectable || (!dynamic_cast<Button*>(selectable) && !dynamic_cast<Toggle*>(selectable)))
-        return UiResult::Refused(Quoted(path) + " has no button or toggle");
-    if (UiResult reach = CanReach(*object); !reach) return reach;
-    if (!selectable->enabled()) return UiResult::Refused(Quoted(path) + ": its control is disabled");
-    if (!selectable->interactable()) return UiResult::Refused(Quoted(path) + " is not interactable");
+        return utility::Fail(Quoted(path) + " has no button or toggle");
+    if (utility::Status reach = CanReach(*object); !reach) return reach;
+    if (!selectable->enabled()) return utility::Fail(Quoted(path) + ": its control is disabled");
+    if (!selectable->interactable()) return utility::Fail(Quoted(path) + " is not interactable");
     if (auto* button = dynamic_cast<Button*>(selectable))
         button->Click();
     else
         static_cast<Toggle*>(selectable)->Click();
-    return UiResult::Done();
+    return {};
 }
 
-UiResult UiDriver::SetToggle(std::string_view path, bool on) const {
+utility::Status UiDriver::SetToggle(std::string_view path, bool on) const {
     GameObject* object = Find(path);
-    if (!object) return UiResult::Refused("no object at " + Quoted(path));
+    if (!object) return utility::Fail("no object at " + Quoted(path));
     Toggle* toggle = object->GetComponent<Toggle>();
-    if (!toggle) return UiResult::Refused(Quoted(path) + " has no toggle");
-    if (UiResult reach = CanReach(*object); !reach) return reach;
+    if (!toggle) return utility::Fail(Quoted(path) + " has no toggle");
+    if (utility::Status reach = CanReach(*object); !reach) return reach;
     if (!toggle->enabled() || !toggle->interactable())
-        return UiResult::Refused(Quoted(path) + " is not interactable");
+        return utility::Fail(Quoted(path) + " is not interactable");
     toggle->SetIsOn(on);
-    return UiResult::Done();
+    return {};
 }
 
-UiResult UiDriver::PointerUp(std::string_view path) const {
+utility::Status UiDriver::PointerUp(std::string_view path) const {
     GameObject* object = Find(path);
-    if (!object) return UiResult::Refused("no object at " + Quoted(path));
+    if (!object) return utility::Fail("no object at " + Quoted(path));
     std::vector<PointerUpHandler*> handlers;
     for (const auto& component : object->Components())
         if (component->IsAlive() && component->enabled())
             if (auto* handler = dynamic_cast<PointerUpHandler*>(component.get())) handlers.push_back(handler);
-    if (handlers.empty()) return UiResult::Refused(Quoted(path) + " has no pointer-up handler");
-    if (UiResult reach = CanReach(*object); !reach) return reach;
+    if (handlers.empty()) return utility::Fail(Quoted(path) + " has no pointer-up handler");
+    if (utility::Status reach = CanReach(*object); !reach) return reach;
     // A handler may destroy the object; each runs only while its component lives.
     std::vector<Ref<Component>> alive;
     for (PointerUpHandler* handler : handlers) alive.emplace_back(dynamic_cast<Component*>(handler));
     for (size_t i = 0; i < handlers.size(); ++i)
         if (alive[i]) handlers[i]->OnPointerUp();
-    return UiResult::Done();
+    return {};
 }
 
 std::optional<std::string> UiDriver::TextOf(std::string_view path) const {

@@ -10,17 +10,9 @@
 #include "platform/engine/ui/Color.h"
 #include "platform/engine/ui/UiLayers.h"
 #include "platform/engine/ui/Vector.h"
+#include "utility/Result.h"
 
 namespace engine {
-
-// The outcome of a driver action: done, or why not, in words a script can print.
-struct UiResult {
-    bool ok = false;
-    std::string message;
-    explicit operator bool() const { return ok; }
-    static UiResult Done() { return {true, {}}; }
-    static UiResult Refused(std::string why) { return {false, std::move(why)}; }
-};
 
 // What tests and scripts use to see and press the user interface as a player would.
 //
@@ -50,15 +42,17 @@ public:
     // "Root/Child/Leaf", the form Find takes.
     static std::string PathOf(const GameObject& object);
 
+    // The actions and the reach check succeed, or fail saying why not in words a script can print.
+
     // A button's click, or a toggle's flip.
-    UiResult Press(std::string_view path) const;
-    UiResult SetToggle(std::string_view path, bool on) const;
+    utility::Status Press(std::string_view path) const;
+    utility::Status SetToggle(std::string_view path, bool on) const;
     // Every pointer-up handler on the target object.
-    UiResult PointerUp(std::string_view path) const;
+    utility::Status PointerUp(std::string_view path) const;
     // Whether a press on the object would get through; the reason when not.
-    UiResult CanReach(const GameObject& object) const { return CanReach(object, TopOpenDialog()); }
+    utility::Status CanReach(const GameObject& object) const { return CanReach(object, TopOpenDialog()); }
     // The same with the topmost open dialog already known (a dump asks for every element).
-    UiResult CanReach(const GameObject& object, const std::optional<DialogLayer>& topOpenDialog) const;
+    utility::Status CanReach(const GameObject& object, const std::optional<DialogLayer>& topOpenDialog) const;
 
     std::optional<std::string> TextOf(std::string_view path) const;
     // The sprite's name; an empty text for an image without a sprite.
