@@ -15,7 +15,7 @@ enum class CloudFile : std::uint8_t { SavedGame, Conflict, Account, Achievements
 
 void CheckRead(const services::CloudStore::ReadResult& read) {
     // A file that is there either reads or says why not.
-    if (read.exists && !read.ok && read.error.empty()) __builtin_trap();
+    if (!read && read.Error().empty()) __builtin_trap();
 }
 
 }  // namespace

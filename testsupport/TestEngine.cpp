@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -21,6 +23,14 @@ TempDirectory::TempDirectory(const std::string& prefix) {
 TempDirectory::~TempDirectory() {
     std::error_code error;
     std::filesystem::remove_all(directory, error);
+}
+
+std::optional<std::vector<std::uint8_t>> FileBytes(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 namespace {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 
@@ -20,6 +23,10 @@ public:
 private:
     std::filesystem::path directory;
 };
+
+// The whole file as it stands on disk, read without the game's own file code; none when it cannot
+// be read (missing, a directory).
+std::optional<std::vector<std::uint8_t>> FileBytes(const std::filesystem::path& file);
 
 // An engine on the manual clock with its own temporary data directory.
 class TestEngine : private TempDirectory, public engine::Engine {

@@ -233,9 +233,12 @@ TEST_F(StartupScenario, ACloudOutOfReachAtStartHoldsSavesBackUntilItAnswers) {
     EXPECT_TRUE(fs::exists(pending));
     ASSERT_TRUE(RunUntil([&] { return !Records()->AreSavesHeldBack(); }));
     const services::CloudStore cloud(engine.Service<services::GamesServicesClient>().CloudDirectory());
-    EXPECT_FALSE(cloud.Read("FendrelSave").exists) << "nothing was written while saves were held back";
+    const services::CloudStore::ReadResult saved = cloud.Read("FendrelSave");
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->has_value()) << "nothing was written while saves were held back";
     RunWithWorkers(31.0);
-    EXPECT_TRUE(cloud.Read("FendrelSave").ok);
+    const services::CloudStore::ReadResult savedLater = cloud.Read("FendrelSave");
+    EXPECT_TRUE(savedLater && *savedLater) << "the saves go on once the record is back";
 }
 
 TEST_F(StartupScenario, AnEmptySaveFileCountsAsNoRecordAndSavesGoOn) {

@@ -28,6 +28,12 @@ using Result = StorageAdapterRequestResult;
 
 constexpr float Frame = 0.1f;
 
+// The data of a saved game in the cloud directory; empty when it is not there or does not read.
+std::vector<std::uint8_t> SavedGameData(const std::filesystem::path& cloud, const std::string& name) {
+    const services::CloudStore::ReadResult read = services::CloudStore(cloud).Read(name);
+    return read && *read ? (*read)->data : std::vector<std::uint8_t>{};
+}
+
 core::PersistentData MakeRecord(int gems) {
     core::PersistentData record(utility::DateTime(2024, 1, 1, utility::DateTimeKind::Utc));
     record.gems = gems;
@@ -60,8 +66,7 @@ public:
 class BackendGooglePlay : public ::testing::Test {
 protected:
     std::vector<std::uint8_t> CloudBytes() {
-        const services::CloudStore store(device.Client().CloudDirectory());
-        return store.Read(device.adapter.defaultFileName).savedGame.data;
+        return SavedGameData(device.Client().CloudDirectory(), device.adapter.defaultFileName);
     }
 
     testsupport::TempDirectory cloud;
@@ -106,7 +111,7 @@ TEST_F(BackendGooglePlay, ANewOrZeroByteSavedGameLoadsEmpty) {
     services::CloudStore::SavedGame empty;
     empty.metadata.fileName = device.adapter.defaultFileName;
     empty.metadata.version = 1;
-    ASSERT_EQ(services::CloudStore(cloud.path()).Write(empty), "");
+    ASSERT_TRUE(services::CloudStore(cloud.path()).Write(empty));
     device.adapter.Load<core::PersistentData>();
     device.Frames(3);
     EXPECT_EQ(device.loads.Last().result, Result::Empty);
@@ -245,7 +250,7 @@ TEST(BackendGooglePlayDevices, TwoDevicesShareTheSavedGameButOnlyTheSameDeviceId
         a.adapter.Save(record);
         a.Frames(3);
         ASSERT_EQ(a.saves.Last().result, Result::Success);
-        cloudBytes = services::CloudStore(cloud.path()).Read(a.adapter.defaultFileName).savedGame.data;
+        cloudBytes = SavedGameData(cloud.path(), a.adapter.defaultFileName);
     }
     {
         Device again(cloud.path(), "device-a");  // the same device after a reinstall
@@ -263,11 +268,10 @@ TEST(BackendGooglePlayDevices, TwoDevicesShareTheSavedGameButOnlyTheSameDeviceId
         EXPECT_EQ(b.loads.Last().message, StorageAdapter::UndecodableDataMessage);
         EXPECT_EQ(b.loads.Last().failureKind, StorageFailureKind::Lasting);
         const std::filesystem::path copy = b.engine.DataDirectory() / "cloud-FendrelSave.unreadable";
-        EXPECT_EQ(services::DurableFile::ReadAll(copy).bytes, cloudBytes);
+        EXPECT_EQ(testsupport::FileBytes(copy), cloudBytes);
         EXPECT_TRUE(b.log.Contains(engine::LogType::Warning, copy.string()));
     }
-    EXPECT_EQ(services::CloudStore(cloud.path()).Read("FendrelSave").savedGame.data, cloudBytes)
-        << "the cloud keeps the bytes";
+    EXPECT_EQ(SavedGameData(cloud.path(), "FendrelSave"), cloudBytes) << "the cloud keeps the bytes";
 }
 
 struct FilenameCase {

@@ -54,7 +54,7 @@ TEST_F(BackendSaveReader, PrintsTheRecordTheLocalAdapterSaved) {
 TEST_F(BackendSaveReader, SaysClearlyWhyThereIsNothingToPrint) {
     EXPECT_TRUE(ErrorMentions(SaveReader::Read(engine.DataDirectory(), "any"), "There is no save in"));
 
-    ASSERT_EQ(services::DurableFile::WriteAtomically(engine.DataDirectory() / "EncryptedData", {}), "");
+    ASSERT_TRUE(services::DurableFile::WriteAtomically(engine.DataDirectory() / "EncryptedData", {}));
     EXPECT_TRUE(ErrorMentions(SaveReader::Read(engine.DataDirectory(), "any"), "holds no record"));
 
     SaveRecord();
@@ -76,7 +76,7 @@ TEST_F(BackendSaveReader, RefusesADeeplyNestedSaveWithAMessage) {
     StorageAdapter::Encrypter(bytes);
     std::vector<std::uint8_t> file;
     for (std::byte b : bytes) file.push_back(static_cast<std::uint8_t>(static_cast<std::uint8_t>(b) + 1));
-    ASSERT_EQ(services::DurableFile::WriteAtomically(engine.DataDirectory() / "EncryptedData", file), "");
+    ASSERT_TRUE(services::DurableFile::WriteAtomically(engine.DataDirectory() / "EncryptedData", file));
     const utility::Result<std::string> result =
         SaveReader::Read(engine.DataDirectory(), engine::Application::deviceUniqueIdentifier());
     EXPECT_TRUE(ErrorMentions(result, "nest deeper than 64 levels"))
@@ -87,7 +87,7 @@ TEST_F(BackendSaveReader, RefusesJsonThatIsNotAPlayerRecord) {
     std::vector<std::byte> bytes = StorageAdapter::SerializeData(engine::Json{{"gems", "many"}});
     std::vector<std::uint8_t> file;
     for (std::byte b : bytes) file.push_back(static_cast<std::uint8_t>(static_cast<std::uint8_t>(b) + 1));
-    ASSERT_EQ(services::DurableFile::WriteAtomically(engine.DataDirectory() / "EncryptedData", file), "");
+    ASSERT_TRUE(services::DurableFile::WriteAtomically(engine.DataDirectory() / "EncryptedData", file));
     const utility::Result<std::string> result =
         SaveReader::Read(engine.DataDirectory(), engine::Application::deviceUniqueIdentifier());
     EXPECT_TRUE(ErrorMentions(result, "is not a player record")) << (result.Ok() ? *result : result.Error());

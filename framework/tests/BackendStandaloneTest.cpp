@@ -106,7 +106,7 @@ TEST_F(BackendStandalone, WithoutAFileTheLoadIsEmpty) {
 }
 
 TEST_F(BackendStandalone, AZeroByteFileLoadsAsSuccessWithNoRecord) {
-    ASSERT_EQ(DurableFile::WriteAtomically(File(), Bytes{}), "");
+    ASSERT_TRUE(DurableFile::WriteAtomically(File(), Bytes{}));
     adapter.Load<core::PersistentData>();
     ASSERT_EQ(loads.Count(), 1u);
     EXPECT_EQ(loads.Last().result, StorageAdapterRequestResult::Success);
@@ -128,7 +128,7 @@ TEST_F(BackendStandalone, TheFileHoldsEachStoredByteShiftedByOneAndAByteOf255Wra
     }
     ASSERT_TRUE(found);
     adapter.Save(record);
-    const Bytes file = DurableFile::ReadAll(File()).bytes;
+    const Bytes file = testsupport::FileBytes(File()).value_or(Bytes{});
     ASSERT_EQ(file.size(), stored.size());
     for (std::size_t i = 0; i < file.size(); ++i)
         ASSERT_EQ(file[i], static_cast<std::uint8_t>(static_cast<std::uint8_t>(stored[i]) + 1))
@@ -149,20 +149,20 @@ class BackendStandaloneUnreadable : public BackendStandalone,
 
 TEST_P(BackendStandaloneUnreadable, ALoadThatFailsKeepsTheBytesAndACopyThatOutlivesTheNextSave) {
     const Bytes original = GetParam().fileBytes();
-    ASSERT_EQ(DurableFile::WriteAtomically(File(), original), "");
+    ASSERT_TRUE(DurableFile::WriteAtomically(File(), original));
     adapter.Load<core::PersistentData>();
     ASSERT_EQ(loads.Count(), 1u);
     EXPECT_EQ(loads.Last().result, StorageAdapterRequestResult::Fail);
     EXPECT_EQ(loads.Last().message, StorageAdapter::UndecodableDataMessage);
     EXPECT_EQ(loads.Last().failureKind, StorageFailureKind::Lasting)
         << "the copy is kept: loading again changes nothing";
-    EXPECT_EQ(DurableFile::ReadAll(File()).bytes, original) << "a failed load leaves the file as it was";
-    EXPECT_EQ(DurableFile::ReadAll(Aside()).bytes, original);
+    EXPECT_EQ(testsupport::FileBytes(File()), original) << "a failed load leaves the file as it was";
+    EXPECT_EQ(testsupport::FileBytes(Aside()), original);
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, Aside().string()));
 
     Store(adapter, 3);
     EXPECT_EQ(saves.Last().result, StorageAdapterRequestResult::Success);
-    EXPECT_EQ(DurableFile::ReadAll(Aside()).bytes, original) << "the copy outlives the save";
+    EXPECT_EQ(testsupport::FileBytes(Aside()), original) << "the copy outlives the save";
     adapter.Load<core::PersistentData>();
     EXPECT_EQ(loads.Last().record, MakeRecord(3));
 }
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BackendStandalone, UndecodableBytesThatCannotBeCopiedAsideAreAFailureThatMayPassAndStayPut) {
     const Bytes original{'g', 'a', 'r', 'b', 'a', 'g', 'e'};
-    ASSERT_EQ(DurableFile::WriteAtomically(File(), original), "");
+    ASSERT_TRUE(DurableFile::WriteAtomically(File(), original));
     std::filesystem::create_directories(DurableFile::TemporaryPathOf(Aside()));  // the copy cannot be written
     adapter.Load<core::PersistentData>();
     ASSERT_EQ(loads.Count(), 1u);
@@ -194,39 +194,40 @@ TEST_F(BackendStandalone, UndecodableBytesThatCannotBeCopiedAsideAreAFailureThat
 
     Store(adapter, 3);
     EXPECT_EQ(saves.Last().result, StorageAdapterRequestResult::Fail);
-    EXPECT_EQ(DurableFile::ReadAll(File()).bytes, original) << "never written over without a copy";
+    EXPECT_EQ(testsupport::FileBytes(File()), original) << "never written over without a copy";
 }
 
 TEST_F(BackendStandalone, ASaveWithoutAnEarlierLoadKeepsUnreadableBytesAsideFirst) {
     const Bytes first{1, 2, 3};
     const Bytes second{4, 5, 6};
-    ASSERT_EQ(DurableFile::WriteAtomically(File(), first), "");
+    ASSERT_TRUE(DurableFile::WriteAtomically(File(), first));
     Store(adapter, 1);
     EXPECT_EQ(saves.Last().result, StorageAdapterRequestResult::Success);
-    EXPECT_EQ(DurableFile::ReadAll(Aside()).bytes, first);
+    EXPECT_EQ(testsupport::FileBytes(Aside()), first);
 
     // Another run finds other unreadable bytes: the first copy is not written over.
     StandaloneEncryptedStorageAdapter& nextRun = engine.Spawn<StandaloneEncryptedStorageAdapter>();
-    ASSERT_EQ(DurableFile::WriteAtomically(File(), second), "");
+    ASSERT_TRUE(DurableFile::WriteAtomically(File(), second));
     Store(nextRun, 2);
-    EXPECT_EQ(DurableFile::ReadAll(Aside()).bytes, first);
-    EXPECT_EQ(DurableFile::ReadAll(Aside(".unreadable-2")).bytes, second);
+    EXPECT_EQ(testsupport::FileBytes(Aside()), first);
+    EXPECT_EQ(testsupport::FileBytes(Aside(".unreadable-2")), second);
 }
 
 TEST_F(BackendStandalone, AFailedWriteReportsThePlatformsWordsAndKeepsTheOldRecord) {
     Store(adapter, 8);
-    const Bytes before = DurableFile::ReadAll(File()).bytes;
+    const std::optional<Bytes> before = testsupport::FileBytes(File());
+    ASSERT_TRUE(before);
     std::filesystem::create_directories(DurableFile::TemporaryPathOf(File()));  // the write cannot start
     Store(adapter, 9);
     ASSERT_EQ(saves.Count(), 2u);
     EXPECT_EQ(saves.Last().result, StorageAdapterRequestResult::Fail);
     EXPECT_EQ(saves.Last().message, "Is a directory");
-    EXPECT_EQ(DurableFile::ReadAll(File()).bytes, before);
+    EXPECT_EQ(testsupport::FileBytes(File()), before);
 }
 
 TEST_F(BackendStandalone, AFileThatCannotBeReadFailsTheLoadAndIsMovedAsideUnreadByTheNextSave) {
     std::filesystem::create_directories(File());  // a save in the way that no read gets through
-    ASSERT_EQ(DurableFile::WriteAtomically(File() / "inside", Bytes{1, 2}), "");
+    ASSERT_TRUE(DurableFile::WriteAtomically(File() / "inside", Bytes{1, 2}));
     adapter.Load<core::PersistentData>();
     ASSERT_EQ(loads.Count(), 1u);
     EXPECT_EQ(loads.Last().result, StorageAdapterRequestResult::Fail);
@@ -235,7 +236,7 @@ TEST_F(BackendStandalone, AFileThatCannotBeReadFailsTheLoadAndIsMovedAsideUnread
 
     Store(adapter, 4);
     EXPECT_EQ(saves.Last().result, StorageAdapterRequestResult::Success);
-    EXPECT_EQ(DurableFile::ReadAll(Aside() / "inside").bytes, (Bytes{1, 2})) << "kept as it was";
+    EXPECT_EQ(testsupport::FileBytes(Aside() / "inside"), (Bytes{1, 2})) << "kept as it was";
     adapter.Load<core::PersistentData>();
     EXPECT_EQ(loads.Last().record, MakeRecord(4));
 }

@@ -118,12 +118,12 @@ protected:
     }
     // The record the pending file holds, read the way the local save is read.
     std::optional<core::PersistentData> Pending() const {
-        services::DurableFile::ReadResult read = services::DurableFile::ReadAll(PendingFile());
-        if (!read.ok) return std::nullopt;
-        StandaloneEncryptedStorageAdapter::ShiftBytes(read.bytes,
-                                                      -StandaloneEncryptedStorageAdapter::FileOffset);
-        std::vector<std::byte> bytes(read.bytes.size());
-        std::memcpy(bytes.data(), read.bytes.data(), bytes.size());
+        auto read = services::DurableFile::ReadAll(PendingFile());
+        if (!read || !*read) return std::nullopt;
+        services::DurableFile::Bytes& stored = **read;
+        StandaloneEncryptedStorageAdapter::ShiftBytes(stored, -StandaloneEncryptedStorageAdapter::FileOffset);
+        std::vector<std::byte> bytes(stored.size());
+        std::memcpy(bytes.data(), stored.data(), bytes.size());
         return StorageAdapter::DeserializeData<core::PersistentData>(std::move(bytes));
     }
 

@@ -22,15 +22,16 @@ utility::Result<std::string> SaveReader::Read(const std::filesystem::path& dataD
 utility::Result<std::string> SaveReader::Read(const std::filesystem::path& dataDirectory,
                                               std::string_view deviceIdentifier, int indent) {
     const std::filesystem::path file = dataDirectory / StandaloneEncryptedStorageAdapter::DefaultFileName;
-    services::DurableFile::ReadResult read = services::DurableFile::ReadAll(file);
-    if (!read.exists) return utility::Fail("There is no save in " + dataDirectory.string() + ".");
-    if (!read.ok) return utility::Fail("The save " + file.string() + " cannot be read: " + read.error);
-    if (read.bytes.empty())
+    utility::Result<std::optional<services::DurableFile::Bytes>> read = services::DurableFile::ReadAll(file);
+    if (!read) return utility::Fail("The save " + file.string() + " cannot be read: " + read.Error());
+    if (!*read) return utility::Fail("There is no save in " + dataDirectory.string() + ".");
+    services::DurableFile::Bytes& stored = **read;
+    if (stored.empty())
         return utility::Fail("The save " + file.string() + " is empty (0 bytes): it holds no record.");
 
-    StandaloneEncryptedStorageAdapter::ShiftBytes(read.bytes, -StandaloneEncryptedStorageAdapter::FileOffset);
-    std::vector<std::byte> bytes(read.bytes.size());
-    std::memcpy(bytes.data(), read.bytes.data(), bytes.size());
+    StandaloneEncryptedStorageAdapter::ShiftBytes(stored, -StandaloneEncryptedStorageAdapter::FileOffset);
+    std::vector<std::byte> bytes(stored.size());
+    std::memcpy(bytes.data(), stored.data(), bytes.size());
     StorageAdapter::Encrypter(bytes, deviceIdentifier);
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const utility::Result<engine::Json> json = engine::ParseJson(text);

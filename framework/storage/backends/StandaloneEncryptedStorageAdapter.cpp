@@ -44,10 +44,10 @@ utility::Status StandaloneEncryptedStorageAdapter::ProtectUnreadable(
 }
 
 void StandaloneEncryptedStorageAdapter::LoadData() {
-    const services::DurableFile::ReadResult read = services::DurableFile::ReadAll(FilePath());
-    if (!read.exists) return NotifyLoadEmpty();
-    if (!read.ok) return NotifyLoadFail(read.error);
-    std::vector<std::uint8_t> scrambled = read.bytes;
+    auto read = services::DurableFile::ReadAll(FilePath());
+    if (!read) return NotifyLoadFail(read.Error());
+    if (!*read) return NotifyLoadEmpty();
+    std::vector<std::uint8_t>& scrambled = **read;
     ShiftBytes(scrambled, -FileOffset);
     NotifyLoadSuccess(AsBytes(scrambled));
 }
@@ -73,19 +73,19 @@ utility::Result<std::filesystem::path> StandaloneEncryptedStorageAdapter::KeepUn
 void StandaloneEncryptedStorageAdapter::SaveData(std::vector<std::byte> data) {
     const std::filesystem::path file = FilePath();
     if (!fileVerified) {
-        const services::DurableFile::ReadResult existing = services::DurableFile::ReadAll(file);
-        if (existing.ok)
-            if (const utility::Status kept = ProtectUnreadable(existing.bytes); !kept)
+        const auto existing = services::DurableFile::ReadAll(file);
+        if (existing && *existing)
+            if (const utility::Status kept = ProtectUnreadable(**existing); !kept)
                 return NotifySaveFail("The stored data does not decode and could not be kept aside: " +
                                       kept.Error());
-        if (existing.exists && !existing.ok) {
+        if (!existing) {
             // Bytes we cannot even read are moved aside unread rather than written over.
             const auto moved = UnreadableData::MoveAside(file);
             if (!moved)
-                return NotifySaveFail("The stored data cannot be read (" + existing.error +
+                return NotifySaveFail("The stored data cannot be read (" + existing.Error() +
                                       ") and could not be moved aside: " + moved.Error());
             engine::Log::Warning(TypeName() + ": the stored data in " + file.string() + " cannot be read (" +
-                                 existing.error + "); it is kept at " + moved->string() + ".");
+                                 existing.Error() + "); it is kept at " + moved->string() + ".");
         }
     }
     if (const utility::Status written = WriteRecordFile(file, data); !written)
@@ -99,9 +99,7 @@ utility::Status StandaloneEncryptedStorageAdapter::WriteRecordFile(const std::fi
     std::vector<std::uint8_t> bytes(scrambled.size());
     if (!scrambled.empty()) std::memcpy(bytes.data(), scrambled.data(), scrambled.size());
     ShiftBytes(bytes, FileOffset);
-    const std::string error = services::DurableFile::WriteAtomically(file, bytes);
-    if (!error.empty()) return utility::Fail(error);
-    return {};
+    return services::DurableFile::WriteAtomically(file, bytes);
 }
 
 void StandaloneEncryptedStorageAdapter::LoadDataWithOwnGUI() {

@@ -51,14 +51,13 @@ utility::Result<std::filesystem::path> UnreadableData::KeepCopy(const std::files
     std::filesystem::path copy;
     for (int n = 1; n <= MaxCopies; ++n) {
         copy = CopyName(file, n);
-        const services::DurableFile::ReadResult existing = services::DurableFile::ReadAll(copy);
-        if (!existing.exists) break;
-        if (existing.ok &&
-            std::equal(existing.bytes.begin(), existing.bytes.end(), bytes.begin(), bytes.end()))
+        const auto existing = services::DurableFile::ReadAll(copy);
+        if (existing && !*existing) break;  // a free name
+        if (existing && std::equal((*existing)->begin(), (*existing)->end(), bytes.begin(), bytes.end()))
             return copy;
     }
-    const std::string error = services::DurableFile::WriteAtomically(copy, bytes);
-    if (!error.empty()) return utility::Fail(error);
+    if (utility::Status written = services::DurableFile::WriteAtomically(copy, bytes); !written)
+        return std::move(written).TakeFailure();
     return copy;
 }
 

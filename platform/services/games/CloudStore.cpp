@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view SavedGameExtension = ".savedgame";
 constexpr std::string_view ConflictExtension = ".conflict";
 constexpr std::size_t MaxNameLength = 100;
+constexpr const char* InvalidName = "invalid name";
 
 engine::Json HeaderOf(const CloudStore::SavedGame& savedGame) {
     engine::Json header;
@@ -48,10 +49,12 @@ std::filesystem::path CloudStore::ConflictPathOf(const std::string& name) const 
 }
 
 std::optional<CloudStore::Account> CloudStore::ReadAccount() const {
-    const DurableFile::ReadResult read = DurableFile::ReadAll(directory / "account.json");
-    if (!read.ok) return std::nullopt;
-    const utility::Result<engine::Json> json = engine::ParseJson(
-        std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
+    const utility::Result<std::optional<DurableFile::Bytes>> read =
+        DurableFile::ReadAll(directory / "account.json");
+    if (!read || !*read) return std::nullopt;
+    const DurableFile::Bytes& bytes = **read;
+    const utility::Result<engine::Json> json =
+        engine::ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     try {
         if (!json) throw engine::JsonDecodeError("not a JSON document (" + json.Error() + ")");
         if (!json->is_object()) throw engine::JsonDecodeError("not an object");
@@ -66,7 +69,7 @@ std::optional<CloudStore::Account> CloudStore::ReadAccount() const {
     }
 }
 
-std::string CloudStore::WriteAccount(const Account& account) const {
+utility::Status CloudStore::WriteAccount(const Account& account) const {
     engine::Json json;
     json["userId"] = account.userId;
     json["displayName"] = account.displayName;
@@ -77,25 +80,20 @@ std::string CloudStore::WriteAccount(const Account& account) const {
 }
 
 CloudStore::ReadResult CloudStore::ReadFile(const std::filesystem::path& file) {
-    ReadResult result;
-    DurableFile::ReadResult read = DurableFile::ReadAll(file);
-    result.exists = read.exists;
-    if (!read.ok) {
-        result.error = read.error;
-        return result;
-    }
-    const auto lineEnd = std::find(read.bytes.begin(), read.bytes.end(), std::uint8_t{'\n'});
-    if (lineEnd == read.bytes.end()) {
-        result.error = "no header";
-        return result;
-    }
-    const std::string_view headerText(reinterpret_cast<const char*>(read.bytes.data()),
-                                      static_cast<std::size_t>(lineEnd - read.bytes.begin()));
+    utility::Result<std::optional<DurableFile::Bytes>> read = DurableFile::ReadAll(file);
+    if (!read) return std::move(read).TakeFailure();
+    if (!*read) return std::optional<SavedGame>();
+    const DurableFile::Bytes& bytes = **read;
+    const auto lineEnd = std::find(bytes.begin(), bytes.end(), std::uint8_t{'\n'});
+    if (lineEnd == bytes.end()) return utility::Fail("no header");
+    const std::string_view headerText(reinterpret_cast<const char*>(bytes.data()),
+                                      static_cast<std::size_t>(lineEnd - bytes.begin()));
     const utility::Result<engine::Json> header = engine::ParseJson(headerText);
+    SavedGame savedGame;
     try {
         if (!header) throw engine::JsonDecodeError("the header is not JSON (" + header.Error() + ")");
         if (!header->is_object()) throw engine::JsonDecodeError("the header is not an object");
-        SavedGameMetadata& metadata = result.savedGame.metadata;
+        SavedGameMetadata& metadata = savedGame.metadata;
         metadata.fileName = engine::ReadField<std::string>(*header, "fileName", "");
         metadata.version = engine::ReadField<std::int64_t>(*header, "version", 0);
         metadata.description = engine::ReadField<std::string>(*header, "description", "");
@@ -105,18 +103,15 @@ CloudStore::ReadResult CloudStore::ReadFile(const std::filesystem::path& file) {
         if (modified < utility::DateTime::MinTicks || modified > utility::DateTime::MaxTicks)
             throw engine::JsonDecodeError("lastModifiedTicks out of range");
         metadata.lastModifiedTimestamp = utility::DateTime(modified, utility::DateTimeKind::Utc);
-        result.savedGame.device = engine::ReadField<std::string>(*header, "device", "");
+        savedGame.device = engine::ReadField<std::string>(*header, "device", "");
     } catch (const engine::JsonDecodeError& error) {
-        result.error = std::string("damaged header: ") + error.what();
-        result.savedGame = {};
-        return result;
+        return utility::Fail(std::string("damaged header: ") + error.what());
     }
-    result.savedGame.data.assign(lineEnd + 1, read.bytes.end());
-    result.ok = true;
-    return result;
+    savedGame.data.assign(lineEnd + 1, bytes.end());
+    return std::optional<SavedGame>(std::move(savedGame));
 }
 
-std::string CloudStore::WriteFile(const std::filesystem::path& file, const SavedGame& savedGame) {
+utility::Status CloudStore::WriteFile(const std::filesystem::path& file, const SavedGame& savedGame) {
     std::string text = engine::DumpCompact(HeaderOf(savedGame));
     text.push_back('\n');
     std::vector<std::uint8_t> bytes(text.begin(), text.end());
@@ -125,34 +120,33 @@ std::string CloudStore::WriteFile(const std::filesystem::path& file, const Saved
 }
 
 CloudStore::ReadResult CloudStore::Read(const std::string& name) const {
-    if (!IsValidName(name)) return {false, false, {}, "invalid name"};
+    if (!IsValidName(name)) return utility::Fail(InvalidName);
     return ReadFile(PathOf(name));
 }
 
 CloudStore::ReadResult CloudStore::ReadConflict(const std::string& name) const {
-    if (!IsValidName(name)) return {false, false, {}, "invalid name"};
+    if (!IsValidName(name)) return utility::Fail(InvalidName);
     return ReadFile(ConflictPathOf(name));
 }
 
-std::string CloudStore::Write(const SavedGame& savedGame) const {
+utility::Status CloudStore::Write(const SavedGame& savedGame) const {
     const std::string& name = savedGame.metadata.fileName;
-    if (!IsValidName(name)) return "invalid name";
+    if (!IsValidName(name)) return utility::Fail(InvalidName);
     const std::filesystem::path file = PathOf(name);
-    const ReadResult existing = ReadFile(file);
-    if (existing.exists && !existing.ok) {
+    if (!ReadFile(file)) {
         // Someone's bytes we could not read: keep them rather than write over them.
         std::filesystem::path aside = file;
         aside += ".damaged";
-        const std::string error = DurableFile::CopyAside(file, aside);
-        if (!error.empty()) return "the damaged saved game could not be kept aside: " + error;
+        if (utility::Status kept = DurableFile::CopyAside(file, aside); !kept)
+            return utility::Fail("the damaged saved game could not be kept aside: " + kept.Error());
         engine::Log::Warning("GamesServices: the damaged saved game " + name + " was kept as " +
                              aside.string());
     }
     return WriteFile(file, savedGame);
 }
 
-std::string CloudStore::WriteConflict(const SavedGame& savedGame) const {
-    if (!IsValidName(savedGame.metadata.fileName)) return "invalid name";
+utility::Status CloudStore::WriteConflict(const SavedGame& savedGame) const {
+    if (!IsValidName(savedGame.metadata.fileName)) return utility::Fail(InvalidName);
     return WriteFile(ConflictPathOf(savedGame.metadata.fileName), savedGame);
 }
 
@@ -173,9 +167,10 @@ std::vector<SavedGameMetadata> CloudStore::List() const {
         const std::string name = path.stem().string();
         if (!IsValidName(name)) continue;
         ReadResult read = ReadFile(path);
-        if (read.ok) {
-            read.savedGame.metadata.fileName = name;
-            found.push_back(std::move(read.savedGame.metadata));
+        if (read && *read) {
+            SavedGameMetadata& metadata = (*read)->metadata;
+            metadata.fileName = name;
+            found.push_back(std::move(metadata));
         }
     }
     std::sort(found.begin(), found.end(),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/services/games/SavedGameMetadata.h"
+#include "utility/Result.h"
 
 namespace services {
 
@@ -32,13 +33,9 @@ public:
         std::vector<std::uint8_t> data;
     };
 
-    // What reading one saved game found. `exists` without `ok` means the file is damaged.
-    struct ReadResult {
-        bool exists = false;
-        bool ok = false;
-        SavedGame savedGame;
-        std::string error;
-    };
+    // What reading one saved game found: the saved game, none when there is no such file, or a
+    // failure saying what is wrong with the file that is there (damaged, unreadable).
+    using ReadResult = utility::Result<std::optional<SavedGame>>;
 
     explicit CloudStore(std::filesystem::path directory);
 
@@ -49,13 +46,14 @@ public:
     static bool IsValidName(std::string_view name);
 
     std::optional<Account> ReadAccount() const;
-    std::string WriteAccount(const Account& account) const;
+    utility::Status WriteAccount(const Account& account) const;
 
+    // A name that is not valid is a failure.
     ReadResult Read(const std::string& name) const;
     ReadResult ReadConflict(const std::string& name) const;
-    // Empty on success, else the failure in words. A damaged file in the way is kept aside first.
-    std::string Write(const SavedGame& savedGame) const;
-    std::string WriteConflict(const SavedGame& savedGame) const;
+    // A damaged file in the way is kept aside first.
+    utility::Status Write(const SavedGame& savedGame) const;
+    utility::Status WriteConflict(const SavedGame& savedGame) const;
     void RemoveConflict(const std::string& name) const;
     // Every saved game that reads, by name.
     std::vector<SavedGameMetadata> List() const;
@@ -65,7 +63,7 @@ public:
 private:
     std::filesystem::path ConflictPathOf(const std::string& name) const;
     static ReadResult ReadFile(const std::filesystem::path& file);
-    static std::string WriteFile(const std::filesystem::path& file, const SavedGame& savedGame);
+    static utility::Status WriteFile(const std::filesystem::path& file, const SavedGame& savedGame);
 
     std::filesystem::path directory;
 };

@@ -38,13 +38,13 @@ private:
     int fd;
 };
 
-std::string WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+utility::Status WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (written < 0) {
             if (errno == EINTR) continue;
-            return ErrorText(errno);
+            return utility::Fail(ErrorText(errno));
         }
         done += static_cast<std::size_t>(written);
     }
@@ -67,77 +67,63 @@ std::filesystem::path DurableFile::TemporaryPathOf(const std::filesystem::path& 
     return temporary;
 }
 
-DurableFile::ReadResult DurableFile::ReadAll(const std::filesystem::path& file) {
-    ReadResult result;
+utility::Result<std::optional<DurableFile::Bytes>> DurableFile::ReadAll(const std::filesystem::path& file) {
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
         const int code = errno;
-        result.exists = code != ENOENT && code != ENOTDIR;
-        result.error = ErrorText(code);
-        return result;
+        if (code == ENOENT || code == ENOTDIR) return std::optional<Bytes>();
+        return utility::Fail(ErrorText(code));
     }
-    result.exists = true;
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) {
-        result.error = ErrorText(errno);
-        return result;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        result.error = ErrorText(EISDIR);
-        return result;
-    }
-    if (static_cast<std::uintmax_t>(info.st_size) > MaxReadBytes) {
-        result.error = "File too large (" + std::to_string(info.st_size) + " bytes)";
-        return result;
-    }
-    result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd.get(), &info) != 0) return utility::Fail(ErrorText(errno));
+    if (S_ISDIR(info.st_mode)) return utility::Fail(ErrorText(EISDIR));
+    if (static_cast<std::uintmax_t>(info.st_size) > MaxReadBytes)
+        return utility::Fail("File too large (" + std::to_string(info.st_size) + " bytes)");
+    Bytes bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     std::uint8_t buffer[16384];
     for (;;) {
         const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            result.error = ErrorText(errno);
-            result.bytes.clear();
-            return result;
+            return utility::Fail(ErrorText(errno));
         }
         if (got == 0) break;
-        if (result.bytes.size() + static_cast<std::size_t>(got) > MaxReadBytes) {
-            result.error = "File too large";
-            result.bytes.clear();
-            return result;
-        }
-        result.bytes.insert(result.bytes.end(), buffer, buffer + got);
+        if (bytes.size() + static_cast<std::size_t>(got) > MaxReadBytes)
+            return utility::Fail("File too large");
+        bytes.insert(bytes.end(), buffer, buffer + got);
     }
-    result.ok = true;
-    return result;
+    return std::optional<Bytes>(std::move(bytes));
 }
 
-std::string DurableFile::WriteAtomically(const std::filesystem::path& file,
-                                         std::span<const std::uint8_t> bytes) {
+utility::Status DurableFile::WriteAtomically(const std::filesystem::path& file,
+                                             std::span<const std::uint8_t> bytes) {
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
     const std::filesystem::path temporary = TemporaryPathOf(file);
-    std::string error;
+    utility::Status written;
     {
         Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        if (fd.get() < 0) return ErrorText(errno);
-        error = WriteAll(fd.get(), bytes);
-        if (error.empty() && ::fsync(fd.get()) != 0) error = ErrorText(errno);
-        if (fd.Close() != 0 && error.empty()) error = ErrorText(errno);
+        if (fd.get() < 0) return utility::Fail(ErrorText(errno));
+        written = WriteAll(fd.get(), bytes);
+        if (written && ::fsync(fd.get()) != 0) written = utility::Fail(ErrorText(errno));
+        if (fd.Close() != 0 && written) written = utility::Fail(ErrorText(errno));
     }
-    if (error.empty() && std::rename(temporary.c_str(), file.c_str()) != 0) error = ErrorText(errno);
-    if (!error.empty()) {
+    if (written && std::rename(temporary.c_str(), file.c_str()) != 0)
+        written = utility::Fail(ErrorText(errno));
+    if (!written) {
         ::unlink(temporary.c_str());  // the old file is untouched; only the attempt goes
-        return error;
+        return written;
     }
     SyncDirectoryOf(file);
     return {};
 }
 
-std::string DurableFile::CopyAside(const std::filesystem::path& file, const std::filesystem::path& copy) {
-    ReadResult read = ReadAll(file);
-    if (!read.ok) return read.error;
-    return WriteAtomically(copy, read.bytes);
+utility::Status DurableFile::CopyAside(const std::filesystem::path& file, const std::filesystem::path& copy) {
+    utility::Result<std::optional<Bytes>> read = ReadAll(file);
+    if (!read) return std::move(read).TakeFailure();
+    if (!*read) return utility::Fail(ErrorText(ENOENT));
+    return WriteAtomically(copy, **read);
 }
 
 }  // namespace services

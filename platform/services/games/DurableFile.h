@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
-#include <string>
 #include <vector>
+
+#include "utility/Result.h"
 
 namespace services {
 
@@ -12,24 +14,21 @@ namespace services {
 // progress (the local save, the cloud saved games). Main thread only; nothing here throws.
 class DurableFile {
 public:
-    struct ReadResult {
-        bool exists = false;
-        bool ok = false;  // read completely; false with exists means the file is there but unreadable
-        std::vector<std::uint8_t> bytes;
-        std::string error;  // the system's words for a failure
-    };
+    using Bytes = std::vector<std::uint8_t>;
 
-    static ReadResult ReadAll(const std::filesystem::path& file);
+    // The file's bytes; no bytes at all when there is no file (a missing file is no failure), and
+    // a failure with the system's words when it is there but cannot be read.
+    static utility::Result<std::optional<Bytes>> ReadAll(const std::filesystem::path& file);
 
     // Writes "<file>.tmp" beside the file, flushes it to the disk, renames it over the file and
     // flushes the directory: a kill or a full disk at any moment leaves either the old or the new
-    // content, never a short file. Returns the system's words for a failure, empty on success.
-    static std::string WriteAtomically(const std::filesystem::path& file,
-                                       std::span<const std::uint8_t> bytes);
+    // content, never a short file. A failure carries the system's words.
+    static utility::Status WriteAtomically(const std::filesystem::path& file,
+                                           std::span<const std::uint8_t> bytes);
 
     // Copies the file to `copy` the same crash-safe way (the copy kept aside of a record that
-    // could not be read). Empty on success.
-    static std::string CopyAside(const std::filesystem::path& file, const std::filesystem::path& copy);
+    // could not be read).
+    static utility::Status CopyAside(const std::filesystem::path& file, const std::filesystem::path& copy);
 
     static std::filesystem::path TemporaryPathOf(const std::filesystem::path& file);
 };

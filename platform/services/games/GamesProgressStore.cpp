@@ -11,16 +11,32 @@ namespace services {
 
 namespace {
 
-// Reads a JSON object file: nullopt when the file is missing, a decode error when it is damaged.
-std::optional<engine::Json> ReadObject(const std::filesystem::path& file) {
-    const DurableFile::ReadResult read = DurableFile::ReadAll(file);
-    if (!read.exists) return std::nullopt;
-    if (!read.ok) throw engine::JsonDecodeError(read.error);
-    utility::Result<engine::Json> json = engine::ParseJson(
-        std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
-    if (!json) throw engine::JsonDecodeError("not a JSON document (" + json.Error() + ")");
-    if (!json->is_object()) throw engine::JsonDecodeError("not a JSON object");
-    return std::move(json).Value();
+// A JSON object file: none when the file is missing, a failure saying what is wrong when it is
+// there and damaged.
+utility::Result<std::optional<engine::Json>> ReadObject(const std::filesystem::path& file) {
+    utility::Result<std::optional<DurableFile::Bytes>> read = DurableFile::ReadAll(file);
+    if (!read) return std::move(read).TakeFailure();
+    if (!*read) return std::optional<engine::Json>();
+    const DurableFile::Bytes& bytes = **read;
+    utility::Result<engine::Json> json =
+        engine::ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!json) return utility::Fail("not a JSON document (" + json.Error() + ")");
+    if (!json->is_object()) return utility::Fail("not a JSON object");
+    return std::optional<engine::Json>(std::move(json).Value());
+}
+
+// A document's content as `parse` reads it from the file's object (throwing JsonDecodeError at the
+// first damaged entry); an empty T when there is no file yet.
+template <class T, class Parse>
+utility::Result<T> ReadDocument(const std::filesystem::path& file, Parse parse) {
+    const utility::Result<std::optional<engine::Json>> json = ReadObject(file);
+    if (!json) return utility::Fail(json.Error());
+    if (!*json) return T{};
+    try {
+        return parse(**json);
+    } catch (const engine::JsonDecodeError& decode) {
+        return utility::Fail(decode.what());
+    }
 }
 
 const engine::Json& ArrayField(const engine::Json& object, const char* key) {
@@ -35,11 +51,9 @@ const engine::Json& ArrayField(const engine::Json& object, const char* key) {
 GamesProgressStore::GamesProgressStore(std::filesystem::path folder) : directory(std::move(folder)) {}
 
 utility::Result<std::vector<AchievementState>> GamesProgressStore::ReadAchievements() const {
-    std::vector<AchievementState> achievements;
-    try {
-        const std::optional<engine::Json> json = ReadObject(AchievementsPath());
-        if (!json) return achievements;
-        for (const engine::Json& entry : ArrayField(*json, "achievements")) {
+    return ReadDocument<std::vector<AchievementState>>(AchievementsPath(), [](const engine::Json& json) {
+        std::vector<AchievementState> achievements;
+        for (const engine::Json& entry : ArrayField(json, "achievements")) {
             if (!entry.is_object()) throw engine::JsonDecodeError("an achievement is not an object");
             AchievementState state;
             state.identifier = engine::ReadField<std::string>(entry, "id", "");
@@ -49,10 +63,8 @@ utility::Result<std::vector<AchievementState>> GamesProgressStore::ReadAchieveme
             if (state.identifier.empty()) throw engine::JsonDecodeError("an achievement without id");
             achievements.push_back(std::move(state));
         }
-    } catch (const engine::JsonDecodeError& decode) {
-        return utility::Fail(decode.what());
-    }
-    return achievements;
+        return achievements;
+    });
 }
 
 utility::Status GamesProgressStore::WriteAchievements(
@@ -66,19 +78,14 @@ utility::Status GamesProgressStore::WriteAchievements(
         entry["updatedTicks"] = state.lastUpdatedTicks;
         list.push_back(std::move(entry));
     }
-    engine::Json json;
-    json["achievements"] = std::move(list);
-    if (utility::Status aside = KeepDamagedAside(AchievementsPath()); !aside) return aside;
-    return WriteJson(AchievementsPath(), engine::DumpCompact(json));
+    return WriteDocument(AchievementsPath(), "achievements", std::move(list));
 }
 
 utility::Result<GamesProgressStore::Boards> GamesProgressStore::ReadBoards() const {
-    Boards boards;
-    try {
-        const std::optional<engine::Json> json = ReadObject(LeaderboardsPath());
-        if (!json) return boards;
-        const auto found = json->find("boards");
-        if (found == json->end() || !found->is_object()) throw engine::JsonDecodeError("no object boards");
+    return ReadDocument<Boards>(LeaderboardsPath(), [](const engine::Json& json) {
+        Boards boards;
+        const auto found = json.find("boards");
+        if (found == json.end() || !found->is_object()) throw engine::JsonDecodeError("no object boards");
         for (auto board = found->begin(); board != found->end(); ++board) {
             if (!board->is_array()) throw engine::JsonDecodeError("a board is not an array");
             std::vector<StoredScore>& scores = boards[board.key()];
@@ -91,10 +98,8 @@ utility::Result<GamesProgressStore::Boards> GamesProgressStore::ReadBoards() con
                 scores.push_back(std::move(score));
             }
         }
-    } catch (const engine::JsonDecodeError& decode) {
-        return utility::Fail(decode.what());
-    }
-    return boards;
+        return boards;
+    });
 }
 
 utility::Status GamesProgressStore::WriteBoards(const Boards& boards) const {
@@ -110,31 +115,27 @@ utility::Status GamesProgressStore::WriteBoards(const Boards& boards) const {
         }
         object[identifier] = std::move(list);
     }
+    return WriteDocument(LeaderboardsPath(), "boards", std::move(object));
+}
+
+utility::Status GamesProgressStore::WriteDocument(const std::filesystem::path& file, const char* key,
+                                                  engine::Json content) {
     engine::Json json;
-    json["boards"] = std::move(object);
-    if (utility::Status aside = KeepDamagedAside(LeaderboardsPath()); !aside) return aside;
-    return WriteJson(LeaderboardsPath(), engine::DumpCompact(json));
+    json[key] = std::move(content);
+    if (utility::Status aside = KeepDamagedAside(file); !aside) return aside;
+    const std::string text = engine::DumpCompact(json);
+    return DurableFile::WriteAtomically(
+        file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 utility::Status GamesProgressStore::KeepDamagedAside(const std::filesystem::path& file) {
-    try {
-        ReadObject(file);  // throws when the file is there and damaged
-        return {};
-    } catch (const engine::JsonDecodeError&) {
-        std::filesystem::path aside = file;
-        aside += ".damaged";
-        const std::string error = DurableFile::CopyAside(file, aside);
-        if (!error.empty()) return utility::Fail("the damaged file could not be kept aside: " + error);
-        engine::Log::Warning("GamesServices: the damaged " + file.filename().string() + " was kept as " +
-                             aside.string());
-        return {};
-    }
-}
-
-utility::Status GamesProgressStore::WriteJson(const std::filesystem::path& file, const std::string& text) {
-    const std::string error = DurableFile::WriteAtomically(
-        file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    if (!error.empty()) return utility::Fail(error);
+    if (ReadObject(file)) return {};  // missing or sound
+    std::filesystem::path aside = file;
+    aside += ".damaged";
+    if (const utility::Status copied = DurableFile::CopyAside(file, aside); !copied)
+        return utility::Fail("the damaged file could not be kept aside: " + copied.Error());
+    engine::Log::Warning("GamesServices: the damaged " + file.filename().string() + " was kept as " +
+                         aside.string());
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Json.h"
 #include "platform/services/games/GamesProgress.h"
 #include "utility/Result.h"
 
@@ -44,7 +45,9 @@ public:
 private:
     // Keeps a damaged file aside before it is replaced.
     static utility::Status KeepDamagedAside(const std::filesystem::path& file);
-    static utility::Status WriteJson(const std::filesystem::path& file, const std::string& text);
+    // Replaces the file with the object {key: content}, a damaged file kept aside first.
+    static utility::Status WriteDocument(const std::filesystem::path& file, const char* key,
+                                         engine::Json content);
 
     std::filesystem::path directory;
 };

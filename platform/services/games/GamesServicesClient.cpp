@@ -111,16 +111,18 @@ void GamesServicesClient::SignIn(SignInCallback callback) {
 bool GamesServicesClient::SignInNow() {
     if (signedIn) return true;
     if (!Online()) return false;
-    account = store.ReadAccount();
-    if (!account) {
-        account = MakeAccount();
-        const std::string error = store.WriteAccount(*account);
-        if (!error.empty())
-            engine::Log::Warning("GamesServices: the account could not be stored in " +
-                                 store.Directory().string() + ": " + error);
-    }
+    LoadOrMakeAccount();
     signedIn = true;
     return true;
+}
+
+void GamesServicesClient::LoadOrMakeAccount() {
+    account = store.ReadAccount();
+    if (account) return;
+    account = MakeAccount();
+    if (const utility::Status stored = store.WriteAccount(*account); !stored)
+        engine::Log::Warning("GamesServices: the account could not be stored in " +
+                             store.Directory().string() + ": " + stored.Error());
 }
 
 CloudStore::Account GamesServicesClient::MakeAccount() const {
@@ -140,11 +142,7 @@ void GamesServicesClient::SetSignedIn(bool value) {
     openSavedGames.clear();
     signedIn = false;
     if (!value) return;
-    account = store.ReadAccount();
-    if (!account) {
-        account = MakeAccount();
-        store.WriteAccount(*account);
-    }
+    LoadOrMakeAccount();
     signedIn = true;
 }
 
@@ -188,18 +186,19 @@ SavedGameStatus GamesServicesClient::OpenNow(const std::string& name, DataSource
     if (const auto unavailable = SavedGamesUnavailable()) return *unavailable;
     if (!CloudStore::IsValidName(name)) return SavedGameStatus::BadInput;
     if (source == DataSource::NetworkOnly && !Online()) return SavedGameStatus::NetworkError;
-    CloudStore::ReadResult current = store.Read(name);
-    if (current.exists && !current.ok) {
+    CloudStore::ReadResult read = store.Read(name);
+    if (!read) {
         engine::Log::Error("GamesServices: the saved game " + name + " in " + store.Directory().string() +
-                           " cannot be read: " + current.error);
+                           " cannot be read: " + read.Error());
         return SavedGameStatus::InternalError;
     }
+    std::optional<CloudStore::SavedGame>& current = *read;
     ResolveConflict(name, strategy, current);
     OpenSavedGame open{name, 0, {}};
-    if (current.exists) {
-        opened = current.savedGame.metadata;
+    if (current) {
+        opened = current->metadata;
         open.version = opened.version;
-        open.data = std::move(current.savedGame.data);
+        open.data = std::move(current->data);
     }
     opened.fileName = name;
     opened.openHandle = nextHandle++;
@@ -208,30 +207,28 @@ SavedGameStatus GamesServicesClient::OpenNow(const std::string& name, DataSource
 }
 
 void GamesServicesClient::ResolveConflict(const std::string& name, ConflictStrategy strategy,
-                                          CloudStore::ReadResult& current) {
+                                          std::optional<CloudStore::SavedGame>& current) {
     CloudStore::ReadResult conflict = store.ReadConflict(name);
-    if (!conflict.exists) return;
+    if (conflict && !*conflict) return;  // no conflict; a damaged one is cleared below
     const bool conflictWins =
-        conflict.ok && (!current.exists || (strategy == ConflictStrategy::MostRecentlySaved &&
-                                            conflict.savedGame.metadata.lastModifiedTimestamp >
-                                                current.savedGame.metadata.lastModifiedTimestamp));
+        conflict &&
+        (!current || (strategy == ConflictStrategy::MostRecentlySaved &&
+                      (*conflict)->metadata.lastModifiedTimestamp > current->metadata.lastModifiedTimestamp));
     if (conflictWins) {
-        CloudStore::SavedGame winner = std::move(conflict.savedGame);
+        CloudStore::SavedGame winner = std::move(**conflict);
         winner.metadata.fileName = name;
-        winner.metadata.version = (current.exists ? current.savedGame.metadata.version : 0) + 1;
-        const std::string error = store.Write(winner);
-        if (!error.empty()) {
+        winner.metadata.version = (current ? current->metadata.version : 0) + 1;
+        if (const utility::Status written = store.Write(winner); !written) {
             engine::Log::Error("GamesServices: the conflict in saved game " + name +
-                               " could not be resolved: " + error);
+                               " could not be resolved: " + written.Error());
             return;  // both versions stay for the next open
         }
-        current.exists = current.ok = true;
-        current.savedGame = std::move(winner);
+        current = std::move(winner);
     }
     store.RemoveConflict(name);
     engine::Log::Info(std::string("GamesServices: a conflict in saved game ") + name + " was resolved (" +
                       ConflictStrategyName(strategy) + "), keeping version " +
-                      std::to_string(current.savedGame.metadata.version) + ".");
+                      std::to_string(current ? current->metadata.version : 0) + ".");
 }
 
 void GamesServicesClient::ReadBinaryData(const SavedGameMetadata& metadata, ReadCallback callback) {
@@ -277,9 +274,10 @@ SavedGameStatus GamesServicesClient::CommitNow(const SavedGameMetadata& metadata
     const OpenSavedGame opened = std::move(open->second);
     openSavedGames.erase(open);
 
-    const CloudStore::ReadResult current = store.Read(opened.name);
+    const CloudStore::ReadResult read = store.Read(opened.name);
+    const CloudStore::SavedGame* current = read && *read ? &**read : nullptr;
     CloudStore::SavedGame next;
-    next.metadata = current.ok ? current.savedGame.metadata : metadata;
+    next.metadata = current ? current->metadata : metadata;
     next.metadata.fileName = opened.name;
     next.metadata.openHandle = 0;
     if (update.description) next.metadata.description = *update.description;
@@ -288,18 +286,18 @@ SavedGameStatus GamesServicesClient::CommitNow(const SavedGameMetadata& metadata
     next.device = options.deviceIdentifier;
     next.data = std::move(data);
 
-    const bool stale = current.ok && current.savedGame.metadata.version != opened.version;
-    std::string error;
+    const bool stale = current && current->metadata.version != opened.version;
+    utility::Status written;
     if (stale) {
         next.metadata.version = opened.version + 1;
-        error = store.WriteConflict(next);
+        written = store.WriteConflict(next);
     } else {
-        next.metadata.version = (current.ok ? current.savedGame.metadata.version : opened.version) + 1;
-        error = store.Write(next);
+        next.metadata.version = (current ? current->metadata.version : opened.version) + 1;
+        written = store.Write(next);
     }
-    if (!error.empty()) {
+    if (!written) {
         engine::Log::Error("GamesServices: the saved game " + opened.name + " could not be stored in " +
-                           store.Directory().string() + ": " + error);
+                           store.Directory().string() + ": " + written.Error());
         return SavedGameStatus::InternalError;
     }
     committed = next.metadata;

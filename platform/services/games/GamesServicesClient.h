@@ -169,8 +169,11 @@ private:
                             SavedGameMetadata& opened);
     SavedGameStatus CommitNow(const SavedGameMetadata& metadata, const SavedGameMetadataUpdate& update,
                               std::vector<std::uint8_t> data, SavedGameMetadata& committed);
-    void ResolveConflict(const std::string& name, ConflictStrategy strategy, CloudStore::ReadResult& current);
+    void ResolveConflict(const std::string& name, ConflictStrategy strategy,
+                         std::optional<CloudStore::SavedGame>& current);
     CloudStore::Account MakeAccount() const;
+    // The account of the cloud directory, made and stored when there is none yet.
+    void LoadOrMakeAccount();
     // The status every achievement and leaderboard call starts from: signed in, online, a valid name.
     std::optional<SavedGameStatus> ProgressUnavailable(const std::string& identifier) const;
     bool UpdateAchievementNow(const std::string& identifier, bool unlock, std::int32_t steps);

@@ -23,61 +23,62 @@ protected:
 };
 
 TEST_F(GamesDurableFile, WritesCreateTheFolderReplaceTheFileAndLeaveNoTemporary) {
-    ASSERT_EQ(DurableFile::WriteAtomically(file, Bytes{1, 2, 3, 4}), "");
-    ASSERT_EQ(DurableFile::WriteAtomically(file, Bytes{9}), "");
-    const DurableFile::ReadResult read = DurableFile::ReadAll(file);
-    EXPECT_TRUE(read.exists);
-    EXPECT_TRUE(read.ok);
-    EXPECT_EQ(read.bytes, Bytes{9});
+    ASSERT_TRUE(DurableFile::WriteAtomically(file, Bytes{1, 2, 3, 4}));
+    ASSERT_TRUE(DurableFile::WriteAtomically(file, Bytes{9}));
+    const auto read = DurableFile::ReadAll(file);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, Bytes{9});
     EXPECT_FALSE(std::filesystem::exists(DurableFile::TemporaryPathOf(file)));
 }
 
 TEST_F(GamesDurableFile, ReadingTellsAMissingFileFromAnUnreadableOne) {
-    const DurableFile::ReadResult missing = DurableFile::ReadAll(file);
-    EXPECT_FALSE(missing.exists);
-    EXPECT_FALSE(missing.ok);
+    const auto missing = DurableFile::ReadAll(file);
+    ASSERT_TRUE(missing) << "a missing file is no failure";
+    EXPECT_FALSE(missing->has_value());
 
     std::filesystem::create_directories(file);
-    const DurableFile::ReadResult folder = DurableFile::ReadAll(file);
-    EXPECT_TRUE(folder.exists);
-    EXPECT_FALSE(folder.ok);
-    EXPECT_FALSE(folder.error.empty());
+    const auto folder = DurableFile::ReadAll(file);
+    ASSERT_FALSE(folder);
+    EXPECT_FALSE(folder.Error().empty());
 }
 
 TEST_F(GamesDurableFile, AWriteThatCannotStartReportsWhy) {
-    ASSERT_EQ(DurableFile::WriteAtomically(directory.path() / "plain", Bytes{1}), "");
-    EXPECT_NE(DurableFile::WriteAtomically(directory.path() / "plain" / "below", Bytes{1}), "");
+    ASSERT_TRUE(DurableFile::WriteAtomically(directory.path() / "plain", Bytes{1}));
+    const utility::Status below =
+        DurableFile::WriteAtomically(directory.path() / "plain" / "below", Bytes{1});
+    ASSERT_FALSE(below);
+    EXPECT_FALSE(below.Error().empty());
 }
 
 // A disk that fills up mid-write (a file-size limit stands in for it): the old content survives
 // whole and the attempt leaves nothing behind.
 TEST_F(GamesDurableFile, AFullDiskLeavesTheOldContentWhole) {
     const Bytes old(64, 0xAB);
-    ASSERT_EQ(DurableFile::WriteAtomically(file, old), "");
+    ASSERT_TRUE(DurableFile::WriteAtomically(file, old));
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{100, 100};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        const std::string error = DurableFile::WriteAtomically(file, Bytes(4096, 0x11));
-        ::_exit(error.empty() ? 1 : 0);
+        const utility::Status written = DurableFile::WriteAtomically(file, Bytes(4096, 0x11));
+        ::_exit(written ? 1 : 0);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the short write was reported as a success";
-    EXPECT_EQ(DurableFile::ReadAll(file).bytes, old);
+    EXPECT_EQ(testsupport::FileBytes(file), old);
     EXPECT_FALSE(std::filesystem::exists(DurableFile::TemporaryPathOf(file)));
 }
 
 TEST_F(GamesDurableFile, CopyAsideKeepsTheBytesAsTheyAre) {
-    ASSERT_EQ(DurableFile::WriteAtomically(file, Bytes{0, 255, 7}), "");
+    ASSERT_TRUE(DurableFile::WriteAtomically(file, Bytes{0, 255, 7}));
     std::filesystem::path copy = file;
     copy += ".unreadable";
-    ASSERT_EQ(DurableFile::CopyAside(file, copy), "");
-    EXPECT_EQ(DurableFile::ReadAll(copy).bytes, (Bytes{0, 255, 7}));
-    EXPECT_EQ(DurableFile::ReadAll(file).bytes, (Bytes{0, 255, 7}));
+    ASSERT_TRUE(DurableFile::CopyAside(file, copy));
+    EXPECT_EQ(testsupport::FileBytes(copy), (Bytes{0, 255, 7}));
+    EXPECT_EQ(testsupport::FileBytes(file), (Bytes{0, 255, 7}));
 }
 
 }  // namespace

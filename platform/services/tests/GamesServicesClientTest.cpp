@@ -545,14 +545,14 @@ TEST_F(GamesServicesClientTest, ADamagedSavedGameFailsToOpenAndStaysAsItIs) {
     device.Ready();
     const std::filesystem::path file = device->CloudDirectory() / "savedgames" / "slot.savedgame";
     const Bytes damaged{'n', 'o', 't', ' ', 'a', ' ', 'h', 'e', 'a', 'd', 'e', 'r'};
-    ASSERT_EQ(services::DurableFile::WriteAtomically(file, damaged), "");
+    ASSERT_TRUE(services::DurableFile::WriteAtomically(file, damaged));
     OpenAnswer open;
     device->OpenWithAutomaticConflictResolution("slot", DataSource::NetworkOnly,
                                                 ConflictStrategy::LastKnownGood, open.Callback());
     engine.Step(Frame);
     EXPECT_EQ(open.status, SavedGameStatus::InternalError);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "slot"));
-    EXPECT_EQ(services::DurableFile::ReadAll(file).bytes, damaged);
+    EXPECT_EQ(testsupport::FileBytes(file), damaged);
 }
 
 TEST_F(GamesServicesClientTest, ADestroyedClientDropsItsAnswers) {
