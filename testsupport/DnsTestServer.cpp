@@ -1,13 +1,6 @@
 #include "testsupport/DnsTestServer.h"
 
 #include <arpa/inet.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <stdexcept>
-
-#include "testsupport/Network.h"
 
 namespace testsupport {
 
@@ -26,81 +19,70 @@ std::uint16_t GetU16(const std::vector<std::uint8_t>& bytes, std::size_t at) {
     return static_cast<std::uint16_t>((bytes[at] << 8) | bytes[at + 1]);
 }
 
-// Reads the one question of a query: its name, type and the bytes it spans. False for anything
-// that is not a plain query with one question.
-bool ReadQuestion(const std::vector<std::uint8_t>& bytes, DnsTestServer::Query& query,
-                  std::vector<std::uint8_t>& question) {
-    if (bytes.size() < HeaderBytes || GetU16(bytes, 4) != 1) return false;
+}  // namespace
+
+DnsTestServer::DnsTestServer()
+    : server("DnsTestServer",
+             {[](const UdpTestServer::Datagram& datagram) { return Read(datagram).has_value(); },
+              [this](const UdpTestServer::Datagram& datagram) {
+                  std::optional<std::string> answerAtOnce;
+                  {
+                      std::lock_guard lock(mutex);
+                      answerAtOnce = answerEvery;
+                  }
+                  if (answerAtOnce) Send(*Read(datagram), NoError, answerAtOnce);
+              }}) {}
+
+std::optional<DnsTestServer::Received> DnsTestServer::Read(const UdpTestServer::Datagram& datagram) {
+    const std::vector<std::uint8_t>& bytes = datagram.bytes;
+    if (bytes.size() < HeaderBytes || GetU16(bytes, 4) != 1) return std::nullopt;
     std::size_t at = HeaderBytes;
     std::string name;
     for (;;) {
-        if (at >= bytes.size()) return false;
+        if (at >= bytes.size()) return std::nullopt;
         const std::size_t length = bytes[at++];
         if (length == 0) break;
-        if (length > 63 || at + length > bytes.size()) return false;
+        if (length > 63 || at + length > bytes.size()) return std::nullopt;
         if (!name.empty()) name.push_back('.');
         name.append(reinterpret_cast<const char*>(&bytes[at]), length);
         at += length;
     }
-    if (at + 4 > bytes.size()) return false;
-    query.id = GetU16(bytes, 0);
-    query.name = name;
-    query.type = GetU16(bytes, at);
-    question.assign(bytes.begin() + HeaderBytes, bytes.begin() + static_cast<std::ptrdiff_t>(at + 4));
-    return true;
+    if (at + 4 > bytes.size()) return std::nullopt;
+    Received received;
+    received.query = {GetU16(bytes, 0), name, GetU16(bytes, at)};
+    received.question.assign(bytes.begin() + HeaderBytes,
+                             bytes.begin() + static_cast<std::ptrdiff_t>(at + 4));
+    received.recursionDesired = (bytes[2] & 0x01) != 0;
+    received.from = datagram.from;
+    return received;
 }
 
-}  // namespace
-
-DnsTestServer::DnsTestServer() {
-    int bound = 0;
-    fd = BindLoopback(SOCK_DGRAM | SOCK_CLOEXEC, bound);
-    if (fd < 0) throw std::runtime_error("socket");
-    port = static_cast<std::uint16_t>(bound);
-    receiver = std::thread([this] { ReceiveLoop(); });
-}
-
-DnsTestServer::~DnsTestServer() {
-    stopping = true;
-    receiver.join();
-    ::close(fd);
+DnsTestServer::Received DnsTestServer::QueryDatagram(int index) const {
+    return *Read(server.DatagramAt(index));  // only queries that read are kept
 }
 
 std::string DnsTestServer::Address() const {
-    return "127.0.0.1:" + std::to_string(port);
+    return "127.0.0.1:" + std::to_string(Port());
 }
 
 bool DnsTestServer::WaitForQueries(int count, std::chrono::milliseconds limit) {
-    std::unique_lock lock(mutex);
-    return arrived.wait_for(lock, limit, [&] { return static_cast<int>(queries.size()) >= count; });
+    return server.WaitForDatagrams(count, limit);
 }
 
 int DnsTestServer::QueryCount() const {
-    std::lock_guard lock(mutex);
-    return static_cast<int>(queries.size());
+    return server.DatagramCount();
 }
 
 DnsTestServer::Query DnsTestServer::QueryAt(int index) const {
-    std::lock_guard lock(mutex);
-    return queries.at(static_cast<std::size_t>(index)).query;
+    return QueryDatagram(index).query;
 }
 
 void DnsTestServer::Answer(int index, const std::string& address) {
-    Received to;
-    {
-        std::lock_guard lock(mutex);
-        to = queries.at(static_cast<std::size_t>(index));
-    }
-    Send(to, NoError, address);
+    Send(QueryDatagram(index), NoError, address);
 }
 
 void DnsTestServer::AnswerNoSuchName(int index) {
-    Received to;
-    {
-        std::lock_guard lock(mutex);
-        to = queries.at(static_cast<std::size_t>(index));
-    }
-    Send(to, NoSuchName, std::nullopt);
+    Send(QueryDatagram(index), NoSuchName, std::nullopt);
 }
 
 void DnsTestServer::AnswerEveryQueryWith(const std::string& address) {
@@ -133,32 +115,7 @@ void DnsTestServer::Send(const Received& to, std::uint8_t responseCode,
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(&ipv4.s_addr);
         answer.insert(answer.end(), bytes, bytes + 4);
     }
-    ::sendto(fd, answer.data(), answer.size(), 0, reinterpret_cast<const sockaddr*>(&to.from),
-             sizeof to.from);
-}
-
-void DnsTestServer::ReceiveLoop() {
-    while (!stopping) {
-        pollfd waiting{fd, POLLIN, 0};
-        if (::poll(&waiting, 1, 20) <= 0) continue;
-        std::vector<std::uint8_t> bytes(512);
-        Received received;
-        socklen_t length = sizeof received.from;
-        const ssize_t size = ::recvfrom(fd, bytes.data(), bytes.size(), 0,
-                                        reinterpret_cast<sockaddr*>(&received.from), &length);
-        if (size <= 0) continue;
-        bytes.resize(static_cast<std::size_t>(size));
-        if (!ReadQuestion(bytes, received.query, received.question)) continue;
-        received.recursionDesired = (bytes[2] & 0x01) != 0;
-        std::optional<std::string> answerAtOnce;
-        {
-            std::lock_guard lock(mutex);
-            queries.push_back(received);
-            answerAtOnce = answerEvery;
-        }
-        arrived.notify_all();
-        if (answerAtOnce) Send(received, NoError, answerAtOnce);
-    }
+    server.SendTo(to.from, answer);
 }
 
 }  // namespace testsupport

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <netinet/in.h>
-
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "testsupport/UdpTestServer.h"
 
 namespace testsupport {
 
@@ -27,11 +24,8 @@ public:
     };
 
     DnsTestServer();
-    ~DnsTestServer();
-    DnsTestServer(const DnsTestServer&) = delete;
-    DnsTestServer& operator=(const DnsTestServer&) = delete;
 
-    std::uint16_t Port() const { return port; }
+    std::uint16_t Port() const { return server.Port(); }
     // "127.0.0.1:<port>", the form a resolver is pointed at.
     std::string Address() const;
 
@@ -48,6 +42,7 @@ public:
     void AnswerEveryQueryWith(const std::string& address);
 
 private:
+    // A query as it came, read.
     struct Received {
         Query query;
         std::vector<std::uint8_t> question;  // the question section, sent back as asked
@@ -55,17 +50,15 @@ private:
         sockaddr_in from{};
     };
 
-    void ReceiveLoop();
+    // Nothing for anything that is not a plain query with one question.
+    static std::optional<Received> Read(const UdpTestServer::Datagram& datagram);
+    Received QueryDatagram(int index) const;
     void Send(const Received& to, std::uint8_t responseCode, const std::optional<std::string>& address);
 
-    int fd = -1;
-    std::uint16_t port = 0;
-    std::atomic<bool> stopping{false};
-    mutable std::mutex mutex;
-    std::condition_variable arrived;
-    std::vector<Received> queries;
+    std::mutex mutex;
     std::optional<std::string> answerEvery;
-    std::thread receiver;
+    // Last, so its receiver (which reads answerEvery) stops first.
+    UdpTestServer server;
 };
 
 }  // namespace testsupport

@@ -6,9 +6,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 #include "testsupport/Network.h"
 
@@ -86,7 +87,9 @@ std::string HttpTestServer::Request::Field(std::string_view name) const {
 
 HttpTestServer::HttpTestServer(Handler answer) : handler(std::move(answer)) {
     listener = BindLoopback(SOCK_STREAM | SOCK_CLOEXEC, port);
-    if (listener < 0 || ::listen(listener, 16) != 0) throw std::runtime_error("listen");
+    if (listener < 0 || ::listen(listener, 16) != 0)
+        throw TestServerError(std::string("HttpTestServer: no TCP socket can listen on 127.0.0.1 (") +
+                              std::strerror(errno) + ")");
     acceptor = std::thread([this] { AcceptLoop(); });
 }
 

@@ -2,7 +2,16 @@
 
 #include <string_view>
 
+#include "utility/Exceptions.h"
+
 namespace testsupport {
+
+// A test server that cannot open its socket on loopback: the suite cannot run the test at all.
+class TestServerError : public utility::Exception {
+public:
+    using utility::Exception::Exception;
+    const char* TypeName() const noexcept override { return "TestServerError"; }
+};
 
 // A socket of `type` (SOCK_STREAM or SOCK_DGRAM, flags allowed) bound to 127.0.0.1 on an
 // ephemeral port, which goes into `port`; -1 when it cannot be made. The caller closes it.

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <netinet/in.h>
-
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
-#include <thread>
 #include <vector>
+
+#include "testsupport/UdpTestServer.h"
 
 namespace testsupport {
 
@@ -20,11 +16,8 @@ public:
     using Bytes = std::vector<std::uint8_t>;
 
     SntpTestServer();
-    ~SntpTestServer();
-    SntpTestServer(const SntpTestServer&) = delete;
-    SntpTestServer& operator=(const SntpTestServer&) = delete;
 
-    std::uint16_t Port() const { return port; }
+    std::uint16_t Port() const { return server.Port(); }
 
     // Waits in real time, since the requests come over a real socket.
     bool WaitForRequests(int count, std::chrono::milliseconds limit = std::chrono::seconds(5));
@@ -44,20 +37,7 @@ public:
     static std::uint16_t UnusedPort();
 
 private:
-    struct Received {
-        Bytes bytes;
-        sockaddr_in from;
-    };
-
-    void ReceiveLoop();
-
-    int fd = -1;
-    std::uint16_t port = 0;
-    std::atomic<bool> stopping{false};
-    mutable std::mutex mutex;
-    std::condition_variable arrived;
-    std::vector<Received> requests;
-    std::thread receiver;
+    UdpTestServer server;
 };
 
 }  // namespace testsupport
