@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "utility/Result.h"
+
 namespace services {
 
 namespace {
@@ -46,7 +48,7 @@ std::string SocketErrorName(const std::error_code& error) {
 class NameResolver {
 public:
     // The first IPv4 address of the name, or why there is none.
-    using Done = std::function<void(std::optional<asio::ip::address_v4> address, const std::string& error)>;
+    using Done = std::function<void(utility::Result<asio::ip::address_v4> address)>;
 
     NameResolver(asio::io_context& context, const SntpClientOptions& options) : io(context), timer(context) {
         static std::once_flag initialised;
@@ -86,7 +88,7 @@ public:
 
     // Done may run inside the call (an address literal, a name refused at once).
     void Resolve(const std::string& host, Done done) {
-        if (!channel) return done(std::nullopt, failure);
+        if (!channel) return done(utility::Fail(failure));
         ares_addrinfo_hints hints{};
         hints.ai_family = AF_INET;
         hints.ai_socktype = SOCK_DGRAM;
@@ -129,10 +131,10 @@ private:
         if (result) ares_freeaddrinfo(result);
         // The resolver is going (or cancelled everything): nobody waits for this answer.
         if (status == ARES_EDESTRUCTION || status == ARES_ECANCELLED) return;
-        if (address) return pending->done(address, {});
-        pending->done(std::nullopt, pending->host + ": " +
-                                        (status == ARES_SUCCESS ? std::string("there is no IPv4 address")
-                                                                : std::string(ares_strerror(status))));
+        if (address) return pending->done(*address);
+        pending->done(utility::Fail(pending->host + ": " +
+                                    (status == ARES_SUCCESS ? std::string("there is no IPv4 address")
+                                                            : std::string(ares_strerror(status)))));
     }
 
     static void OnSocketState(void* data, ares_socket_t fd, int readable, int writable) {
@@ -233,18 +235,17 @@ public:
                           self->host + ": the name lookup took longer than " +
                               std::to_string(self->lookupTimeout.count()) + " ms"});
         });
-        resolver.Resolve(host, [self = shared_from_this()](std::optional<asio::ip::address_v4> address,
-                                                           const std::string& error) {
-            self->OnResolved(address, error);
+        resolver.Resolve(host, [self = shared_from_this()](utility::Result<asio::ip::address_v4> address) {
+            self->OnResolved(std::move(address));
         });
     }
 
 private:
-    void OnResolved(std::optional<asio::ip::address_v4> address, const std::string& error) {
+    void OnResolved(utility::Result<asio::ip::address_v4> address) {
         if (finished) return;
         resolved = true;
         timer.cancel();
-        if (!address) return Finish({SntpFailure::Request, {}, error});
+        if (!address) return Finish({SntpFailure::Request, {}, address.Error()});
 
         std::error_code socketError;
         socket.open(asio::ip::udp::v4(), socketError);

@@ -26,7 +26,8 @@ enum class SntpFailure {
     InvalidAnswer,
 };
 
-// How one exchange ended.
+// How one exchange ended. A record rather than a utility::Result: a failure carries its kind
+// beside its text, and the time manager words its log by the kind.
 struct SntpOutcome {
     SntpFailure failure = SntpFailure::None;
     SntpTimestamp transmitTime;  // meaningful only when failure is None
