@@ -14,6 +14,7 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SystemClock.h"
+#include "utility/Result.h"
 
 namespace services {
 
@@ -38,8 +39,8 @@ engine::Json ToJson(const AnalyticsValue& value) {
         value.Get());
 }
 
-std::string SystemError(int code) {
-    return std::strerror(code);
+utility::Failure SystemError(int code) {
+    return utility::Fail(std::strerror(code));
 }
 
 void LogFailure(std::string_view eventName, const std::filesystem::path& file, const std::string& why) {
@@ -50,7 +51,7 @@ void LogFailure(std::string_view eventName, const std::filesystem::path& file, c
 // Appends the whole line with one write where the system allows it, so readers never see half an
 // event. A line left unfinished by an earlier crash gets its line feed first: the new event then
 // stands on a line of its own instead of being glued to the broken one.
-std::string AppendLine(const std::filesystem::path& file, std::string line) {
+utility::Status AppendLine(const std::filesystem::path& file, std::string line) {
     // Read access too, for the look at the last byte.
     const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (descriptor < 0) return SystemError(errno);
@@ -60,19 +61,19 @@ std::string AppendLine(const std::filesystem::path& file, std::string line) {
         if (::pread(descriptor, &last, 1, status.st_size - 1) == 1 && last != '\n') line.insert(0, 1, '\n');
     }
     line.push_back('\n');
-    std::string failure;
+    utility::Status appended;
     std::size_t done = 0;
     while (done < line.size()) {
         const ssize_t written = ::write(descriptor, line.data() + done, line.size() - done);
         if (written < 0) {
             if (errno == EINTR) continue;
-            failure = SystemError(errno);
+            appended = SystemError(errno);
             break;
         }
         done += static_cast<std::size_t>(written);
     }
-    if (::close(descriptor) != 0 && failure.empty()) failure = SystemError(errno);
-    return failure;
+    if (::close(descriptor) != 0 && appended) appended = SystemError(errno);
+    return appended;
 }
 
 }  // namespace
@@ -113,9 +114,10 @@ bool Analytics::Send(std::string_view eventName, const AnalyticsPayload& payload
         return false;
     }
     try {
-        const std::string failure = AppendLine(file, EventLine(eventName, payload, engine.Clock().UtcNow()));
-        if (failure.empty()) return true;
-        LogFailure(eventName, file, failure);
+        const utility::Status appended =
+            AppendLine(file, EventLine(eventName, payload, engine.Clock().UtcNow()));
+        if (appended) return true;
+        LogFailure(eventName, file, appended.Error());
     } catch (const std::exception& error) {  // out of memory, mostly: still not the game's problem
         LogFailure(eventName, file, error.what());
     }
