@@ -1,10 +1,10 @@
 #include "framework/storage/backends/SaveReader.h"
 
-#include <cstring>
 #include <vector>
 
 #include "core/model/PersistentData.h"
 #include "framework/storage/StorageAdapter.h"
+#include "framework/storage/backends/ByteCopies.h"
 #include "framework/storage/backends/StandaloneEncryptedStorageAdapter.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Json.h"
@@ -30,8 +30,7 @@ utility::Result<std::string> SaveReader::Read(const std::filesystem::path& dataD
         return utility::Fail("The save " + file.string() + " is empty (0 bytes): it holds no record.");
 
     StandaloneEncryptedStorageAdapter::ShiftBytes(stored, -StandaloneEncryptedStorageAdapter::FileOffset);
-    std::vector<std::byte> bytes(stored.size());
-    std::memcpy(bytes.data(), stored.data(), bytes.size());
+    std::vector<std::byte> bytes = CopyAsBytes(stored);
     StorageAdapter::Encrypter(bytes, deviceIdentifier);
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const utility::Result<engine::Json> json = engine::ParseJson(text);

@@ -1,7 +1,6 @@
 #include "framework/storage/backends/StandaloneEncryptedStorageAdapter.h"
 
-#include <cstring>
-
+#include "framework/storage/backends/ByteCopies.h"
 #include "framework/storage/backends/UnreadableData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -13,12 +12,6 @@ namespace VorquelEntity {
 namespace {
 
 constexpr const char* NoOwnGUI = "Operation is not valid due to the current state of the object.";
-
-std::vector<std::byte> AsBytes(const std::vector<std::uint8_t>& bytes) {
-    std::vector<std::byte> out(bytes.size());
-    if (!bytes.empty()) std::memcpy(out.data(), bytes.data(), bytes.size());
-    return out;
-}
 
 }  // namespace
 
@@ -35,7 +28,7 @@ utility::Status StandaloneEncryptedStorageAdapter::ProtectUnreadable(
     const std::vector<std::uint8_t>& fileBytes) {
     std::vector<std::uint8_t> scrambled = fileBytes;
     ShiftBytes(scrambled, -FileOffset);
-    if (UnreadableData::Decodes(AsBytes(scrambled), DataType())) return {};
+    if (UnreadableData::Decodes(CopyAsBytes(scrambled), DataType())) return {};
     auto copy = UnreadableData::KeepCopy(FilePath(), fileBytes);
     if (!copy) return std::move(copy).TakeFailure();
     engine::Log::Warning(TypeName() + ": the stored data in " + FilePath().string() +
@@ -49,24 +42,17 @@ void StandaloneEncryptedStorageAdapter::LoadData() {
     if (!*read) return NotifyLoadEmpty();
     std::vector<std::uint8_t>& scrambled = **read;
     ShiftBytes(scrambled, -FileOffset);
-    NotifyLoadSuccess(AsBytes(scrambled));
+    NotifyLoadSuccess(CopyAsBytes(scrambled));
 }
 
 utility::Result<std::filesystem::path> StandaloneEncryptedStorageAdapter::KeepUndecodableAside(
     std::span<const std::byte> storedBytes) {
-    std::vector<std::uint8_t> fileBytes(storedBytes.size());
-    if (!storedBytes.empty()) std::memcpy(fileBytes.data(), storedBytes.data(), storedBytes.size());
+    std::vector<std::uint8_t> fileBytes = CopyAsUint8(storedBytes);
     ShiftBytes(fileBytes, FileOffset);
-    auto copy = UnreadableData::KeepCopy(FilePath(), fileBytes);
-    if (!copy) {
-        engine::Log::Error(TypeName() + ": the stored data in " + FilePath().string() +
-                           " does not decode and no copy could be kept aside: " + copy.Error());
-        return copy;
-    }
+    auto copy = UnreadableData::KeepCopyLogged(TypeName(), "the stored data in " + FilePath().string(), "",
+                                               FilePath(), fileBytes);
     // The bytes are safe in the copy: a save may now replace the file.
-    fileVerified = true;
-    engine::Log::Warning(TypeName() + ": the stored data in " + FilePath().string() +
-                         " does not decode; a copy is kept at " + copy->string() + ".");
+    if (copy) fileVerified = true;
     return copy;
 }
 
@@ -96,8 +82,7 @@ void StandaloneEncryptedStorageAdapter::SaveData(std::vector<std::byte> data) {
 
 utility::Status StandaloneEncryptedStorageAdapter::WriteRecordFile(const std::filesystem::path& file,
                                                                    std::span<const std::byte> scrambled) {
-    std::vector<std::uint8_t> bytes(scrambled.size());
-    if (!scrambled.empty()) std::memcpy(bytes.data(), scrambled.data(), scrambled.size());
+    std::vector<std::uint8_t> bytes = CopyAsUint8(scrambled);
     ShiftBytes(bytes, FileOffset);
     return services::DurableFile::WriteAtomically(file, bytes);
 }

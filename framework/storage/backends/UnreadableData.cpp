@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/storage/StorageAdapter.h"
+#include "platform/engine/Log.h"
 #include "platform/services/games/DurableFile.h"
 
 namespace VorquelEntity {
@@ -58,6 +59,21 @@ utility::Result<std::filesystem::path> UnreadableData::KeepCopy(const std::files
     }
     if (utility::Status written = services::DurableFile::WriteAtomically(copy, bytes); !written)
         return std::move(written).TakeFailure();
+    return copy;
+}
+
+utility::Result<std::filesystem::path> UnreadableData::KeepCopyLogged(const std::string& owner,
+                                                                      const std::string& subject,
+                                                                      const std::string& remains,
+                                                                      const std::filesystem::path& file,
+                                                                      std::span<const std::uint8_t> bytes) {
+    utility::Result<std::filesystem::path> copy = KeepCopy(file, bytes);
+    if (copy)
+        engine::Log::Warning(owner + ": " + subject + " does not decode; " + remains + "a copy is kept at " +
+                             copy->string() + ".");
+    else
+        engine::Log::Error(owner + ": " + subject +
+                           " does not decode and no copy could be kept aside: " + copy.Error());
     return copy;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 
 #include "framework/storage/StorageDataType.h"
 #include "utility/Result.h"
@@ -23,6 +24,15 @@ public:
     // words for why it could not be written.
     static utility::Result<std::filesystem::path> KeepCopy(const std::filesystem::path& file,
                                                            std::span<const std::uint8_t> bytes);
+    // KeepCopy for a back end's stored bytes that do not decode, with a log line: a warning saying
+    // where the copy is ("<owner>: <subject> does not decode; <remains>a copy is kept at <copy>.",
+    // `remains` saying where the original stays, "it stays there and ", or empty), or an error
+    // saying why no copy could be kept.
+    static utility::Result<std::filesystem::path> KeepCopyLogged(const std::string& owner,
+                                                                 const std::string& subject,
+                                                                 const std::string& remains,
+                                                                 const std::filesystem::path& file,
+                                                                 std::span<const std::uint8_t> bytes);
     // Moves a file that cannot even be read to the first free name of the same series, so its
     // bytes survive unread. The new path, or why it could not be moved.
     static utility::Result<std::filesystem::path> MoveAside(const std::filesystem::path& file);

@@ -3,13 +3,13 @@
 #include "framework/services/GooglePlayIdentityAdapter.h"
 #include "framework/services/IdentityManager.h"
 #include "framework/services/VorquelUnit.h"
+#include "framework/storage/backends/ByteCopies.h"
 #include "framework/storage/backends/FormDataCodec.h"
 #include "framework/storage/backends/NotImplementedException.h"
 #include "framework/storage/backends/UnreadableData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
-#include "platform/engine/Time.h"
 #include "utility/Exceptions.h"
 
 namespace VorquelEntity {
@@ -18,14 +18,9 @@ namespace {
 
 constexpr const char* NotOffered = "Operation is not valid due to the current state of the object.";
 constexpr const char* NotImplemented = "The method or operation is not implemented.";
-constexpr double TimeEpsilon = 1e-6;
 // The transfer outlives the game's own time-out a little, so the time-out is what the player sees,
 // yet a server that never answers cannot hold a worker for ever.
 constexpr double TransferGraceSeconds = 1.0;
-
-double Now() {
-    return engine::Time::timeAsDouble();
-}
 
 }  // namespace
 
@@ -67,10 +62,6 @@ std::optional<engine::HttpClient::FormFields> VorquelworksServerStorageAdapter::
          useCustomBundleIdentifier ? customBundleIdentifier : std::string(ApplicationIdentifier)}};
 }
 
-bool VorquelworksServerStorageAdapter::IsLive(const Ticket& ticket, std::uint64_t currentNumber) const {
-    return ticket.number == currentNumber && Now() < ticket.deadline - TimeEpsilon;
-}
-
 engine::HttpOptions VorquelworksServerStorageAdapter::TransferOptions() const {
     engine::HttpOptions options;
     options.timeoutSeconds = static_cast<double>(Timeout()) + TransferGraceSeconds;
@@ -79,11 +70,11 @@ engine::HttpOptions VorquelworksServerStorageAdapter::TransferOptions() const {
 }
 
 void VorquelworksServerStorageAdapter::LoadData() {
-    StartCoroutine(StartDownloadingData({++loadRequest, Now() + Timeout()}));
+    StartCoroutine(StartDownloadingData(loads.Next(Timeout())));
 }
 
 void VorquelworksServerStorageAdapter::SaveData(std::vector<std::byte> data) {
-    StartCoroutine(StartUploadingData({++saveRequest, Now() + Timeout()}, std::move(data)));
+    StartCoroutine(StartUploadingData(saves.Next(Timeout()), std::move(data)));
 }
 
 engine::Routine VorquelworksServerStorageAdapter::StartDownloadingData(Ticket ticket) {
@@ -92,8 +83,8 @@ engine::Routine VorquelworksServerStorageAdapter::StartDownloadingData(Ticket ti
     std::shared_ptr<engine::HttpOperation> operation =
         engine::HttpClient::PostFormAsync(loadingUrl, *form, TransferOptions());
     if (!operation) co_return;
-    co_await engine::WaitUntil([&] { return operation->isDone() || !IsLive(ticket, loadRequest); });
-    if (!IsLive(ticket, loadRequest)) co_return;  // dropping the operation cancels its transfer
+    co_await engine::WaitUntil([&] { return operation->isDone() || !loads.IsLive(ticket); });
+    if (!loads.IsLive(ticket)) co_return;  // dropping the operation cancels its transfer
     const engine::HttpResult& response = operation->response();
     if (!response) co_return NotifyLoadFail(response.Error());
     if (response->body.empty()) co_return NotifyLoadEmpty();
@@ -110,8 +101,8 @@ engine::Routine VorquelworksServerStorageAdapter::StartUploadingData(Ticket tick
     std::shared_ptr<engine::HttpOperation> operation =
         engine::HttpClient::PostFormAsync(savingUrl, *form, TransferOptions());
     if (!operation) co_return;
-    co_await engine::WaitUntil([&] { return operation->isDone() || !IsLive(ticket, saveRequest); });
-    if (!IsLive(ticket, saveRequest)) co_return;
+    co_await engine::WaitUntil([&] { return operation->isDone() || !saves.IsLive(ticket); });
+    if (!saves.IsLive(ticket)) co_return;
     const engine::HttpResult& response = operation->response();
     if (!response) co_return NotifySaveFail(response.Error());
     NotifySaveSuccess();
@@ -119,19 +110,9 @@ engine::Routine VorquelworksServerStorageAdapter::StartUploadingData(Ticket tick
 
 utility::Result<std::filesystem::path> VorquelworksServerStorageAdapter::KeepUndecodableAside(
     std::span<const std::byte> storedBytes) {
-    const std::filesystem::path file = engine::Application::persistentDataPath() / "web-save";
-    const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t*>(storedBytes.data()),
-                                            storedBytes.size());
-    auto copy = UnreadableData::KeepCopy(file, raw);
-    if (copy)
-        engine::Log::Warning(
-            TypeName() + ": the record on the server does not decode; it stays there and a copy is kept at " +
-            copy->string() + ".");
-    else
-        engine::Log::Error(
-            TypeName() +
-            ": the record on the server does not decode and no copy could be kept aside: " + copy.Error());
-    return copy;
+    return UnreadableData::KeepCopyLogged(TypeName(), "the record on the server", "it stays there and ",
+                                          engine::Application::persistentDataPath() / "web-save",
+                                          AsUint8(storedBytes));
 }
 
 void VorquelworksServerStorageAdapter::LoadDataWithOwnGUI() {

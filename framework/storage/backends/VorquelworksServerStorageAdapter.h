@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/storage/StorageAdapter.h"
+#include "framework/storage/backends/RequestTickets.h"
 #include "platform/engine/net/HttpClient.h"
 
 namespace VorquelEntity {
@@ -59,18 +60,14 @@ protected:
         std::span<const std::byte> storedBytes) override;
 
 private:
-    struct Ticket {
-        std::uint64_t number = 0;
-        double deadline = 0;
-    };
-    bool IsLive(const Ticket& ticket, std::uint64_t currentNumber) const;
+    using Ticket = RequestTickets::Ticket;
     engine::HttpOptions TransferOptions() const;
     engine::Routine StartDownloadingData(Ticket ticket);
     engine::Routine StartUploadingData(Ticket ticket, std::vector<std::byte> data);
 
     bool isInitialized = false;
-    std::uint64_t loadRequest = 0;
-    std::uint64_t saveRequest = 0;
+    RequestTickets loads;
+    RequestTickets saves;
 };
 
 }  // namespace VorquelEntity
