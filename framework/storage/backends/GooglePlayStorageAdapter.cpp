@@ -1,14 +1,13 @@
 #include "framework/storage/backends/GooglePlayStorageAdapter.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
+#include "framework/storage/backends/ByteCopies.h"
 #include "framework/storage/backends/UnreadableData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
 #include "platform/services/games/CloudStore.h"
 #include "platform/services/games/GamesServicesClient.h"
 #include "utility/Format.h"
@@ -20,8 +19,6 @@ namespace {
 constexpr const char* CannotAuthenticate = "Cannot authenticate with Google Play Games.";
 constexpr const char* AnotherSave = "There is another saving process in progress.";
 constexpr const char* CannotFetch = "Cannot fetch existing save games in Google Play Games.";
-// The base's time-outs fire on summed frame times; a request counts as over a hair before.
-constexpr double TimeEpsilon = 1e-6;
 
 std::string LoadingError(const char* status) {
     return utility::Format("Loading error: {0}.", status);
@@ -30,27 +27,11 @@ std::string SavingError(const char* status) {
     return utility::Format("Saving error: {0}.", status);
 }
 
-std::vector<std::byte> AsBytes(const std::vector<std::uint8_t>& bytes) {
-    std::vector<std::byte> out(bytes.size());
-    if (!bytes.empty()) std::memcpy(out.data(), bytes.data(), bytes.size());
-    return out;
-}
-
-std::vector<std::uint8_t> AsUint8(const std::vector<std::byte>& bytes) {
-    std::vector<std::uint8_t> out(bytes.size());
-    if (!bytes.empty()) std::memcpy(out.data(), bytes.data(), bytes.size());
-    return out;
-}
-
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n\v\f");
     if (first == std::string::npos) return {};
     const auto last = text.find_last_not_of(" \t\r\n\v\f");
     return text.substr(first, last - first + 1);
-}
-
-double Now() {
-    return engine::Time::timeAsDouble();
 }
 
 }  // namespace
@@ -75,14 +56,18 @@ std::string GooglePlayStorageAdapter::GetFirstAvailableFilename() const {
 
 // --- Requests and their answers -------------------------------------------------------------------
 
-GooglePlayStorageAdapter::Ticket GooglePlayStorageAdapter::NewLoadTicket() {
-    return {++loadRequest, Now() + Timeout()};
-}
-
-GooglePlayStorageAdapter::Ticket GooglePlayStorageAdapter::NewSaveTicket() {
-    const Ticket ticket{++saveRequest, Now() + Timeout()};
-    StartCoroutine(ReleaseSavingDataAtTimeout(ticket.number));
-    return ticket;
+bool GooglePlayStorageAdapter::Counts(Answering kind, const Ticket& ticket) {
+    switch (kind) {
+        case Answering::Load:
+            return loads.IsLive(ticket);
+        case Answering::Save:
+            return saves.IsLive(ticket);
+        case Answering::SaveHoldingItsBytes:
+            if (saves.IsLive(ticket)) return true;
+            if (savingDataRequest == ticket.number) savingData.reset();
+            return false;
+    }
+    return false;
 }
 
 engine::Routine GooglePlayStorageAdapter::ReleaseSavingDataAtTimeout(std::uint64_t request) {
@@ -93,24 +78,22 @@ engine::Routine GooglePlayStorageAdapter::ReleaseSavingDataAtTimeout(std::uint64
     }
 }
 
-void GooglePlayStorageAdapter::HoldSavingData(std::vector<std::uint8_t> bytes, const Ticket& ticket) {
+bool GooglePlayStorageAdapter::HoldSavingData(std::vector<std::uint8_t> bytes, const Ticket& ticket) {
+    // An earlier save still holding its bytes is under way, unless its time is up (its release may
+    // come later in this very frame).
+    if (savingData && RequestTickets::IsBefore(savingDataDeadline)) {
+        NotifySaveFail(AnotherSave);
+        return false;
+    }
     savingData = std::move(bytes);
     savingDataRequest = ticket.number;
     savingDataDeadline = ticket.deadline;
+    return true;
 }
 
-bool GooglePlayStorageAdapter::IsLive(const Ticket& ticket, std::uint64_t currentNumber) const {
-    return ticket.number == currentNumber && Now() < ticket.deadline - TimeEpsilon;
-}
-
-bool GooglePlayStorageAdapter::SaveIsLive(const Ticket& ticket) const {
-    return IsLive(ticket, saveRequest);
-}
-
-bool GooglePlayStorageAdapter::SaveHoldsOn(const Ticket& ticket) {
-    if (SaveIsLive(ticket)) return true;
-    if (savingDataRequest == ticket.number) savingData.reset();
-    return false;
+void GooglePlayStorageAdapter::FailSave(const std::string& message) {
+    savingData.reset();
+    NotifySaveFail(message);
 }
 
 void GooglePlayStorageAdapter::TryAuthenticate(std::function<void(bool)> callback) {
@@ -119,160 +102,144 @@ void GooglePlayStorageAdapter::TryAuthenticate(std::function<void(bool)> callbac
     client.SignIn(std::move(callback));
 }
 
+void GooglePlayStorageAdapter::SignInThenLoad(std::function<void(GooglePlayStorageAdapter&, Ticket)> next) {
+    const Ticket ticket = loads.Next(Timeout());
+    TryAuthenticate(Answer(Answering::Load, ticket,
+                           [ticket, next = std::move(next)](GooglePlayStorageAdapter& adapter, bool success) {
+                               if (!success) return adapter.NotifyLoadFail(CannotAuthenticate);
+                               next(adapter, ticket);
+                           }));
+}
+
+void GooglePlayStorageAdapter::SignInThenSave(
+    std::vector<std::byte> data,
+    std::function<void(GooglePlayStorageAdapter&, Ticket, std::vector<std::uint8_t>)> next) {
+    const Ticket ticket = saves.Next(Timeout());
+    StartCoroutine(ReleaseSavingDataAtTimeout(ticket.number));
+    TryAuthenticate(Answer(Answering::Save, ticket,
+                           [ticket, bytes = CopyAsUint8(data), next = std::move(next)](
+                               GooglePlayStorageAdapter& adapter, bool success) mutable {
+                               if (!success) return adapter.NotifySaveFail(CannotAuthenticate);
+                               next(adapter, ticket, std::move(bytes));
+                           }));
+}
+
 void GooglePlayStorageAdapter::LoadData() {
-    const Ticket ticket = NewLoadTicket();
-    const engine::Ref<GooglePlayStorageAdapter> self(this);
-    TryAuthenticate([self, ticket](bool success) {
-        GooglePlayStorageAdapter* adapter = self.Get();
-        if (!adapter || !adapter->LoadIsLive(ticket)) return;
-        if (!success) return adapter->NotifyLoadFail(CannotAuthenticate);
-        adapter->OpenAndRead(adapter->defaultFileName, ticket);
+    SignInThenLoad([](GooglePlayStorageAdapter& adapter, Ticket ticket) {
+        adapter.OpenAndRead(adapter.defaultFileName, ticket);
     });
 }
 
 void GooglePlayStorageAdapter::LoadDataWithOwnGUI() {
-    const Ticket ticket = NewLoadTicket();
-    const engine::Ref<GooglePlayStorageAdapter> self(this);
-    TryAuthenticate([self, ticket](bool success) {
-        GooglePlayStorageAdapter* adapter = self.Get();
-        if (!adapter || !adapter->LoadIsLive(ticket)) return;
-        if (!success) return adapter->NotifyLoadFail(CannotAuthenticate);
-        adapter->Client().ShowSelectSavedGameUI(
-            adapter->ownGUITitle, adapter->maximumSavesToShow, false, adapter->allowDeleteInOwnLoadGUI,
-            [self, ticket](services::PickerStatus status, const services::SavedGameMetadata& chosen) {
-                GooglePlayStorageAdapter* afterPick = self.Get();
-                if (!afterPick || !afterPick->LoadIsLive(ticket)) return;
-                if (status != services::PickerStatus::SavedGameChosen)
-                    return afterPick->NotifyLoadFail(LoadingError(services::PickerStatusName(status)));
-                afterPick->OpenAndRead(chosen.fileName, ticket);
-            });
+    SignInThenLoad([](GooglePlayStorageAdapter& adapter, Ticket ticket) {
+        adapter.Client().ShowSelectSavedGameUI(
+            adapter.ownGUITitle, adapter.maximumSavesToShow, false, adapter.allowDeleteInOwnLoadGUI,
+            adapter.Answer(Answering::Load, ticket,
+                           [ticket](GooglePlayStorageAdapter& adapter, services::PickerStatus status,
+                                    const services::SavedGameMetadata& chosen) {
+                               if (status != services::PickerStatus::SavedGameChosen)
+                                   return adapter.NotifyLoadFail(
+                                       LoadingError(services::PickerStatusName(status)));
+                               adapter.OpenAndRead(chosen.fileName, ticket);
+                           }));
     });
 }
 
 void GooglePlayStorageAdapter::OpenAndRead(const std::string& name, Ticket ticket) {
-    const engine::Ref<GooglePlayStorageAdapter> self(this);
     Client().OpenWithAutomaticConflictResolution(
         name, services::DataSource::NetworkOnly, services::ConflictStrategy::LastKnownGood,
-        [self, ticket](services::SavedGameStatus status, const services::SavedGameMetadata& opened) {
-            GooglePlayStorageAdapter* adapter = self.Get();
-            if (!adapter || !adapter->LoadIsLive(ticket)) return;
-            if (status != services::SavedGameStatus::Success)
-                return adapter->NotifyLoadFail(LoadingError(services::SavedGameStatusName(status)));
-            adapter->Client().ReadBinaryData(opened, [self, ticket](services::SavedGameStatus readStatus,
-                                                                    const std::vector<std::uint8_t>& bytes) {
-                GooglePlayStorageAdapter* afterRead = self.Get();
-                if (!afterRead || !afterRead->LoadIsLive(ticket)) return;
-                if (readStatus != services::SavedGameStatus::Success)
-                    return afterRead->NotifyLoadFail(LoadingError(services::SavedGameStatusName(readStatus)));
-                if (bytes.empty()) return afterRead->NotifyLoadEmpty();
-                afterRead->NotifyLoadSuccess(AsBytes(bytes));
-            });
-        });
+        Answer(Answering::Load, ticket,
+               [ticket](GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
+                        const services::SavedGameMetadata& opened) {
+                   if (status != services::SavedGameStatus::Success)
+                       return adapter.NotifyLoadFail(LoadingError(services::SavedGameStatusName(status)));
+                   adapter.Client().ReadBinaryData(
+                       opened,
+                       adapter.Answer(Answering::Load, ticket,
+                                      [](GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
+                                         const std::vector<std::uint8_t>& bytes) {
+                                          if (status != services::SavedGameStatus::Success)
+                                              return adapter.NotifyLoadFail(
+                                                  LoadingError(services::SavedGameStatusName(status)));
+                                          if (bytes.empty()) return adapter.NotifyLoadEmpty();
+                                          adapter.NotifyLoadSuccess(CopyAsBytes(bytes));
+                                      }));
+               }));
 }
 
 utility::Result<std::filesystem::path> GooglePlayStorageAdapter::KeepUndecodableAside(
     std::span<const std::byte> storedBytes) {
     const std::string name = services::CloudStore::IsValidName(defaultFileName) ? "cloud-" + defaultFileName
                                                                                 : std::string("cloud-save");
-    const std::filesystem::path file = engine::Application::persistentDataPath() / name;
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(storedBytes.data()),
-                                              storedBytes.size());
-    auto copy = UnreadableData::KeepCopy(file, bytes);
-    if (copy)
-        engine::Log::Warning(TypeName() + ": the saved game " + defaultFileName +
-                             " does not decode; it stays in the cloud and a copy is kept at " +
-                             copy->string() + ".");
-    else
-        engine::Log::Error(TypeName() + ": the saved game " + defaultFileName +
-                           " does not decode and no copy could be kept aside: " + copy.Error());
-    return copy;
+    return UnreadableData::KeepCopyLogged(
+        TypeName(), "the saved game " + defaultFileName, "it stays in the cloud and ",
+        engine::Application::persistentDataPath() / name, AsUint8(storedBytes));
 }
 
 void GooglePlayStorageAdapter::SaveData(std::vector<std::byte> data) {
-    const Ticket ticket = NewSaveTicket();
-    const engine::Ref<GooglePlayStorageAdapter> self(this);
-    TryAuthenticate([self, ticket, bytes = AsUint8(data)](bool success) mutable {
-        GooglePlayStorageAdapter* adapter = self.Get();
-        if (!adapter || !adapter->SaveIsLive(ticket)) return;
-        if (!success) return adapter->NotifySaveFail(CannotAuthenticate);
-        // An earlier save still holding its bytes is under way, unless its time is up (its release
-        // may come later in this very frame).
-        if (adapter->savingData && Now() < adapter->savingDataDeadline - TimeEpsilon)
-            return adapter->NotifySaveFail(AnotherSave);
-        adapter->HoldSavingData(std::move(bytes), ticket);
-        adapter->OpenAndCommit(adapter->defaultFileName, ticket);
-    });
+    SignInThenSave(std::move(data),
+                   [](GooglePlayStorageAdapter& adapter, Ticket ticket, std::vector<std::uint8_t> bytes) {
+                       if (!adapter.HoldSavingData(std::move(bytes), ticket)) return;
+                       adapter.OpenAndCommit(adapter.defaultFileName, ticket);
+                   });
 }
 
 void GooglePlayStorageAdapter::SaveDataWithOwnGUI(std::vector<std::byte> data) {
-    const Ticket ticket = NewSaveTicket();
-    const engine::Ref<GooglePlayStorageAdapter> self(this);
-    TryAuthenticate([self, ticket, bytes = AsUint8(data)](bool success) mutable {
-        GooglePlayStorageAdapter* adapter = self.Get();
-        if (!adapter || !adapter->SaveIsLive(ticket)) return;
-        if (!success) return adapter->NotifySaveFail(CannotAuthenticate);
-        adapter->Client().FetchAllSavedGames(
+    SignInThenSave(std::move(data), [](GooglePlayStorageAdapter& adapter, Ticket ticket,
+                                       std::vector<std::uint8_t> bytes) {
+        adapter.Client().FetchAllSavedGames(
             services::DataSource::NetworkOnly,
-            [self, ticket, bytes = std::move(bytes)](
-                services::SavedGameStatus status,
-                const std::vector<services::SavedGameMetadata>& all) mutable {
-                GooglePlayStorageAdapter* afterFetch = self.Get();
-                if (!afterFetch || !afterFetch->SaveIsLive(ticket)) return;
-                if (status != services::SavedGameStatus::Success)
-                    return afterFetch->NotifySaveFail(CannotFetch);
-                afterFetch->savedGamesList.clear();
-                for (const services::SavedGameMetadata& entry : all)
-                    afterFetch->savedGamesList.push_back(entry.fileName);
-                if (afterFetch->savingData && Now() < afterFetch->savingDataDeadline - TimeEpsilon)
-                    return afterFetch->NotifySaveFail(AnotherSave);
-                afterFetch->HoldSavingData(std::move(bytes), ticket);
-                const bool offerNewSave = afterFetch->savedGamesList.size() < afterFetch->maximumSavesToShow;
-                afterFetch->Client().ShowSelectSavedGameUI(
-                    afterFetch->ownGUITitle, afterFetch->maximumSavesToShow, offerNewSave,
-                    afterFetch->allowDeleteInOwnSaveGUI,
-                    [self, ticket](services::PickerStatus pickStatus,
-                                   const services::SavedGameMetadata& chosen) {
-                        GooglePlayStorageAdapter* afterPick = self.Get();
-                        if (!afterPick) return;
-                        if (!afterPick->SaveHoldsOn(ticket)) return;
-                        if (pickStatus != services::PickerStatus::SavedGameChosen) {
-                            afterPick->savingData.reset();
-                            return afterPick->NotifySaveFail(
-                                SavingError(services::PickerStatusName(pickStatus)));
-                        }
-                        std::string name = Trimmed(chosen.fileName);
-                        if (name.empty()) name = afterPick->GetFirstAvailableFilename();
-                        afterPick->OpenAndCommit(name, ticket);
-                    });
-            });
+            adapter.Answer(Answering::Save, ticket,
+                           [ticket, bytes = std::move(bytes)](
+                               GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
+                               const std::vector<services::SavedGameMetadata>& all) mutable {
+                               if (status != services::SavedGameStatus::Success)
+                                   return adapter.NotifySaveFail(CannotFetch);
+                               adapter.savedGamesList.clear();
+                               for (const services::SavedGameMetadata& entry : all)
+                                   adapter.savedGamesList.push_back(entry.fileName);
+                               if (!adapter.HoldSavingData(std::move(bytes), ticket)) return;
+                               adapter.ChooseAndCommit(ticket);
+                           }));
     });
 }
 
+void GooglePlayStorageAdapter::ChooseAndCommit(Ticket ticket) {
+    const bool offerNewSave = savedGamesList.size() < maximumSavesToShow;
+    Client().ShowSelectSavedGameUI(
+        ownGUITitle, maximumSavesToShow, offerNewSave, allowDeleteInOwnSaveGUI,
+        Answer(Answering::SaveHoldingItsBytes, ticket,
+               [ticket](GooglePlayStorageAdapter& adapter, services::PickerStatus status,
+                        const services::SavedGameMetadata& chosen) {
+                   if (status != services::PickerStatus::SavedGameChosen)
+                       return adapter.FailSave(SavingError(services::PickerStatusName(status)));
+                   std::string name = Trimmed(chosen.fileName);
+                   if (name.empty()) name = adapter.GetFirstAvailableFilename();
+                   adapter.OpenAndCommit(name, ticket);
+               }));
+}
+
 void GooglePlayStorageAdapter::OpenAndCommit(const std::string& name, Ticket ticket) {
-    const engine::Ref<GooglePlayStorageAdapter> self(this);
     Client().OpenWithAutomaticConflictResolution(
         name, services::DataSource::NetworkOnly, services::ConflictStrategy::LastKnownGood,
-        [self, ticket](services::SavedGameStatus status, const services::SavedGameMetadata& opened) {
-            GooglePlayStorageAdapter* adapter = self.Get();
-            if (!adapter) return;
-            if (!adapter->SaveHoldsOn(ticket)) return;
-            if (status != services::SavedGameStatus::Success) {
-                adapter->savingData.reset();
-                return adapter->NotifySaveFail(SavingError(services::SavedGameStatusName(status)));
-            }
-            std::vector<std::uint8_t> bytes = std::move(*adapter->savingData);
-            adapter->savingData.reset();
-            adapter->Client().CommitUpdate(
-                opened, services::SavedGameMetadataUpdate{}, std::move(bytes),
-                [self, ticket](services::SavedGameStatus commitStatus, const services::SavedGameMetadata&) {
-                    GooglePlayStorageAdapter* afterCommit = self.Get();
-                    if (!afterCommit || !afterCommit->SaveIsLive(ticket)) return;
-                    if (commitStatus != services::SavedGameStatus::Success)
-                        return afterCommit->NotifySaveFail(
-                            SavingError(services::SavedGameStatusName(commitStatus)));
-                    afterCommit->NotifySaveSuccess();
-                });
-        });
+        Answer(Answering::SaveHoldingItsBytes, ticket,
+               [ticket](GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
+                        const services::SavedGameMetadata& opened) {
+                   if (status != services::SavedGameStatus::Success)
+                       return adapter.FailSave(SavingError(services::SavedGameStatusName(status)));
+                   std::vector<std::uint8_t> bytes = std::move(*adapter.savingData);
+                   adapter.savingData.reset();
+                   adapter.Client().CommitUpdate(
+                       opened, services::SavedGameMetadataUpdate{}, std::move(bytes),
+                       adapter.Answer(Answering::Save, ticket,
+                                      [](GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
+                                         const services::SavedGameMetadata&) {
+                                          if (status != services::SavedGameStatus::Success)
+                                              return adapter.NotifySaveFail(
+                                                  SavingError(services::SavedGameStatusName(status)));
+                                          adapter.NotifySaveSuccess();
+                                      }));
+               }));
 }
 
 }  // namespace VorquelEntity

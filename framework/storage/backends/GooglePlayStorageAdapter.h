@@ -4,9 +4,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/storage/StorageAdapter.h"
+#include "framework/storage/backends/RequestTickets.h"
 
 namespace services {
 class GamesServicesClient;
@@ -55,34 +57,49 @@ protected:
         std::span<const std::byte> storedBytes) override;
 
 private:
-    // One request: its number and the game time its answers stop counting.
-    struct Ticket {
-        std::uint64_t number = 0;
-        double deadline = 0;
-    };
+    using Ticket = RequestTickets::Ticket;
+    // Which request an answer belongs to, and what it takes for the answer still to count.
+    enum class Answering { Load, Save, SaveHoldingItsBytes };
 
-    Ticket NewLoadTicket();
-    Ticket NewSaveTicket();
-    bool IsLive(const Ticket& ticket, std::uint64_t currentNumber) const;
-    bool LoadIsLive(const Ticket& ticket) const { return IsLive(ticket, loadRequest); }
-    bool SaveIsLive(const Ticket& ticket) const;
-    // SaveIsLive, and when the save has ended (out of time, or replaced) the bytes it still holds
-    // are dropped: the game was told the save failed, so they are never committed.
-    bool SaveHoldsOn(const Ticket& ticket);
+    // Whether an answer of that kind still counts for its request. A save that holds its bytes
+    // lets go of them once it no longer counts (out of time, or replaced): the game was told the
+    // save failed, so they are never committed.
+    bool Counts(Answering kind, const Ticket& ticket);
+    // A callback for the games services that hands its answer to handler(adapter, answer...) only
+    // while the adapter lives and the answer counts; otherwise the answer is dropped.
+    template <class Handler>
+    auto Answer(Answering kind, Ticket ticket, Handler handler) {
+        return [self = engine::Ref<GooglePlayStorageAdapter>(this), kind, ticket,
+                handler = std::move(handler)](auto&&... answer) mutable {
+            GooglePlayStorageAdapter* adapter = self.Get();
+            if (!adapter || !adapter->Counts(kind, ticket)) return;
+            handler(*adapter, std::forward<decltype(answer)>(answer)...);
+        };
+    }
 
     services::GamesServicesClient& Client() const;
     void TryAuthenticate(std::function<void(bool)> callback);
+    // A new request that signs the player in first, then goes on with `next`.
+    void SignInThenLoad(std::function<void(GooglePlayStorageAdapter&, Ticket)> next);
+    void SignInThenSave(
+        std::vector<std::byte> data,
+        std::function<void(GooglePlayStorageAdapter&, Ticket, std::vector<std::uint8_t>)> next);
     void OpenAndRead(const std::string& name, Ticket ticket);
+    void ChooseAndCommit(Ticket ticket);
     void OpenAndCommit(const std::string& name, Ticket ticket);
-    void HoldSavingData(std::vector<std::uint8_t> bytes, const Ticket& ticket);
+    // Holds the bytes of the save until its commit; fails the save instead while an earlier one
+    // still holds its own.
+    bool HoldSavingData(std::vector<std::uint8_t> bytes, const Ticket& ticket);
+    // Fails the save and lets go of the bytes it held.
+    void FailSave(const std::string& message);
     // A save that runs out of time lets go of its bytes then, so it cannot hold up the next one.
     engine::Routine ReleaseSavingDataAtTimeout(std::uint64_t request);
 
     bool isInitialized = false;
     std::optional<std::vector<std::uint8_t>> savingData;
     std::vector<std::string> savedGamesList;
-    std::uint64_t loadRequest = 0;
-    std::uint64_t saveRequest = 0;
+    RequestTickets loads;
+    RequestTickets saves;
     std::uint64_t savingDataRequest = 0;  // the save whose bytes savingData holds
     double savingDataDeadline = 0;
 };
