@@ -1,17 +1,10 @@
 #pragma once
 
-#include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace engine {
 
 // Stacks its children from the top down.
-class VerticalLayoutGroup : public LayoutGroup {
-public:
-    float spacing() const { return spacingValue; }
-    void SetSpacing(float value) { spacingValue = value; }
-
-private:
-    float spacingValue = 0;
-};
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {};
 
 }  // namespace engine
