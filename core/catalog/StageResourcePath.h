@@ -1,16 +1,10 @@
 #pragma once
 
-#include "core/catalog/ResourcePath.h"
+#include "core/catalog/PlatformResourcePaths.h"
 
 namespace core {
 
-// Where a stage's definition is loaded from, per platform; only the Android path is read.
-class StageResourcePath {
-public:
-    ResourcePath androidResourcePath;
-    ResourcePath iosResourcePath;
-
-    static StageResourcePath FromJson(const engine::Json& object);
-};
+// Where a stage's definition is loaded from, per platform.
+class StageResourcePath : public PlatformResourcePaths<StageResourcePath> {};
 
 }  // namespace core
