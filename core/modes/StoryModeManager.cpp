@@ -13,39 +13,15 @@
 
 namespace core {
 
-void StoryModeManager::Awake() {
-    BindFightManager();
-}
-
-void StoryModeManager::Start() {
-    BindFightManager();  // a hub put together piece by piece may add the fight manager later
-}
-
-void StoryModeManager::OnDestroy() {
-    fightReady.Disconnect();
-    fightFail.Disconnect();
-}
+StoryModeManager::StoryModeManager() : FightModeManager("StoryModeManager") {}
 
 PersistentData* StoryModeManager::Record() const {
     GameManager* hub = GameManager::Of(*this);
     return hub ? &hub->PersistentData() : nullptr;
 }
 
-FightManager* StoryModeManager::FightManager() const {
-    GameManager* hub = GameManager::Of(*this);
-    return hub ? hub->FightManager() : nullptr;
-}
-
-void StoryModeManager::BindFightManager() {
-    core::FightManager* fight = FightManager();
-    if (!fight || boundFightManager.Get() == fight) return;
-    boundFightManager = fight;
-    fightReady = fight->OnFightPreparationReady.Subscribe([this] {
-        ++combatIndex;
-        OnFightRequestSuccess.Raise();
-    });
-    fightFail = fight->OnFightPreparationFail.Subscribe(
-        [this](const std::string& message) { OnFightRequestFail.Raise(message); });
+void StoryModeManager::OnFightPreparationReady() {
+    ++combatIndex;
 }
 
 StoryChapter* StoryModeManager::AddStoryChapterTemplate(const std::string& templateName) {
@@ -184,8 +160,7 @@ void StoryModeManager::RequestFight() {
         Refuse(NoValidBattle);
         return;
     }
-    BindFightManager();
-    core::FightManager* fight = boundFightManager.Get();
+    core::FightManager* fight = BoundFightManager();
     if (!fight) {
         Refuse("The fight cannot be prepared: the hub has no fight manager.");
         return;
@@ -199,11 +174,6 @@ void StoryModeManager::RequestFight() {
         static_cast<std::int32_t>(std::clamp<std::int64_t>(foeLevel, INT32_MIN, INT32_MAX)));
     fight->RequestFight(playerTeam.SelectedMember()->CharacterIdentifier(), node.EnemyIdentifier(),
                         chapter.StageIdentifier());
-}
-
-void StoryModeManager::Refuse(const std::string& message) {
-    engine::Log::Warning("[StoryModeManager] " + message);
-    OnFightRequestFail.Raise(message);
 }
 
 std::int32_t StoryModeManager::PerCombatExperience() const {

@@ -7,6 +7,7 @@
 #include "core/model/GameTeam.h"
 #include "core/model/PersistentStoryModeTeam.h"
 #include "core/model/RewardSet.h"
+#include "core/modes/FightModeManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "utility/Event.h"
@@ -27,8 +28,10 @@ class StoryCombatNode;
 // chosen for the next fight and the story team. A story fight request is checked here and handed
 // to the fight manager with the opponent's level raised by the player's prestige. Every result of
 // the fight manager is relayed as this manager's own, whatever mode asked for the fight.
-class StoryModeManager : public engine::Component {
+class StoryModeManager : public FightModeManager {
 public:
+    StoryModeManager();
+
     static constexpr const char* TeamDefeated = "The current team is already defeated.";
     static constexpr const char* NoValidBattle = "A valid battle is not selected.";
 
@@ -80,27 +83,17 @@ public:
     engine::Ref<StoryCombatNode> currentCombatNode;
     std::int32_t combatIndex = 0;
 
-    utility::Event<> OnFightRequestSuccess;
-    utility::Event<std::string> OnFightRequestFail;
-
 protected:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    // The story counts its combats as their fights are prepared.
+    void OnFightPreparationReady() override;
 
 private:
     PersistentData* Record() const;
-    core::FightManager* FightManager() const;
-    void BindFightManager();
     bool IsReachable(const StoryCombatNode& node, const PersistentData& record) const;
     // The node when it is a combat node of the current chapter.
     StoryCombatNode* CombatNodeOfCurrentChapter(std::int32_t nodeIdentifier) const;
-    void Refuse(const std::string& message);
 
     engine::Ref<engine::GameObject> templateHolder;
-    engine::Ref<core::FightManager> boundFightManager;
-    utility::Connection fightReady;
-    utility::Connection fightFail;
 };
 
 }  // namespace core

@@ -25,28 +25,7 @@ constexpr std::array<int, 6> FoeLevelBonus{0, 0, 0, 1, 1, 2};
 
 }  // namespace
 
-void SurvivalModeManager::Awake() {
-    BindFightManager();
-}
-
-void SurvivalModeManager::Start() {
-    BindFightManager();
-}
-
-void SurvivalModeManager::OnDestroy() {
-    fightReady.Disconnect();
-    fightFail.Disconnect();
-}
-
-void SurvivalModeManager::BindFightManager() {
-    GameManager* hub = GameManager::Of(*this);
-    FightManager* fight = hub ? hub->FightManager() : nullptr;
-    if (!fight || boundFightManager.Get() == fight) return;
-    boundFightManager = fight;
-    fightReady = fight->OnFightPreparationReady.Subscribe([this] { OnFightRequestSuccess.Raise(); });
-    fightFail = fight->OnFightPreparationFail.Subscribe(
-        [this](const std::string& message) { OnFightRequestFail.Raise(message); });
-}
+SurvivalModeManager::SurvivalModeManager() : FightModeManager("SurvivalModeManager") {}
 
 void SurvivalModeManager::Initialize(std::span<const std::int32_t> characterIdentifiers) {
     playerTeamCharacterIdentifiers.assign(characterIdentifiers.begin(), characterIdentifiers.end());
@@ -70,8 +49,7 @@ void SurvivalModeManager::RequestFight() {
     GameManager* hub = GameManager::Of(*this);
     CharacterManager* characters = hub ? hub->CharacterManager() : nullptr;
     StageManager* stages = hub ? hub->StageManager() : nullptr;
-    BindFightManager();
-    FightManager* fight = boundFightManager.Get();
+    FightManager* fight = BoundFightManager();
     if (!characters || !stages || !fight) {
         Refuse("The fight cannot be prepared: the hub has no catalogues or fight manager.");
         return;
@@ -173,11 +151,6 @@ std::int32_t SurvivalModeManager::ExperienceFor(std::int32_t combats, float team
     else
         experience = 50 * c + 15 * e;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(experience, INT32_MIN, INT32_MAX));
-}
-
-void SurvivalModeManager::Refuse(const std::string& message) {
-    engine::Log::Warning("[SurvivalModeManager] " + message);
-    OnFightRequestFail.Raise(message);
 }
 
 }  // namespace core

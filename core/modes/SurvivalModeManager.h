@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Object.h"
-#include "utility/Event.h"
+#include "core/modes/FightModeManager.h"
 #include "utility/Tuple.h"
 
 namespace core {
@@ -18,8 +16,10 @@ class GameManager;
 // A survival run: the team of three meets one random opponent after another, on the stages in
 // catalogue order, until every member is down. The run lives in memory only. Every result of the
 // fight manager is relayed as this manager's own, whatever mode asked for the fight.
-class SurvivalModeManager : public engine::Component {
+class SurvivalModeManager : public FightModeManager {
 public:
+    SurvivalModeManager();
+
     static constexpr const char* TeamDefeated = "The current team is already defeated.";
     // Alive means above this; the story team's threshold is another.
     static constexpr float AliveAbove = 0.000001f;
@@ -55,23 +55,9 @@ public:
     std::int32_t currentCombat = 0;
     bool lastBattleWasVictory = false;
 
-    utility::Event<> OnFightRequestSuccess;
-    utility::Event<std::string> OnFightRequestFail;
-
-protected:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
-
 private:
-    void BindFightManager();
     int FirstAliveIndex() const;
     std::int32_t SavedLevel(std::int32_t characterIdentifier) const;
-    void Refuse(const std::string& message);
-
-    engine::Ref<FightManager> boundFightManager;
-    utility::Connection fightReady;
-    utility::Connection fightFail;
 };
 
 }  // namespace core
