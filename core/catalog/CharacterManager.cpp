@@ -7,18 +7,6 @@
 
 namespace core {
 
-void CharacterManager::Awake() {
-    assetLoader.ListenNear(gameObject());
-}
-
-void CharacterManager::OnDestroy() {
-    assetLoader.Stop();
-}
-
-void CharacterManager::SetAssetManager(DynamicAssetManager* manager) {
-    assetLoader.Listen(manager);
-}
-
 int CharacterManager::CharacterCount() const {
     return characterSet ? characterSet->Count() : 0;
 }
@@ -37,19 +25,11 @@ GameCharacterInspectorList& CharacterManager::GetAllCharacters() {
 }
 
 std::vector<std::int32_t> CharacterManager::GetAllIdentifiers() const {
-    std::vector<std::int32_t> identifiers;
-    if (!characterSet) return identifiers;
-    identifiers.reserve(characterSet->Characters().size());
-    for (const GameCharacter& character : characterSet->Characters())
-        identifiers.push_back(character.Identifier());
-    return identifiers;
+    return characterSet ? IdentifiersOf(characterSet->Characters()) : std::vector<std::int32_t>();
 }
 
 GameCharacter* CharacterManager::FindCharacter(std::int32_t identifier) const {
-    if (!characterSet) return nullptr;
-    for (GameCharacter& character : characterSet->Characters())
-        if (character.Identifier() == identifier) return &character;
-    return nullptr;
+    return characterSet ? FindByIdentifier(characterSet->Characters(), identifier) : nullptr;
 }
 
 GameCharacter& CharacterManager::GetCharacter(std::int32_t identifier) {
@@ -68,7 +48,7 @@ bool CharacterManager::IsCharacterDownloaded(std::int32_t identifier) const {
 
 void CharacterManager::RetrieveFullCharacter(std::int32_t identifier) {
     const GameCharacter& character = GetCharacter(identifier);
-    DynamicAssetManager* manager = assetLoader.Manager();
+    DynamicAssetManager* manager = AssetManager();
     if (!manager) throw utility::InvalidOperationException("CharacterManager has no asset manager.");
     const std::int32_t request =
         manager->LoadAssetAsync<core::CharacterDefinition>(character.DefinitionPath().androidResourcePath);

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/catalog/AssetLoaderListener.h"
+#include "core/catalog/CatalogManager.h"
 #include "core/catalog/CharacterSet.h"
 #include "core/catalog/DynamicAssetManager.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Object.h"
 #include "utility/Event.h"
 #include "utility/Tuple.h"
 
@@ -19,10 +17,9 @@ namespace core {
 // through the asset loader. Every RetrieveFullCharacter starts a new load; answers are matched to
 // requests by identifier, so a late or foreign answer is ignored.
 //
-// Its collaborators: the set (SetCharacterSet, as the hub's template does) and the asset loader,
-// which is found on creation on the same object or elsewhere under the same root (the hub's other
-// children), unless SetAssetManager names one.
-class CharacterManager : public engine::Component {
+// Its collaborators: the set (SetCharacterSet, as the hub's template does) and the asset loader
+// (CatalogManager).
+class CharacterManager : public CatalogManager {
 public:
     // (hero identifier, request identifier) of each load asked for and not yet answered.
     std::vector<utility::Tuple<std::int32_t, std::int32_t>> pendingRequests;
@@ -37,8 +34,6 @@ public:
 
     void SetCharacterSet(std::shared_ptr<CharacterSet> set) { characterSet = std::move(set); }
     const std::shared_ptr<CharacterSet>& GetCharacterSet() const { return characterSet; }
-    void SetAssetManager(DynamicAssetManager* manager);
-    DynamicAssetManager* AssetManager() const { return assetLoader.Manager(); }
 
     int CharacterCount() const;
     std::shared_ptr<GameCharacterAnimations> DefaultAnimations() const;
@@ -54,20 +49,15 @@ public:
     void RetrieveFullCharacter(std::int32_t identifier);
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void OnAssetLoadSuccess(std::int32_t requestIdentifier, const engine::AssetPtr& asset) override;
+    void OnAssetLoadError(std::int32_t requestIdentifier, const std::string& message) override;
 
 private:
-    void OnAssetLoadSuccess(std::int32_t requestIdentifier, const engine::AssetPtr& asset);
-    void OnAssetLoadError(std::int32_t requestIdentifier, const std::string& message);
     // The hero of the first pair with this request, after removing every pair with it.
     std::optional<std::int32_t> TakePending(std::int32_t requestIdentifier);
     GameCharacter* FindCharacter(std::int32_t identifier) const;
 
     std::shared_ptr<CharacterSet> characterSet;
-    AssetLoaderListener assetLoader{
-        [this](std::int32_t request, const engine::AssetPtr& asset) { OnAssetLoadSuccess(request, asset); },
-        [this](std::int32_t request, const std::string& message) { OnAssetLoadError(request, message); }};
 };
 
 }  // namespace core

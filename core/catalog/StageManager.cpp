@@ -15,11 +15,7 @@ constexpr const char* NoSuchStage = "Stage does not exist.";
 void StageManager::Awake() {
     stageRequests.clear();
     if (stageSet) stageSet->Clean();
-    assetLoader.ListenNear(gameObject());
-}
-
-void StageManager::OnDestroy() {
-    assetLoader.Stop();
+    CatalogManager::Awake();
 }
 
 void StageManager::SetStageSet(std::shared_ptr<StageSet> set) {
@@ -27,16 +23,8 @@ void StageManager::SetStageSet(std::shared_ptr<StageSet> set) {
     if (stageSet) stageSet->Clean();
 }
 
-void StageManager::SetAssetManager(DynamicAssetManager* manager) {
-    assetLoader.Listen(manager);
-}
-
 std::vector<std::int32_t> StageManager::StageIdentifiers() const {
-    std::vector<std::int32_t> identifiers;
-    if (!stageSet) return identifiers;
-    identifiers.reserve(stageSet->Stages().size());
-    for (const GameStage& stage : stageSet->Stages()) identifiers.push_back(stage.Identifier());
-    return identifiers;
+    return stageSet ? IdentifiersOf(stageSet->Stages()) : std::vector<std::int32_t>();
 }
 
 std::vector<std::string> StageManager::StageNames() const {
@@ -48,10 +36,7 @@ std::vector<std::string> StageManager::StageNames() const {
 }
 
 GameStage* StageManager::GetGameStage(std::int32_t identifier) const {
-    if (!stageSet) return nullptr;
-    for (GameStage& stage : stageSet->Stages())
-        if (stage.Identifier() == identifier) return &stage;
-    return nullptr;
+    return stageSet ? FindByIdentifier(stageSet->Stages(), identifier) : nullptr;
 }
 
 void StageManager::LoadStageDefinition(std::int32_t identifier) {
@@ -67,7 +52,7 @@ void StageManager::LoadStageDefinition(std::int32_t identifier) {
         OnStageLoadAnswered.Raise(identifier, nullptr, std::string(NoSuchStage));
         return;
     }
-    DynamicAssetManager* manager = assetLoader.Manager();
+    DynamicAssetManager* manager = AssetManager();
     if (!manager) throw utility::InvalidOperationException("StageManager has no asset manager.");
     const std::int32_t request =
         manager->LoadAssetAsync<StageDefinition>(stage->DefinitionPath().androidResourcePath);

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/catalog/AssetLoaderListener.h"
+#include "core/catalog/CatalogManager.h"
 #include "core/catalog/DynamicAssetManager.h"
 #include "core/catalog/StageSet.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Object.h"
 #include "platform/fightengine/GlobalConfig.h"
 #include "utility/Event.h"
 #include "utility/Tuple.h"
@@ -19,9 +17,8 @@ namespace core {
 // The catalogue of stages. Like the hero catalogue, except that a stage already loaded, and a
 // stage that does not exist, are answered inside the call; listeners must be ready before they ask.
 //
-// Collaborators as for CharacterManager: SetStageSet, and the asset loader found near the manager
-// on creation unless SetAssetManager names one.
-class StageManager : public engine::Component {
+// Collaborators as for CharacterManager: SetStageSet, and the asset loader (CatalogManager).
+class StageManager : public CatalogManager {
 public:
     // (stage identifier, request identifier) of each load asked for and not yet answered.
     std::vector<utility::Tuple<std::int32_t, std::int32_t>> stageRequests;
@@ -35,8 +32,6 @@ public:
     // Cleans the set it is given: no definition survives from an earlier use of the asset.
     void SetStageSet(std::shared_ptr<StageSet> set);
     const std::shared_ptr<StageSet>& GetStageSet() const { return stageSet; }
-    void SetAssetManager(DynamicAssetManager* manager);
-    DynamicAssetManager* AssetManager() const { return assetLoader.Manager(); }
 
     std::vector<std::int32_t> StageIdentifiers() const;
     std::vector<std::string> StageNames() const;
@@ -50,16 +45,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
+    void OnAssetLoadSuccess(std::int32_t requestIdentifier, const engine::AssetPtr& asset) override;
+    void OnAssetLoadError(std::int32_t requestIdentifier, const std::string& message) override;
 
 private:
-    void OnAssetLoadSuccess(std::int32_t requestIdentifier, const engine::AssetPtr& asset);
-    void OnAssetLoadError(std::int32_t requestIdentifier, const std::string& message);
-
     std::shared_ptr<StageSet> stageSet;
-    AssetLoaderListener assetLoader{
-        [this](std::int32_t request, const engine::AssetPtr& asset) { OnAssetLoadSuccess(request, asset); },
-        [this](std::int32_t request, const std::string& message) { OnAssetLoadError(request, message); }};
 };
 
 }  // namespace core
