@@ -13,16 +13,6 @@ public:
     // Every adapter's confirmed unlocks, current or not.
     utility::Event<const std::string&> OnAchievementUnlock;
 
-    template <class T>
-    T* FindAdapterOfType() const {
-        return FindOfType<T>();
-    }
-    // Throws "Adapter of type {0} was not found." when no adapter is a T.
-    template <class T>
-    void SetCurrentAdapter() {
-        MakeCurrent<T>(true);
-    }
-
 protected:
     void SubscribeRelays(AchievementsAdapter& adapter,
                          std::vector<utility::Connection>& connections) override;

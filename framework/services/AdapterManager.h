@@ -14,11 +14,16 @@
 
 namespace VorquelEntity {
 
+// How SetCurrentAdapter<T> words its error when no adapter is a T: "Adapter of type {0} was not
+// found." (the achievements, identity and leaderboards managers), or with no message of its own
+// (the storage manager).
+enum class MissingAdapterMessage { Named, None };
+
 // What the four service managers share: the adapters beside the manager, the current one, and an
 // initialisation that brings up one adapter per frame. Adapter k (from 0) is initialised k + 1
 // frames after Initialize(); the manager reports initialised in the frame of the last one, or at
 // once when it has none. Main thread only.
-template <class TAdapter>
+template <class TAdapter, MissingAdapterMessage missingAdapter = MissingAdapterMessage::Named>
 class AdapterManager : public engine::Component {
 public:
     // Raised once, when the last adapter has been initialised.
@@ -45,8 +50,27 @@ public:
     // The first adapter of the list that is a T; throws when there is none.
     template <class T>
     T& GetAdapter() const {
-        if (T* found = FindOfType<T>()) return *found;
+        if (T* found = FindAdapterOfType<T>()) return *found;
         throw utility::InvalidOperationException(NoMessage);
+    }
+    // The first adapter of the list that is a T, or nullptr.
+    template <class T>
+    T* FindAdapterOfType() const {
+        for (const engine::Ref<TAdapter>& adapter : adapters)
+            if (auto* found = dynamic_cast<T*>(adapter.Get())) return found;
+        return nullptr;
+    }
+    // Makes the first adapter that is a T current; throws when there is none (see
+    // MissingAdapterMessage).
+    template <class T>
+    void SetCurrentAdapter() {
+        T* found = FindAdapterOfType<T>();
+        if (!found)
+            throw utility::InvalidOperationException(missingAdapter == MissingAdapterMessage::Named
+                                                         ? "Adapter of type " + utility::DottedTypeName<T>() +
+                                                               " was not found."
+                                                         : std::string(NoMessage));
+        current = found;
     }
 
 protected:
@@ -56,25 +80,6 @@ protected:
     virtual void SubscribeRelays(TAdapter& adapter, std::vector<utility::Connection>& connections) {
         (void)adapter;
         (void)connections;
-    }
-
-    template <class T>
-    T* FindOfType() const {
-        for (const engine::Ref<TAdapter>& adapter : adapters)
-            if (auto* found = dynamic_cast<T*>(adapter.Get())) return found;
-        return nullptr;
-    }
-
-    // Makes the first adapter that is a T current; throws when there is none, with the message
-    // "Adapter of type {0} was not found." when `named` (the storage manager's has none of its own).
-    template <class T>
-    void MakeCurrent(bool named) {
-        T* found = FindOfType<T>();
-        if (!found)
-            throw utility::InvalidOperationException(
-                named ? "Adapter of type " + utility::DottedTypeName<T>() + " was not found."
-                      : std::string(NoMessage));
-        current = found;
     }
 
 private:

@@ -11,12 +11,7 @@ class IdentityManager : public AdapterManager<IdentityAdapter> {
 public:
     template <class T>
     T* FindIdentityAdapterOfType() const {
-        return FindOfType<T>();
-    }
-    // Throws "Adapter of type {0} was not found." when no adapter is a T.
-    template <class T>
-    void SetCurrentAdapter() {
-        MakeCurrent<T>(true);
+        return FindAdapterOfType<T>();
     }
 };
 

@@ -9,19 +9,14 @@ namespace VorquelEntity {
 // The storage service: the storage back ends beside it and the current one, which every save of
 // the game goes through (VorquelUnit::Storage()->Current()). Relays every adapter's results,
 // current or not.
-class StorageManager : public AdapterManager<StorageAdapter> {
+class StorageManager : public AdapterManager<StorageAdapter, MissingAdapterMessage::None> {
 public:
     StorageResultEvent OnLoad;
     StorageResultEvent OnSave;
 
     template <class T>
     T* FindStorageAdapterOfType() const {
-        return FindOfType<T>();
-    }
-    // Throws an invalid-operation error with no message of its own when no adapter is a T.
-    template <class T>
-    void SetCurrentAdapter() {
-        MakeCurrent<T>(false);
+        return FindAdapterOfType<T>();
     }
     // Saves the record on every adapter in list order.
     template <StorableRecord T>
