@@ -4,18 +4,6 @@
 
 namespace ui {
 
-std::string MessageBoxPopup::TitleText() const {
-    return LabelText(title);
-}
-void MessageBoxPopup::SetTitleText(std::string value) {
-    SetLabelText(title, std::move(value));
-}
-std::string MessageBoxPopup::CaptionText() const {
-    return LabelText(caption);
-}
-void MessageBoxPopup::SetCaptionText(std::string value) {
-    SetLabelText(caption, std::move(value));
-}
 std::string MessageBoxPopup::ButtonText() const {
     return LabelText(buttonLabel);
 }

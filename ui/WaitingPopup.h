@@ -1,19 +1,12 @@
 #pragma once
 
-#include <string>
-
-#include "platform/engine/ui/Text.h"
-#include "ui/Popup.h"
+#include "ui/CaptionedPopup.h"
 
 namespace ui {
 
 // A busy indicator that its owner closes when the work ends.
-class WaitingPopup : public Popup {
+class WaitingPopup : public CaptionedPopup {
 public:
-    engine::Ref<engine::Text> caption;
-
-    std::string CaptionText() const;
-    void SetCaptionText(std::string value);
     void ForceClose() { Close(); }
 };
 

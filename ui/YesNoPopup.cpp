@@ -4,18 +4,6 @@
 
 namespace ui {
 
-std::string YesNoPopup::TitleText() const {
-    return LabelText(title);
-}
-void YesNoPopup::SetTitleText(std::string value) {
-    SetLabelText(title, std::move(value));
-}
-std::string YesNoPopup::CaptionText() const {
-    return LabelText(caption);
-}
-void YesNoPopup::SetCaptionText(std::string value) {
-    SetLabelText(caption, std::move(value));
-}
 std::string YesNoPopup::PositiveButtonText() const {
     return LabelText(acceptLabel);
 }

@@ -3,16 +3,14 @@
 #include <string>
 
 #include "platform/engine/ui/Text.h"
-#include "ui/Popup.h"
+#include "ui/TitledPopup.h"
 
 namespace ui {
 
 // A yes/no question. The answers close the dialog without passing through Accept: both raise
 // OnPopupClose, neither OnPopupAccept.
-class YesNoPopup : public Popup {
+class YesNoPopup : public TitledPopup {
 public:
-    engine::Ref<engine::Text> title;
-    engine::Ref<engine::Text> caption;
     engine::Ref<engine::Text> acceptLabel;
     engine::Ref<engine::Text> cancelLabel;
     int data = 0;  // free for the caller
@@ -21,10 +19,6 @@ public:
     utility::Event<> OnPositiveResponse;
     utility::Event<bool> OnResponse;
 
-    std::string TitleText() const;
-    void SetTitleText(std::string value);
-    std::string CaptionText() const;
-    void SetCaptionText(std::string value);
     std::string PositiveButtonText() const;
     void SetPositiveButtonText(std::string value);
     std::string NegativeButtonText() const;

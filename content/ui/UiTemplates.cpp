@@ -13,6 +13,7 @@
 #include "platform/engine/ui/Text.h"
 #include "ui/MessageBoxPopup.h"
 #include "ui/PopupManager.h"
+#include "ui/TitledPopup.h"
 #include "ui/WaitingPopup.h"
 #include "ui/YesNoPopup.h"
 
@@ -93,11 +94,16 @@ void BuildPopupManager(engine::GameObject& root) {
     manager.popupWindowTemplates = TemplateNames();
 }
 
+// The title and the caption of a message box or a question.
+void AddTitleAndCaption(engine::GameObject& panel, ui::TitledPopup& dialog) {
+    dialog.title = &AddLabel(panel, "Title", {0, 250}, {1000, 100}, "", 56);
+    dialog.caption = &AddLabel(panel, "Caption", {0, 40}, {1000, 300}, "", 40);
+}
+
 void BuildMessageBox(engine::GameObject& root) {
     engine::GameObject* panel = nullptr;
     auto& dialog = DialogRoot<ui::MessageBoxPopup>(root, panel);
-    dialog.title = &AddLabel(*panel, "Title", {0, 250}, {1000, 100}, "", 56);
-    dialog.caption = &AddLabel(*panel, "Caption", {0, 40}, {1000, 300}, "", 40);
+    AddTitleAndCaption(*panel, dialog);
     engine::Text* label = nullptr;
     dialog.acceptButton = &AddButton(*panel, "Button", {0, -250}, "OK", &label);
     dialog.buttonLabel = label;
@@ -106,8 +112,7 @@ void BuildMessageBox(engine::GameObject& root) {
 void BuildYesNo(engine::GameObject& root) {
     engine::GameObject* panel = nullptr;
     auto& dialog = DialogRoot<ui::YesNoPopup>(root, panel);
-    dialog.title = &AddLabel(*panel, "Title", {0, 250}, {1000, 100}, "", 56);
-    dialog.caption = &AddLabel(*panel, "Caption", {0, 40}, {1000, 300}, "", 40);
+    AddTitleAndCaption(*panel, dialog);
     engine::Text* label = nullptr;
     AddButton(*panel, "YesButton", {220, -250}, "Yes", &label)
         .Bind(dialog, &ui::YesNoPopup::AcceptButtonAction);

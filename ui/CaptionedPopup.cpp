@@ -1,13 +1,13 @@
-#include "ui/WaitingPopup.h"
+#include "ui/CaptionedPopup.h"
 
 #include "ui/LabelText.h"
 
 namespace ui {
 
-std::string WaitingPopup::CaptionText() const {
+std::string CaptionedPopup::CaptionText() const {
     return LabelText(caption);
 }
-void WaitingPopup::SetCaptionText(std::string value) {
+void CaptionedPopup::SetCaptionText(std::string value) {
     SetLabelText(caption, std::move(value));
 }
 
