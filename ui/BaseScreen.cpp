@@ -5,11 +5,6 @@
 
 namespace ui {
 
-void BaseScreen::OnCreated() {
-    animator = GetComponent<engine::Animator>();
-    canvasGroup = GetComponent<engine::CanvasGroup>();
-}
-
 void BaseScreen::Show() {
     StopAllCoroutines();  // a pending auto-disable included
     gameObject().SetActive(true);
@@ -33,27 +28,8 @@ engine::Routine BaseScreen::AutoDisable() {
     gameObject().SetActive(false);
 }
 
-bool BaseScreen::Shown() const {
-    const engine::Animator* held = animator.Get();
-    return held && held->GetBool("Shown");
-}
-
 void BaseScreen::SetShown(bool value) {
     if (engine::Animator* held = animator.Get()) held->SetBool("Shown", value);
-    if (engine::CanvasGroup* group = canvasGroup.Get()) {
-        group->SetInteractable(value);
-        group->SetBlocksRaycasts(value);
-    }
-}
-
-bool BaseScreen::Interactable() const {
-    const engine::CanvasGroup* group = canvasGroup.Get();
-    if (!group) group = GetComponent<engine::CanvasGroup>();
-    return group && group->interactable();
-}
-
-void BaseScreen::SetInteractable(bool value) {
-    if (!canvasGroup) canvasGroup = GetComponent<engine::CanvasGroup>();
     if (engine::CanvasGroup* group = canvasGroup.Get()) {
         group->SetInteractable(value);
         group->SetBlocksRaycasts(value);
