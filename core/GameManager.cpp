@@ -129,20 +129,4 @@ void GameManager::OnDestroyed() {
     Singleton<GameManager>::OnDestroyed();
 }
 
-const char* PlayModeName(PlayMode mode) {
-    switch (mode) {
-        case PlayMode::Survival:
-            return "Survival";
-        case PlayMode::Versus:
-            return "Versus";
-        case PlayMode::Online:
-            return "Online";
-        case PlayMode::Story:
-            return "Story";
-        case PlayMode::Practice:
-            return "Practice";
-    }
-    return "Survival";
-}
-
 }  // namespace core

@@ -6,6 +6,7 @@
 #include "core/model/PersistentData.h"
 #include "platform/engine/Object.h"
 #include "ui/Singleton.h"
+#include "utility/EnumName.h"
 
 namespace core {
 
@@ -21,6 +22,7 @@ class DynamicAssetManager;
 
 // Play mode of the next or current fight.
 enum class PlayMode { Survival = 0, Versus = 1, Online = 2, Story = 3, Practice = 4 };
+BOOST_DESCRIBE_ENUM(PlayMode, Survival, Versus, Online, Story, Practice)
 
 // The screen the main menu opens on when it is next loaded.
 enum class GameScreen {
@@ -104,6 +106,9 @@ private:
     bool timeTracking = false;
 };
 
-const char* PlayModeName(PlayMode mode);
+// A value no mode has reads as survival, the mode's default.
+inline const char* PlayModeName(PlayMode mode) {
+    return utility::EnumName(mode, "Survival");
+}
 
 }  // namespace core

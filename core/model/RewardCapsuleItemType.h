@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "utility/EnumName.h"
+
 namespace core {
 
 // What one item of a reward capsule grants. The names are the game's own, HealCpasule included.
@@ -13,6 +15,11 @@ enum class RewardCapsuleItemType : std::int32_t {
     RandomCharacter = 4,   // a hero drawn from the catalogue when the item is opened
 };
 
-const char* RewardCapsuleItemTypeName(RewardCapsuleItemType type);
+BOOST_DESCRIBE_ENUM(RewardCapsuleItemType, Gem, EnergyCapsule, HealCpasule, PlutoniumCapsule, RandomCharacter)
+
+// A value no item type has reads as a gem, the type's default.
+inline const char* RewardCapsuleItemTypeName(RewardCapsuleItemType type) {
+    return utility::EnumName(type, "Gem");
+}
 
 }  // namespace core

@@ -175,26 +175,4 @@ SystemLanguage Application::LanguageFromEnvironment() {
     return SystemLanguage::Unknown;
 }
 
-const char* SystemLanguageName(SystemLanguage language) {
-    switch (language) {
-        case SystemLanguage::Unknown:
-            return "Unknown";
-        case SystemLanguage::English:
-            return "English";
-        case SystemLanguage::Spanish:
-            return "Spanish";
-        case SystemLanguage::French:
-            return "French";
-        case SystemLanguage::German:
-            return "German";
-        case SystemLanguage::Italian:
-            return "Italian";
-        case SystemLanguage::Portuguese:
-            return "Portuguese";
-        case SystemLanguage::Other:
-            return "Other";
-    }
-    return "Unknown";
-}
-
 }  // namespace engine

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "utility/EnumName.h"
 #include "utility/Result.h"
 
 namespace engine {
 
 enum class SystemLanguage { Unknown, English, Spanish, French, German, Italian, Portuguese, Other };
+BOOST_DESCRIBE_ENUM(SystemLanguage, Unknown, English, Spanish, French, German, Italian, Portuguese, Other)
 
 enum class NetworkReachability {
     NotReachable = 0,
@@ -62,6 +64,8 @@ public:
     static SystemLanguage LanguageFromCode(const std::string& code);
 };
 
-const char* SystemLanguageName(SystemLanguage language);
+inline const char* SystemLanguageName(SystemLanguage language) {
+    return utility::EnumName(language, "Unknown");
+}
 
 }  // namespace engine

@@ -41,22 +41,6 @@ LogState& State() {
 
 }  // namespace
 
-const char* LogTypeName(LogType type) {
-    switch (type) {
-        case LogType::Log:
-            return "Log";
-        case LogType::Warning:
-            return "Warning";
-        case LogType::Error:
-            return "Error";
-        case LogType::Exception:
-            return "Exception";
-        case LogType::Assert:
-            return "Assert";
-    }
-    return "Log";
-}
-
 void Log::Exception(const std::exception& error) {
     if (const auto* known = dynamic_cast<const utility::Exception*>(&error)) {
         Write(LogType::Exception, std::string(known->TypeName()) + ": " + known->what());

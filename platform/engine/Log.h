@@ -5,11 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "utility/EnumName.h"
+
 namespace engine {
 
 enum class LogType { Log = 0, Warning = 1, Error = 2, Exception = 3, Assert = 4 };
+BOOST_DESCRIBE_ENUM(LogType, Log, Warning, Error, Exception, Assert)
 
-const char* LogTypeName(LogType type);
+inline const char* LogTypeName(LogType type) {
+    return utility::EnumName(type, "Log");
+}
 
 // The engine's log. Messages go to stderr exactly as given (the game's texts are the log's
 // format); listeners (the on-screen log, tests) receive every message with its severity.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/services/games/SavedGameStatus.h"
+#include "utility/EnumName.h"
 
 namespace services {
 
@@ -23,9 +24,19 @@ enum class LeaderboardStart : std::int32_t { TopScores = 1, PlayerCentered = 2 }
 enum class LeaderboardCollection : std::int32_t { Public = 1, Social = 2 };
 enum class LeaderboardTimeSpan : std::int32_t { Daily = 1, Weekly = 2, AllTime = 3 };
 
-const char* LeaderboardStartName(LeaderboardStart start);
-const char* LeaderboardCollectionName(LeaderboardCollection collection);
-const char* LeaderboardTimeSpanName(LeaderboardTimeSpan span);
+BOOST_DESCRIBE_ENUM(LeaderboardStart, TopScores, PlayerCentered)
+BOOST_DESCRIBE_ENUM(LeaderboardCollection, Public, Social)
+BOOST_DESCRIBE_ENUM(LeaderboardTimeSpan, Daily, Weekly, AllTime)
+
+inline const char* LeaderboardStartName(LeaderboardStart start) {
+    return utility::EnumName(start, "Unknown");
+}
+inline const char* LeaderboardCollectionName(LeaderboardCollection collection) {
+    return utility::EnumName(collection, "Unknown");
+}
+inline const char* LeaderboardTimeSpanName(LeaderboardTimeSpan span) {
+    return utility::EnumName(span, "Unknown");
+}
 
 // One row of a leaderboard.
 struct LeaderboardEntry {

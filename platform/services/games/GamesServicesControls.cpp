@@ -4,44 +4,6 @@
 
 namespace services {
 
-const char* GamesCallName(GamesCall call) {
-    switch (call) {
-        case GamesCall::Configure:
-            return "Configure";
-        case GamesCall::Activate:
-            return "Activate";
-        case GamesCall::IsSignedIn:
-            return "IsSignedIn";
-        case GamesCall::SignIn:
-            return "SignIn";
-        case GamesCall::SignOut:
-            return "SignOut";
-        case GamesCall::Open:
-            return "Open";
-        case GamesCall::Read:
-            return "Read";
-        case GamesCall::Commit:
-            return "Commit";
-        case GamesCall::FetchAll:
-            return "FetchAll";
-        case GamesCall::ShowPicker:
-            return "ShowPicker";
-        case GamesCall::UnlockAchievement:
-            return "UnlockAchievement";
-        case GamesCall::SetAchievementSteps:
-            return "SetAchievementSteps";
-        case GamesCall::ShowAchievements:
-            return "ShowAchievements";
-        case GamesCall::ReportScore:
-            return "ReportScore";
-        case GamesCall::LoadScores:
-            return "LoadScores";
-        case GamesCall::ShowLeaderboard:
-            return "ShowLeaderboard";
-    }
-    return "Unknown";
-}
-
 std::string GamesCallRecord::ToString() const {
     return std::string(GamesCallName(call)) + "(" + detail + ")";
 }

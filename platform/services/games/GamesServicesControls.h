@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/services/games/SavedGameStatus.h"
+#include "utility/EnumName.h"
 
 namespace services {
 
@@ -29,8 +30,13 @@ enum class GamesCall : int {
     ShowLeaderboard,
 };
 inline constexpr std::size_t GamesCallCount = 16;
+BOOST_DESCRIBE_ENUM(GamesCall, Configure, Activate, IsSignedIn, SignIn, SignOut, Open, Read, Commit, FetchAll,
+                    ShowPicker, UnlockAchievement, SetAchievementSteps, ShowAchievements, ReportScore,
+                    LoadScores, ShowLeaderboard)
 
-const char* GamesCallName(GamesCall call);
+inline const char* GamesCallName(GamesCall call) {
+    return utility::EnumName(call, "Unknown");
+}
 
 // How the stand-in answers calls of one kind. Behaviours only touch calls that answer through a
 // callback (the achievements and leaderboard screens have none); a call that fails or never

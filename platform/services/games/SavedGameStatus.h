@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "utility/EnumName.h"
+
 namespace services {
 
 // How a saved-game request of the games services ended. The names are what callers put in their
@@ -35,9 +37,22 @@ enum class ConflictStrategy : std::int32_t {
     MostRecentlySaved = 2,
 };
 
-const char* SavedGameStatusName(SavedGameStatus status);
-const char* PickerStatusName(PickerStatus status);
-const char* DataSourceName(DataSource source);
-const char* ConflictStrategyName(ConflictStrategy strategy);
+BOOST_DESCRIBE_ENUM(SavedGameStatus, Success, Timeout, InternalError, NotSignedIn, BadInput, NetworkError)
+BOOST_DESCRIBE_ENUM(PickerStatus, SavedGameChosen, ClosedByUser, InternalError, Timeout, NotSignedIn)
+BOOST_DESCRIBE_ENUM(DataSource, CacheOrNetwork, NetworkOnly)
+BOOST_DESCRIBE_ENUM(ConflictStrategy, LastKnownGood, MostRecentlySaved)
+
+inline const char* SavedGameStatusName(SavedGameStatus status) {
+    return utility::EnumName(status, "Unknown");
+}
+inline const char* PickerStatusName(PickerStatus status) {
+    return utility::EnumName(status, "Unknown");
+}
+inline const char* DataSourceName(DataSource source) {
+    return utility::EnumName(source, "Unknown");
+}
+inline const char* ConflictStrategyName(ConflictStrategy strategy) {
+    return utility::EnumName(strategy, "Unknown");
+}
 
 }  // namespace services
