@@ -15,20 +15,32 @@ namespace {
 // a step half done.
 using engine::Guarded;
 
-const char* ObjectName(ScreenKind kind) {
-    switch (kind) {
-        case ScreenKind::MainMenu:
-            return "MainMenuScreen";
-        case ScreenKind::CharacterSelection:
-            return "CharacterSelectionScreen";
-        case ScreenKind::Pause:
-            return "PauseScreen";
-        case ScreenKind::ConnectionLost:
-            return "ConnectionLostScreen";
-        case ScreenKind::AfterBattle:
-            return "AfterBattleScreen";
-    }
-    return "Screen";
+// The screen of a slot, made on its host object; null for a slot never filled.
+template <auto Slot>
+Screen* MakeFrom(const ScreenSlots& slots, engine::GameObject& host) {
+    return (slots.*Slot).Make(host);
+}
+
+// Each kind of screen: the name of the object that hosts it and the slot that says its class.
+struct ScreenEntry {
+    ScreenKind kind;
+    const char* objectName;
+    Screen* (*make)(const ScreenSlots& slots, engine::GameObject& host);
+};
+
+constexpr ScreenEntry Screens[] = {
+    {ScreenKind::MainMenu, "MainMenuScreen", &MakeFrom<&ScreenSlots::mainMenuScreen>},
+    {ScreenKind::CharacterSelection, "CharacterSelectionScreen",
+     &MakeFrom<&ScreenSlots::characterSelectionScreen>},
+    {ScreenKind::Pause, "PauseScreen", &MakeFrom<&ScreenSlots::pauseScreen>},
+    {ScreenKind::ConnectionLost, "ConnectionLostScreen", &MakeFrom<&ScreenSlots::connectionLostScreen>},
+    {ScreenKind::AfterBattle, "AfterBattleScreen", &MakeFrom<&ScreenSlots::versusModeAfterBattleScreen>},
+};
+
+const ScreenEntry& EntryOf(ScreenKind kind) {
+    for (const ScreenEntry& entry : Screens)
+        if (entry.kind == kind) return entry;
+    return Screens[0];  // every kind has its entry
 }
 
 }  // namespace
@@ -111,27 +123,10 @@ void FightRoot::ShowScreen(ScreenKind kind) {
         paused = false;
     }
     const ScreenSlots& slots = Shared().config.screens;
-    engine::GameObject& host = gameObject().AddChild(ObjectName(kind));
+    const ScreenEntry& entry = EntryOf(kind);
+    engine::GameObject& host = gameObject().AddChild(entry.objectName);
     Screen* screen = nullptr;
-    Guarded([&] {
-        switch (kind) {
-            case ScreenKind::MainMenu:
-                screen = slots.mainMenuScreen.Make(host);
-                break;
-            case ScreenKind::CharacterSelection:
-                screen = slots.characterSelectionScreen.Make(host);
-                break;
-            case ScreenKind::Pause:
-                screen = slots.pauseScreen.Make(host);
-                break;
-            case ScreenKind::ConnectionLost:
-                screen = slots.connectionLostScreen.Make(host);
-                break;
-            case ScreenKind::AfterBattle:
-                screen = slots.versusModeAfterBattleScreen.Make(host);
-                break;
-        }
-    });
+    Guarded([&] { screen = entry.make(slots, host); });
     currentScreen = screen;
     currentKind = kind;
     if (screen) Guarded([screen] { screen->OnShow(); });
