@@ -47,6 +47,20 @@ std::u16string MapCase(std::u16string_view text, CaseMapping mapping) {
     return result;
 }
 
+// Walks the code points of UTF-8 text, each with the byte offsets where it starts and ends; an
+// ill-formed sequence comes as a negative code point. `visit` returns false to stop the walk.
+template <class Visit>
+void ForEachCodePoint(std::string_view text, Visit visit) {
+    std::int32_t offset = 0;
+    const auto length = static_cast<std::int32_t>(text.size());
+    while (offset < length) {
+        const std::int32_t start = offset;
+        UChar32 c = 0;
+        U8_NEXT(text.data(), offset, length, c);
+        if (!visit(static_cast<std::size_t>(start), static_cast<std::size_t>(offset), c)) return;
+    }
+}
+
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
@@ -274,16 +288,12 @@ std::optional<std::string> StringExtensions::CapitalizeStrict(const std::optiona
 std::vector<std::string> StringExtensions::SplitWords(std::string_view s) {
     std::vector<std::string> words;
     std::size_t wordStart = 0;
-    std::int32_t offset = 0;
-    const auto length = static_cast<std::int32_t>(s.size());
-    while (offset < length) {
-        const auto at = static_cast<std::size_t>(offset);
-        UChar32 c = 0;
-        U8_NEXT(s.data(), offset, length, c);
-        if (!IsWordSeparator(c)) continue;
+    ForEachCodePoint(s, [&](std::size_t at, std::size_t next, UChar32 c) {
+        if (!IsWordSeparator(c)) return true;
         if (at > wordStart) words.emplace_back(s.substr(wordStart, at - wordStart));
-        wordStart = static_cast<std::size_t>(offset);
-    }
+        wordStart = next;
+        return true;
+    });
     if (s.size() > wordStart) words.emplace_back(s.substr(wordStart));
     return words;
 }
@@ -330,17 +340,13 @@ std::vector<std::uint8_t> StringExtensions::ToByteArray(std::string_view s, Enco
         case EncodingTypes::UTF16:
             AppendUtf16Le(bytes, Utf16::FromUtf8(s));
             return bytes;
-        case EncodingTypes::ASCII: {
+        case EncodingTypes::ASCII:
             bytes.reserve(s.size());
-            std::int32_t offset = 0;
-            const auto length = static_cast<std::int32_t>(s.size());
-            while (offset < length) {
-                UChar32 c = 0;
-                U8_NEXT(s.data(), offset, length, c);
+            ForEachCodePoint(s, [&](std::size_t, std::size_t, UChar32 c) {
                 bytes.push_back(c >= 0 && c < 0x80 ? static_cast<std::uint8_t>(c) : std::uint8_t{'?'});
-            }
+                return true;
+            });
             return bytes;
-        }
     }
     throw InvalidOperationException("The encoding type is not valid.");
 }
@@ -377,15 +383,12 @@ std::string StringExtensions::ToLowerInvariant(std::string_view s) {
 
 std::string_view StringExtensions::Trim(std::string_view s) {
     std::int32_t start = 0;
-    const auto length = static_cast<std::int32_t>(s.size());
-    while (start < length) {
-        std::int32_t next = start;
-        UChar32 c = 0;
-        U8_NEXT(s.data(), next, length, c);
-        if (!IsWhiteSpace(c)) break;
-        start = next;
-    }
-    std::int32_t end = length;
+    ForEachCodePoint(s, [&](std::size_t, std::size_t next, UChar32 c) {
+        if (!IsWhiteSpace(c)) return false;
+        start = static_cast<std::int32_t>(next);
+        return true;
+    });
+    std::int32_t end = static_cast<std::int32_t>(s.size());
     while (end > start) {
         std::int32_t previous = end;
         UChar32 c = 0;
