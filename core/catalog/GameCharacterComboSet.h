@@ -4,17 +4,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/catalog/MoveInfoReorderableList.h"
-#include "platform/engine/resources/Asset.h"
+#include "core/catalog/MoveSequenceAsset.h"
 
 namespace core {
 
 // A hero's punching or kicking chain.
-class GameCharacterComboSet : public engine::Asset {
+class GameCharacterComboSet : public MoveSequenceAsset<GameCharacterComboSet> {
 public:
     static constexpr std::string_view AssetTypeName = "GameCharacterComboSet";
-
-    MoveInfoReorderableList moveSequence;
 
     // Fresh tagged copies chained in order: the first starts freely, each later one only right
     // after the one before it, and each leads only to the next through its first link window.
@@ -24,9 +21,6 @@ public:
     static fightengine::MovePtr TagAndCombineMove(const fightengine::MovePtr& previous,
                                                   const fightengine::MovePtr& current,
                                                   const fightengine::MovePtr& next);
-
-    static std::shared_ptr<GameCharacterComboSet> Decode(const engine::Json& data,
-                                                         engine::AssetReader& reader);
 };
 
 }  // namespace core

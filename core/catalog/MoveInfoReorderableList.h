@@ -13,6 +13,9 @@ public:
     explicit MoveInfoReorderableList(const std::vector<fightengine::MovePtr>& moves)
         : utility::InspectorList<fightengine::MovePtr>(moves) {}
 
+    // Fresh copies of the entries, in order; an empty entry stays empty. The list is left as it was.
+    std::vector<fightengine::MovePtr> Clones() const;
+
     // {"values": [move, ...]}; references between the moves resolve within the list.
     static MoveInfoReorderableList FromJson(const engine::Json& list);
 };
