@@ -62,6 +62,33 @@ public:
     std::vector<float> timer;
 };
 
+// A match with a display log listening.
+struct LoggedMatch {
+    LoggedMatch() { match.SetListener(&log); }
+    LoggedMatch(const LoggedMatch&) = delete;
+    LoggedMatch& operator=(const LoggedMatch&) = delete;
+
+    Match match;
+    DisplayLog log;
+};
+
+// Both fighters played by the computer.
+MatchSetup ComputersSetup(const testkit::Moves& moves, std::uint32_t seed) {
+    MatchSetup setup = MakeSetup(moves);
+    setup.player1Computer = true;
+    setup.player2Computer = true;
+    setup.seed = seed;
+    return setup;
+}
+
+// What the display saw of a whole game.
+DisplayLog PlayedToTheEnd(const MatchSetup& setup) {
+    LoggedMatch played;
+    played.match.Start(setup);
+    RunToEnd(played.match);
+    return played.log;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Round flow
 
@@ -251,15 +278,14 @@ TEST(Match, ALifeSetToZeroOrLessFromOutsideIsAKnockOutAtTheNextStep) {
     for (const float life : {0.0f, -25.0f}) {
         SCOPED_TRACE(life);
         testkit::Moves moves;
-        Match match;
-        DisplayLog log;
-        match.SetListener(&log);
+        LoggedMatch logged;
+        Match& match = logged.match;
         match.Start(MakeSetup(moves));
         match.Step();
         match.SetLife(1, life);
         EXPECT_EQ(match.Phase(), MatchPhase::Fighting);
         match.Step();
-        EXPECT_EQ(log.calls.back(), "RoundEnd P2 P1");
+        EXPECT_EQ(logged.log.calls.back(), "RoundEnd P2 P1");
         EXPECT_EQ(match.Player1().state, CharacterState::KnockedOut);
         EXPECT_FLOAT_EQ(match.Player1().currentLifePoints, life);  // the final lives stay readable
     }
@@ -271,9 +297,9 @@ TEST(Match, TheTimerCountsDownEachSecondAndEndsTheRound) {
     setup.roundOptions.roundTime = 2.0f;
     setup.roundOptions.totalRounds = 1;
     setup.roundOptions.delayBeforeFight = 0.5f;  // the timer waits for the fight to start
-    Match match;
-    DisplayLog log;
-    match.SetListener(&log);
+    LoggedMatch logged;
+    Match& match = logged.match;
+    const DisplayLog& log = logged.log;
     match.Start(setup);
     for (int i = 0; i < 30 + 119; ++i) match.Step();
     EXPECT_EQ(log.timer, (std::vector<float>{2.0f, 1.0f}));
@@ -291,9 +317,9 @@ TEST(Match, ARoundWithoutTimeLimitShowsInfinityAndNeverTimesOut) {
     testkit::Moves moves;
     MatchSetup setup = MakeSetup(moves);
     setup.roundOptions.roundTime = 0.0f;
-    Match match;
-    DisplayLog log;
-    match.SetListener(&log);
+    LoggedMatch logged;
+    Match& match = logged.match;
+    const DisplayLog& log = logged.log;
     match.Start(setup);
     for (int i = 0; i < 60 * 120; ++i) match.Step();
     ASSERT_EQ(log.timer.size(), 1u);
@@ -498,9 +524,9 @@ TEST(Match, APressBeforeTheFightStartsIsDropped) {
     testkit::Moves moves;
     MatchSetup setup = MakeSetup(moves);
     setup.roundOptions.delayBeforeFight = 0.5f;
-    Match match;
-    DisplayLog log;
-    match.SetListener(&log);
+    LoggedMatch logged;
+    Match& match = logged.match;
+    const DisplayLog& log = logged.log;
     match.Start(setup);
     match.SetInput(1, InputState{0, 0, 0, InputState::Bit(1)});
     for (int i = 0; i < 60; ++i) match.Step();
@@ -556,13 +582,9 @@ TEST(Match, AKnockBackSlowsWithTheStagesFriction) {
 
 std::vector<std::string> TraceOf(std::uint32_t seed) {
     testkit::Moves moves;
-    MatchSetup setup = MakeSetup(moves);
-    setup.player1Computer = true;
-    setup.player2Computer = true;
-    setup.seed = seed;
     Match match;
     match.EnableTrace(true);
-    match.Start(setup);
+    match.Start(ComputersSetup(moves, seed));
     RunToEnd(match);
     EXPECT_TRUE(match.IsDecided());
     return match.Trace();
@@ -577,10 +599,7 @@ TEST(Match, OneSeedGivesTheSameFightEventForEventAnotherSeedAnother) {
 
 TEST(Match, StartingAgainReplaysTheSameGame) {
     testkit::Moves moves;
-    MatchSetup setup = MakeSetup(moves);
-    setup.player1Computer = true;
-    setup.player2Computer = true;
-    setup.seed = 9;
+    const MatchSetup setup = ComputersSetup(moves, 9);
     Match match;
     match.EnableTrace(true);
     match.Start(setup);
@@ -597,9 +616,9 @@ TEST(Match, TheComputerBeatsAPassiveDummyFromEitherSide) {
         MatchSetup setup = MakeSetup(moves);
         setup.player1Computer = computer == 1;
         setup.player2Computer = computer == 2;
-        Match match;
-        DisplayLog log;
-        match.SetListener(&log);
+        LoggedMatch logged;
+        Match& match = logged.match;
+        const DisplayLog& log = logged.log;
         match.Start(setup);
         RunToEnd(match);
         EXPECT_EQ(match.Winner(), computer);
@@ -614,17 +633,9 @@ TEST(Match, TheComputerGuardsMoreOftenWhenToldTo) {
         testkit::Moves moves;
         int blocks = 0;
         for (std::uint32_t seed = 1; seed <= 10; ++seed) {
-            MatchSetup setup = MakeSetup(moves);
-            setup.player1Computer = true;
-            setup.player2Computer = true;
+            MatchSetup setup = ComputersSetup(moves, seed);
             setup.aiOptions.blockProbability = probability;
-            setup.seed = seed;
-            Match match;
-            DisplayLog log;
-            match.SetListener(&log);
-            match.Start(setup);
-            RunToEnd(match);
-            blocks += static_cast<int>(log.blocks.size());
+            blocks += static_cast<int>(PlayedToTheEnd(setup).blocks.size());
         }
         return blocks;
     };
@@ -640,15 +651,7 @@ TEST(Match, TheComputerUsesItsChainsAndItsGauge) {
     testkit::Moves moves;
     std::vector<std::string> names;
     for (std::uint32_t seed = 1; seed <= 5; ++seed) {
-        MatchSetup setup = MakeSetup(moves);
-        setup.player1Computer = true;
-        setup.player2Computer = true;
-        setup.seed = seed;
-        Match match;
-        DisplayLog log;
-        match.SetListener(&log);
-        match.Start(setup);
-        RunToEnd(match);
+        const DisplayLog log = PlayedToTheEnd(ComputersSetup(moves, seed));
         names.insert(names.end(), log.moves.begin(), log.moves.end());
     }
     for (const char* name : {"Cross", "Hook", "Special", "Ultimate"})
@@ -661,12 +664,8 @@ TEST(Match, ASharperComputerBeatsADullerOneMostOfTheTime) {
     testkit::Moves moves;
     int sharpWins = 0;
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-        MatchSetup setup = MakeSetup(moves);
-        setup.player1Computer = true;
-        setup.player2Computer = true;
-        setup.seed = seed;
         Match match;
-        match.Load(setup);
+        match.Load(ComputersSetup(moves, seed));
         // The sharp one plays either side, so the side cannot be what wins.
         const int sharp = seed % 2 == 0 ? 1 : 2;
         match.SetComputerOptions(sharp, AIOptions{1.0f, 0.5f});
