@@ -6,6 +6,7 @@
 #include "core/model/PersistentData.h"
 #include "core/tests/CatalogTestSupport.h"
 #include "testsupport/LogCapture.h"
+#include "testsupport/core/CatalogEntries.h"
 
 namespace {
 
@@ -14,12 +15,10 @@ using core::GameCharacter;
 using core::ResourceLocation;
 using core::ResourcePath;
 
+// A hero whose iOS path names another bundle, which the catalogue must never load.
 GameCharacter Hero(int identifier, const std::string& name, const std::string& bundle) {
-    GameCharacter hero;
-    hero.SetIdentifier(identifier);
-    hero.SetName(name);
-    core::CharacterResourcePath path;
-    path.androidResourcePath = ResourcePath(ResourceLocation::AssetBundle, bundle, name);
+    GameCharacter hero = testsupport::CatalogEntry<GameCharacter>(identifier, name, bundle, name);
+    core::CharacterResourcePath path = hero.DefinitionPath();
     path.iosResourcePath = ResourcePath(ResourceLocation::AssetBundle, "ios-only.vqb", name);
     hero.SetDefinitionPath(path);
     return hero;

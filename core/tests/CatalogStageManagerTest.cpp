@@ -3,23 +3,16 @@
 #include "core/catalog/StageManager.h"
 #include "core/tests/CatalogTestSupport.h"
 #include "testsupport/LogCapture.h"
+#include "testsupport/core/CatalogEntries.h"
 
 namespace {
 
 using core::GameStage;
-using core::ResourceLocation;
-using core::ResourcePath;
 using core::StageDefinition;
 using core::StageManager;
 
 GameStage Stage(int identifier, const std::string& name, const std::string& bundle) {
-    GameStage stage;
-    stage.SetIdentifier(identifier);
-    stage.SetName(name);
-    core::StageResourcePath path;
-    path.androidResourcePath = ResourcePath(ResourceLocation::AssetBundle, bundle, name);
-    stage.SetDefinitionPath(path);
-    return stage;
+    return testsupport::CatalogEntry<GameStage>(identifier, name, bundle, name);
 }
 
 class CatalogStageManager : public ::testing::Test, protected catalogtest::CatalogFixture {

@@ -8,30 +8,18 @@
 #include "core/startup/BundleDownloader.h"
 #include "core/tests/CatalogTestSupport.h"
 #include "testsupport/LogCapture.h"
+#include "testsupport/core/CatalogEntries.h"
 
 namespace {
 
-using core::ResourceLocation;
-using core::ResourcePath;
+using testsupport::CatalogEntry;
 
 core::GameCharacter Hero(int identifier, const std::string& bundle) {
-    core::GameCharacter hero;
-    hero.SetIdentifier(identifier);
-    hero.SetName("Hero" + std::to_string(identifier));
-    core::CharacterResourcePath path;
-    path.androidResourcePath = ResourcePath(ResourceLocation::AssetBundle, bundle, "Hero");
-    hero.SetDefinitionPath(path);
-    return hero;
+    return CatalogEntry<core::GameCharacter>(identifier, "Hero" + std::to_string(identifier), bundle, "Hero");
 }
 
 core::GameStage Stage(int identifier, const std::string& bundle) {
-    core::GameStage stage;
-    stage.SetIdentifier(identifier);
-    stage.SetName("Stage" + std::to_string(identifier));
-    core::StageResourcePath path;
-    path.androidResourcePath = ResourcePath(ResourceLocation::AssetBundle, bundle, "Stage");
-    stage.SetDefinitionPath(path);
-    return stage;
+    return CatalogEntry<core::GameStage>(identifier, "Stage" + std::to_string(identifier), bundle, "Stage");
 }
 
 // Twelve heroes and four stages served over HTTP; `brokenStage` names a stage whose bundle is

@@ -4,33 +4,26 @@
 #include <memory>
 #include <string>
 
+#include "testsupport/core/CatalogEntries.h"
+
 namespace fighttest {
 
 namespace {
 
 core::GameCharacter Hero(int identifier) {
-    core::GameCharacter hero;
-    hero.SetIdentifier(identifier);
-    hero.SetName("Hero " + std::to_string(identifier));
+    const std::string number = std::to_string(identifier);
+    core::GameCharacter hero = testsupport::CatalogEntry<core::GameCharacter>(
+        identifier, "Hero " + number, "hero-" + number + ".vqb", "Hero");
     engine::Sprite portrait;
-    portrait.name = "Portraits/Hero" + std::to_string(identifier);
+    portrait.name = "Portraits/Hero" + number;
     hero.SetPortrait(portrait);
-    core::CharacterResourcePath path;
-    path.androidResourcePath = core::ResourcePath(core::ResourceLocation::AssetBundle,
-                                                  "hero-" + std::to_string(identifier) + ".vqb", "Hero");
-    hero.SetDefinitionPath(path);
     return hero;
 }
 
 core::GameStage Stage(int identifier) {
-    core::GameStage stage;
-    stage.SetIdentifier(identifier);
-    stage.SetName("Stage " + std::to_string(identifier));
-    core::StageResourcePath path;
-    path.androidResourcePath = core::ResourcePath(core::ResourceLocation::AssetBundle,
-                                                  "stage-" + std::to_string(identifier) + ".vqb", "Stage");
-    stage.SetDefinitionPath(path);
-    return stage;
+    const std::string number = std::to_string(identifier);
+    return testsupport::CatalogEntry<core::GameStage>(identifier, "Stage " + number,
+                                                      "stage-" + number + ".vqb", "Stage");
 }
 
 }  // namespace
