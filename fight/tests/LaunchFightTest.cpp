@@ -56,9 +56,7 @@ class LaunchPerMode : public ::testing::TestWithParam<ModeCase> {};
 TEST_P(LaunchPerMode, ConfiguresRoundsModeControlAndLife) {
     const ModeCase& c = GetParam();
     LaunchScene scene;
-    core::GameCharacter player = launchtest::FullHero(1, "Aren");
-    core::GameCharacter foe = launchtest::FullHero(2, "Brisa");
-    scene.Prepare(player, foe);
+    scene.PrepareDuel();
     scene.SetLevels(3, 3);
     scene.SetChapter(2);
 
@@ -91,9 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LaunchFight, StartsOnlyOnTheSecondFrameAfterTheScreenShows) {
     LaunchScene scene;
-    core::GameCharacter player = launchtest::FullHero(1, "Aren");
-    core::GameCharacter foe = launchtest::FullHero(2, "Brisa");
-    scene.Prepare(player, foe);
+    scene.PrepareDuel();
     scene.hub->gameMode = PlayMode::Versus;
     fightengine::FightRoot& fightRoot =
         scene.engine.CreateGameObject("FightEngine").AddComponent<fightengine::FightRoot>();
@@ -121,9 +117,7 @@ class LaunchLife : public ::testing::TestWithParam<LevelCase> {};
 TEST_P(LaunchLife, FollowsTheLevelsAndCutsOnlyTheFirstChaptersFoe) {
     const LevelCase& c = GetParam();
     LaunchScene scene;
-    core::GameCharacter player = launchtest::FullHero(1, "Aren");
-    core::GameCharacter foe = launchtest::FullHero(2, "Brisa");
-    scene.Prepare(player, foe);
+    scene.PrepareDuel();
     scene.SetLevels(c.playerLevel, c.foeLevel);
     scene.SetChapter(1);
 
@@ -147,9 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LaunchFight, LaterStoryChaptersAreNotCut) {
     LaunchScene scene;
-    core::GameCharacter player = launchtest::FullHero(1, "Aren");
-    core::GameCharacter foe = launchtest::FullHero(2, "Brisa");
-    scene.Prepare(player, foe);
+    scene.PrepareDuel();
     scene.SetLevels(0, 2);
     scene.SetChapter(3);
 
@@ -160,9 +152,7 @@ TEST(LaunchFight, LaterStoryChaptersAreNotCut) {
 
 TEST(LaunchFight, WritesTheStageAndTheSceneLight) {
     LaunchScene scene;
-    core::GameCharacter player = launchtest::FullHero(1, "Aren");
-    core::GameCharacter foe = launchtest::FullHero(2, "Brisa");
-    scene.Prepare(player, foe);
+    scene.PrepareDuel();
     scene.Config().stages[0].stageName = "Left over";
 
     fightengine::FightRoot& fightRoot = scene.StartScene(PlayMode::Versus);
@@ -185,9 +175,7 @@ TEST(LaunchFight, WritesTheStageAndTheSceneLight) {
 
 TEST(LaunchFight, PracticeRelaunchesTheSameFightWithOneCopyOfEachMove) {
     LaunchScene scene;
-    core::GameCharacter player = launchtest::FullHero(1, "Aren");
-    core::GameCharacter foe = launchtest::FullHero(2, "Brisa");
-    scene.Prepare(player, foe);
+    scene.PrepareDuel();
     fightengine::FightRoot& fightRoot = scene.StartScene(PlayMode::Practice);
     ASSERT_TRUE(fightRoot.IsGameRunning());
     const std::vector<std::string> firstLaunch = MoveNames(scene.Config().characters[0].moves[0].attackMoves);

@@ -33,17 +33,21 @@ inline fightengine::MovePtr Move(const std::string& name, const std::string& des
     return move;
 }
 
-inline std::shared_ptr<core::GameCharacterRegularMoveSet> RegularMoves(
-    const std::vector<std::string>& names) {
-    auto set = std::make_shared<core::GameCharacterRegularMoveSet>();
+// A move-set asset (regular moves or a combo chain) of plain moves with these names.
+template <class Set>
+std::shared_ptr<Set> MoveSet(const std::vector<std::string>& names) {
+    auto set = std::make_shared<Set>();
     for (const std::string& name : names) set->moveSequence.Add(Move(name));
     return set;
 }
 
+inline std::shared_ptr<core::GameCharacterRegularMoveSet> RegularMoves(
+    const std::vector<std::string>& names) {
+    return MoveSet<core::GameCharacterRegularMoveSet>(names);
+}
+
 inline std::shared_ptr<core::GameCharacterComboSet> ComboMoves(const std::vector<std::string>& names) {
-    auto set = std::make_shared<core::GameCharacterComboSet>();
-    for (const std::string& name : names) set->moveSequence.Add(Move(name));
-    return set;
+    return MoveSet<core::GameCharacterComboSet>(names);
 }
 
 inline std::shared_ptr<core::GameCharacterAnimations> Clips(const std::string& prefix) {
@@ -133,6 +137,8 @@ public:
         fightManager->foeGameCharacter = &foe;
         fightManager->stageDefinition = stage;
     }
+    // Aren against Brisa, each with every move set of their own.
+    void PrepareDuel() { Prepare(aren, brisa); }
     void SetLevels(int playerLevel, int foeLevel) {
         fightManager->SetPlayerCustomLevel(playerLevel);
         fightManager->SetFoeCustomLevel(foeLevel);
@@ -163,6 +169,8 @@ public:
     core::StoryChapter* chapter = nullptr;
     std::shared_ptr<core::StageDefinition> stage;
     fightengine::FightRoot* fightRoot = nullptr;
+    core::GameCharacter aren = FullHero(1, "Aren");
+    core::GameCharacter brisa = FullHero(2, "Brisa");
 };
 
 }  // namespace launchtest
