@@ -30,23 +30,29 @@ constexpr float Frame = 1.0f / 60.0f;
 
 using Names = std::vector<std::string>;
 
-class AdapterAchievements : public ::testing::Test {
+// One games-services adapter, initialised, on a test engine with its games-services stand-in.
+template <class Adapter>
+class GamesServicesAdapter : public ::testing::Test {
 protected:
-    AdapterAchievements() : adapter(engine.Spawn<GooglePlayAchievementsAdapter>()) { adapter.Initialize(); }
+    GamesServicesAdapter() : adapter(engine.Spawn<Adapter>()) { adapter.Initialize(); }
 
     services::GamesServicesClient& Client() { return engine.Service<services::GamesServicesClient>(); }
     void Frames(int count = 3) {
         for (int i = 0; i < count; ++i) engine.Step(Frame);
     }
+
+    testsupport::TestEngine engine;
+    testsupport::LogCapture log;
+    Adapter& adapter;
+};
+
+class AdapterAchievements : public GamesServicesAdapter<GooglePlayAchievementsAdapter> {
+protected:
     bool Unlocked(const std::string& identifier) {
         for (const auto& state : Client().Achievements())
             if (state.identifier == identifier) return state.unlocked;
         return false;
     }
-
-    testsupport::TestEngine engine;
-    testsupport::LogCapture log;
-    GooglePlayAchievementsAdapter& adapter;
 };
 
 TEST_F(AdapterAchievements, ASignedOutPlayerIsAskedToSignInAndTheUnlockFollows) {
@@ -176,19 +182,7 @@ struct Retrieved {
     }
 };
 
-class AdapterLeaderboards : public ::testing::Test {
-protected:
-    AdapterLeaderboards() : adapter(engine.Spawn<GooglePlayLeaderboardsAdapter>()) { adapter.Initialize(); }
-
-    services::GamesServicesClient& Client() { return engine.Service<services::GamesServicesClient>(); }
-    void Frames(int count = 3) {
-        for (int i = 0; i < count; ++i) engine.Step(Frame);
-    }
-
-    testsupport::TestEngine engine;
-    testsupport::LogCapture log;
-    GooglePlayLeaderboardsAdapter& adapter;
-};
+class AdapterLeaderboards : public GamesServicesAdapter<GooglePlayLeaderboardsAdapter> {};
 
 TEST_F(AdapterLeaderboards, AReportedScoreComesBackAsThePlayersOwn) {
     EXPECT_FALSE(adapter.AllowsGlobalReporting());
