@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <set>
@@ -76,6 +77,17 @@ protected:
         std::vector<std::string> labels;
         for (const Delivery& delivery : deliveries) labels.push_back(delivery.what);
         return labels;
+    }
+    // The labels delivered, whatever order the answers came in.
+    std::multiset<std::string> LabelsInAnyOrder() const {
+        const std::vector<std::string> labels = Labels();
+        return {labels.begin(), labels.end()};
+    }
+    // Whether every delivery is a network answer (with false: whether none is).
+    bool EveryDeliveryIsFromNetwork(bool fromNetwork) const {
+        return std::all_of(deliveries.begin(), deliveries.end(), [&](const Delivery& delivery) {
+            return delivery.result.IsFromNetwork() == fromNetwork;
+        });
     }
 
     testsupport::LogCapture log{true};
@@ -287,12 +299,9 @@ TEST_F(TimeManagerTest, WithTheNetworkOffEveryRequestStillEndsInOneCallback) {
     ASSERT_TRUE(WaitForQueued(manager, 4));
     testing::internal::GetCapturedStdout();
     testEngine.RunFor(3.0, 0.25f);
-    std::multiset<std::string> labels;
-    for (const Delivery& delivery : deliveries) {
-        labels.insert(delivery.what);
-        EXPECT_FALSE(delivery.result.IsFromNetwork());
-    }
-    EXPECT_EQ(labels, (std::multiset<std::string>{"a", "b", "c", "d", "event", "event", "event", "event"}));
+    EXPECT_TRUE(EveryDeliveryIsFromNetwork(false));
+    EXPECT_EQ(LabelsInAnyOrder(),
+              (std::multiset<std::string>{"a", "b", "c", "d", "event", "event", "event", "event"}));
 }
 
 // The hub's 30-s request, the training watch and the home screen may ask at once: a slow name
@@ -315,12 +324,8 @@ TEST_F(TimeManagerTest, OverlappingRequestsLookTheServerUpSideBySide) {
     server.Answer(2, SntpTestServer::MakeAnswer(1000, 0));
     ASSERT_TRUE(WaitForQueued(manager, 3));
     testEngine.RunFor(0.75, 0.25f);
-    std::multiset<std::string> labels;
-    for (const Delivery& delivery : deliveries) {
-        labels.insert(delivery.what);
-        EXPECT_TRUE(delivery.result.IsFromNetwork());
-    }
-    EXPECT_EQ(labels, (std::multiset<std::string>{"a", "b", "c", "event", "event", "event"}));
+    EXPECT_TRUE(EveryDeliveryIsFromNetwork(true));
+    EXPECT_EQ(LabelsInAnyOrder(), (std::multiset<std::string>{"a", "b", "c", "event", "event", "event"}));
 }
 
 TEST_F(TimeManagerTest, QuittingDoesNotWaitForALookupInFlight) {
@@ -375,9 +380,7 @@ TEST_P(ThrowingListener, NeitherSkipsTheCallbackNorEndsTheDelivery) {
     server.Answer(1, SntpTestServer::MakeAnswer(200, 0));
     ASSERT_TRUE(WaitForQueued(manager, 2));
     testEngine.RunFor(1.0, 0.25f);
-    std::multiset<std::string> labels;
-    for (const Delivery& delivery : deliveries) labels.insert(delivery.what);
-    EXPECT_EQ(labels, (std::multiset<std::string>{"event", "event", "first", "second"}));
+    EXPECT_EQ(LabelsInAnyOrder(), (std::multiset<std::string>{"event", "event", "first", "second"}));
     EXPECT_EQ(log.CountContaining(GetParam().logged), 2);
 }
 
