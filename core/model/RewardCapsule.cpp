@@ -31,6 +31,17 @@ RewardCapsuleItem HealOrRevive(int amount) {
     return RewardCapsuleItem(type, amount);
 }
 
+// A hero capsule: a hero of a level drawn from `heroLevels`, a heal or revive capsule amount,
+// and energy, drawn in that order.
+template <class Levels, class Amounts, class Energy>
+RewardCapsule HeroCapsule(const Levels& heroLevels, const Amounts& capsuleAmounts, const Energy& energy) {
+    RewardCapsule capsule;
+    capsule.AddItem(RewardCapsuleItem(Type::RandomCharacter, utility::RandomUtil::NextInRange(heroLevels)));
+    capsule.AddItem(HealOrRevive(utility::RandomUtil::NextInRange(capsuleAmounts)));
+    capsule.AddItem(RewardCapsuleItem(Type::EnergyCapsule, utility::RandomUtil::NextInRange(energy)));
+    return capsule;
+}
+
 RewardCapsule OneItem(RewardCapsuleItem item) {
     RewardCapsule capsule;
     capsule.AddItem(item);
@@ -48,21 +59,11 @@ RewardCapsule RewardCapsule::GenerateItemCapsule() {
 }
 
 RewardCapsule RewardCapsule::GenerateRegularHeroCapsule() {
-    RewardCapsule capsule;
-    capsule.AddItem(
-        RewardCapsuleItem(Type::RandomCharacter, utility::RandomUtil::NextInRange(RegularHeroLevels)));
-    capsule.AddItem(HealOrRevive(utility::RandomUtil::NextInRange(RegularCapsuleAmounts)));
-    capsule.AddItem(RewardCapsuleItem(Type::EnergyCapsule, utility::RandomUtil::NextInRange(RegularEnergy)));
-    return capsule;
+    return HeroCapsule(RegularHeroLevels, RegularCapsuleAmounts, RegularEnergy);
 }
 
 RewardCapsule RewardCapsule::GenerateSpecialHeroCapsule() {
-    RewardCapsule capsule;
-    capsule.AddItem(
-        RewardCapsuleItem(Type::RandomCharacter, utility::RandomUtil::NextInRange(SpecialHeroLevels)));
-    capsule.AddItem(HealOrRevive(utility::RandomUtil::NextInRange(SpecialCapsuleAmounts)));
-    capsule.AddItem(RewardCapsuleItem(Type::EnergyCapsule, utility::RandomUtil::NextInRange(SpecialEnergy)));
-    return capsule;
+    return HeroCapsule(SpecialHeroLevels, SpecialCapsuleAmounts, SpecialEnergy);
 }
 
 RewardCapsule RewardCapsule::GenerateDailyRewardCapsule() {
