@@ -24,4 +24,26 @@ engine::Color ReadColor(const engine::Json& object, std::string_view key, engine
                          engine::ReadField(color, "a", fallback.a));
 }
 
+std::string EntryLabel(std::string_view list, std::size_t index, std::string_view noun,
+                       std::optional<std::int64_t> identifier, std::optional<std::string_view> name) {
+    std::string label = std::string(list) + "[" + std::to_string(index) + "]";
+    if (!identifier) return label;
+    label += " (" + std::string(noun) + " " + std::to_string(*identifier);
+    if (name) label += " \"" + std::string(*name) + "\"";
+    return label + ")";
+}
+
+std::string StoredEntryLabel(std::string_view list, std::size_t index, std::string_view noun, bool named,
+                             const engine::Json& entry) {
+    std::optional<std::int64_t> identifier;
+    std::optional<std::string_view> name;
+    if (entry.is_object()) {
+        if (const auto id = entry.find("identifier"); id != entry.end() && id->is_number_integer())
+            identifier = id->get<std::int64_t>();
+        if (const auto found = entry.find("name"); named && found != entry.end() && found->is_string())
+            name = found->get_ref<const std::string&>();
+    }
+    return EntryLabel(list, index, noun, identifier, name);
+}
+
 }  // namespace core::catalogjson

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "core/catalog/CatalogJson.h"
 #include "core/catalog/CharacterDefinition.h"
 #include "core/catalog/CharacterSet.h"
 #include "core/catalog/DynamicAssetManager.h"
@@ -114,8 +115,8 @@ private:
         std::map<int, int> firstIndex;
         int index = 0;
         for (const GameCharacter& hero : set.Characters()) {
-            const std::string entry = "gameCharacters[" + std::to_string(index) + "] (hero " +
-                                      std::to_string(hero.Identifier()) + " \"" + hero.Name() + "\")";
+            const std::string entry = catalogjson::EntryLabel(
+                "gameCharacters", static_cast<std::size_t>(index), "hero", hero.Identifier(), hero.Name());
             if (hero.Identifier() <= 0) Report(file, entry, "hero identifiers count from 1");
             if (const auto [at, added] = firstIndex.emplace(hero.Identifier(), index); !added)
                 Report(
@@ -158,8 +159,8 @@ private:
         std::map<int, int> firstIndex;
         int index = 0;
         for (const GameStage& stage : set.Stages()) {
-            const std::string entry = "gameStages[" + std::to_string(index) + "] (stage " +
-                                      std::to_string(stage.Identifier()) + " \"" + stage.Name() + "\")";
+            const std::string entry = catalogjson::EntryLabel("gameStages", static_cast<std::size_t>(index),
+                                                              "stage", stage.Identifier(), stage.Name());
             if (const auto [at, added] = firstIndex.emplace(stage.Identifier(), index); !added)
                 Report(file, entry,
                        "the identifier is already used by gameStages[" + std::to_string(at->second) + "]");
