@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "framework/services/GamesServicesSignIn.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/games/GamesServicesClient.h"
 
@@ -15,9 +16,7 @@ void GooglePlayAchievementsAdapter::Initialize() {
 }
 
 void GooglePlayAchievementsAdapter::TryAuthenticate(std::function<void(bool)> callback) {
-    services::GamesServicesClient& client = engine().Service<services::GamesServicesClient>();
-    if (client.IsSignedIn()) return callback(true);
-    client.SignIn(std::move(callback));
+    SignInFirst(engine().Service<services::GamesServicesClient>(), std::move(callback));
 }
 
 void GooglePlayAchievementsAdapter::UnlockAchievement(const std::string& identifier) {

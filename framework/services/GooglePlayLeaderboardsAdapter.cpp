@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "framework/services/GamesServicesSignIn.h"
 #include "framework/services/LeaderboardsScore.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -34,9 +35,7 @@ void GooglePlayLeaderboardsAdapter::Initialize() {
 }
 
 void GooglePlayLeaderboardsAdapter::TryAuthenticate(std::function<void(bool)> callback) {
-    services::GamesServicesClient& client = engine().Service<services::GamesServicesClient>();
-    if (client.IsSignedIn()) return callback(true);
-    client.SignIn(std::move(callback));
+    SignInFirst(engine().Service<services::GamesServicesClient>(), std::move(callback));
 }
 
 void GooglePlayLeaderboardsAdapter::ReportOwnScore(int score) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/services/GamesServicesSignIn.h"
 #include "framework/storage/backends/ByteCopies.h"
 #include "framework/storage/backends/UnreadableData.h"
 #include "platform/engine/Application.h"
@@ -97,9 +98,7 @@ void GooglePlayStorageAdapter::FailSave(const std::string& message) {
 }
 
 void GooglePlayStorageAdapter::TryAuthenticate(std::function<void(bool)> callback) {
-    services::GamesServicesClient& client = Client();
-    if (client.IsSignedIn()) return callback(true);
-    client.SignIn(std::move(callback));
+    SignInFirst(Client(), std::move(callback));
 }
 
 void GooglePlayStorageAdapter::SignInThenLoad(std::function<void(GooglePlayStorageAdapter&, Ticket)> next) {
