@@ -220,27 +220,15 @@ std::vector<std::string> SettingsStore::Keys() const {
 }
 
 int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
-    Observe(key, ValueKind::Int);
-    const auto found = values.find(key);
-    if (found == values.end()) return defaultValue;
-    const int* value = std::get_if<int>(&found->second);
-    return value ? *value : defaultValue;
+    return Read(key, ValueKind::Int, defaultValue);
 }
 
 float SettingsStore::GetFloat(const std::string& key, float defaultValue) const {
-    Observe(key, ValueKind::Float);
-    const auto found = values.find(key);
-    if (found == values.end()) return defaultValue;
-    const float* value = std::get_if<float>(&found->second);
-    return value ? *value : defaultValue;
+    return Read(key, ValueKind::Float, defaultValue);
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
-    Observe(key, ValueKind::String);
-    const auto found = values.find(key);
-    if (found == values.end()) return defaultValue;
-    const std::string* value = std::get_if<std::string>(&found->second);
-    return value ? *value : defaultValue;
+    return Read(key, ValueKind::String, defaultValue);
 }
 
 utility::Status SettingsStore::SetInt(const std::string& key, int value) {

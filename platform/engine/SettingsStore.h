@@ -92,6 +92,15 @@ private:
     void Observe(const std::string& key, std::optional<ValueKind> kind) const {
         if (readObserver) readObserver(key, kind);
     }
+    // The stored value of the key when it is a T; the fallback when it is missing or of another kind.
+    template <class T>
+    const T& Read(const std::string& key, ValueKind kind, const T& fallback) const {
+        Observe(key, kind);
+        const auto found = values.find(key);
+        if (found == values.end()) return fallback;
+        const T* value = std::get_if<T>(&found->second);
+        return value ? *value : fallback;
+    }
 
     std::filesystem::path file;
     std::unordered_map<std::string, Value> values;
