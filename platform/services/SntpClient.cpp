@@ -164,28 +164,24 @@ private:
 
     void Arm(const std::shared_ptr<Watch>& watch) {
         if (watch->closed) return;
-        if (watch->wantRead && !watch->reading) {
-            watch->reading = true;
-            watch->descriptor.async_wait(asio::posix::stream_descriptor::wait_read,
-                                         [this, watch](const std::error_code& error) {
-                                             watch->reading = false;
-                                             if (watch->closed || error == asio::error::operation_aborted)
-                                                 return;
-                                             Process(watch->fd, ARES_SOCKET_BAD);
-                                             Arm(watch);
-                                         });
-        }
-        if (watch->wantWrite && !watch->writing) {
-            watch->writing = true;
-            watch->descriptor.async_wait(asio::posix::stream_descriptor::wait_write,
-                                         [this, watch](const std::error_code& error) {
-                                             watch->writing = false;
-                                             if (watch->closed || error == asio::error::operation_aborted)
-                                                 return;
-                                             Process(ARES_SOCKET_BAD, watch->fd);
-                                             Arm(watch);
-                                         });
-        }
+        if (watch->wantRead && !watch->reading) Await(watch, asio::posix::stream_descriptor::wait_read);
+        if (watch->wantWrite && !watch->writing) Await(watch, asio::posix::stream_descriptor::wait_write);
+    }
+
+    // Waits until the socket can be read (or written), hands it to c-ares then and arms it again.
+    void Await(const std::shared_ptr<Watch>& watch, asio::posix::stream_descriptor::wait_type way) {
+        const bool reading = way == asio::posix::stream_descriptor::wait_read;
+        bool Watch::*const waiting = reading ? &Watch::reading : &Watch::writing;
+        (*watch).*waiting = true;
+        watch->descriptor.async_wait(way, [this, watch, reading, waiting](const std::error_code& error) {
+            (*watch).*waiting = false;
+            if (watch->closed || error == asio::error::operation_aborted) return;
+            if (reading)
+                Process(watch->fd, ARES_SOCKET_BAD);
+            else
+                Process(ARES_SOCKET_BAD, watch->fd);
+            Arm(watch);
+        });
     }
 
     void Process(ares_socket_t readable, ares_socket_t writable) {
