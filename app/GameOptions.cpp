@@ -142,19 +142,23 @@ const std::vector<GameFlag>& GameFlags() {
     return flags;
 }
 
-std::string GameUsage() {
-    std::string usage = "usage: game [flags]\n";
-    std::vector<std::string> heads;
+std::string UsageRows(const std::vector<std::pair<std::string, std::string>>& rows) {
     size_t width = 0;
-    for (const GameFlag& flag : GameFlags()) {
-        heads.push_back(std::string(flag.name) + (flag.argument ? std::string(" ") + flag.argument : ""));
-        width = std::max(width, heads.back().size());
+    for (const auto& [head, meaning] : rows) width = std::max(width, head.size());
+    std::string text;
+    for (const auto& [head, meaning] : rows) {
+        text += "  " + head + std::string(width - head.size() + 2, ' ');
+        text += WrapText(meaning, width + 4, UsageWidth) + "\n";
     }
-    for (size_t i = 0; i < heads.size(); ++i) {
-        usage += "  " + heads[i] + std::string(width - heads[i].size() + 2, ' ');
-        usage += WrapText(GameFlags()[i].meaning, width + 4, UsageWidth) + "\n";
-    }
-    return usage;
+    return text;
+}
+
+std::string GameUsage() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const GameFlag& flag : GameFlags())
+        rows.emplace_back(std::string(flag.name) + (flag.argument ? std::string(" ") + flag.argument : ""),
+                          flag.meaning);
+    return "usage: game [flags]\n" + UsageRows(rows);
 }
 
 utility::Result<GameOptions> ParseGameOptions(const std::vector<std::string>& arguments) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "utility/Result.h"
@@ -47,5 +48,8 @@ inline constexpr size_t UsageWidth = 100;
 // Breaks `text` into lines of at most `width` columns at blanks; lines after the first start with
 // `indent` blanks, and the first is taken to start at that column already.
 std::string WrapText(const std::string& text, size_t indent, size_t width);
+// The rows of a usage text, one a (head, meaning) pair: each head two blanks in, its meaning
+// aligned after the longest head and wrapped at UsageWidth; every row ends with a line break.
+std::string UsageRows(const std::vector<std::pair<std::string, std::string>>& rows);
 
 }  // namespace app

@@ -147,18 +147,11 @@ const std::vector<ScriptCommand>& ScriptCommands() {
 }
 
 std::string ScriptUsage() {
-    std::string usage = "script commands (one a line; # starts a comment):\n";
-    std::vector<std::string> heads;
-    size_t width = 0;
-    for (const ScriptCommand& command : ScriptCommands()) {
-        heads.push_back(command.name + (command.arguments.empty() ? "" : " " + command.arguments));
-        width = std::max(width, heads.back().size());
-    }
-    for (size_t i = 0; i < heads.size(); ++i) {
-        usage += "  " + heads[i] + std::string(width - heads[i].size() + 2, ' ');
-        usage += WrapText(ScriptCommands()[i].meaning, width + 4, UsageWidth) + "\n";
-    }
-    return usage;
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const ScriptCommand& command : ScriptCommands())
+        rows.emplace_back(command.name + (command.arguments.empty() ? "" : " " + command.arguments),
+                          command.meaning);
+    return "script commands (one a line; # starts a comment):\n" + UsageRows(rows);
 }
 
 utility::Status ScriptRunner::LoadFile(const std::filesystem::path& file) {
