@@ -144,26 +144,31 @@ void GooglePlayStorageAdapter::LoadDataWithOwnGUI() {
     });
 }
 
+template <class Handler>
+void GooglePlayStorageAdapter::Open(const std::string& name, Answering kind, Ticket ticket, Handler handler) {
+    Client().OpenWithAutomaticConflictResolution(name, services::DataSource::NetworkOnly,
+                                                 services::ConflictStrategy::LastKnownGood,
+                                                 Answer(kind, ticket, std::move(handler)));
+}
+
 void GooglePlayStorageAdapter::OpenAndRead(const std::string& name, Ticket ticket) {
-    Client().OpenWithAutomaticConflictResolution(
-        name, services::DataSource::NetworkOnly, services::ConflictStrategy::LastKnownGood,
-        Answer(Answering::Load, ticket,
-               [ticket](GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
-                        const services::SavedGameMetadata& opened) {
-                   if (status != services::SavedGameStatus::Success)
-                       return adapter.NotifyLoadFail(LoadingError(services::SavedGameStatusName(status)));
-                   adapter.Client().ReadBinaryData(
-                       opened,
-                       adapter.Answer(Answering::Load, ticket,
-                                      [](GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
-                                         const std::vector<std::uint8_t>& bytes) {
-                                          if (status != services::SavedGameStatus::Success)
-                                              return adapter.NotifyLoadFail(
-                                                  LoadingError(services::SavedGameStatusName(status)));
-                                          if (bytes.empty()) return adapter.NotifyLoadEmpty();
-                                          adapter.NotifyLoadSuccess(CopyAsBytes(bytes));
-                                      }));
-               }));
+    Open(name, Answering::Load, ticket,
+         [ticket](GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
+                  const services::SavedGameMetadata& opened) {
+             if (status != services::SavedGameStatus::Success)
+                 return adapter.NotifyLoadFail(LoadingError(services::SavedGameStatusName(status)));
+             adapter.Client().ReadBinaryData(
+                 opened,
+                 adapter.Answer(Answering::Load, ticket,
+                                [](GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
+                                   const std::vector<std::uint8_t>& bytes) {
+                                    if (status != services::SavedGameStatus::Success)
+                                        return adapter.NotifyLoadFail(
+                                            LoadingError(services::SavedGameStatusName(status)));
+                                    if (bytes.empty()) return adapter.NotifyLoadEmpty();
+                                    adapter.NotifyLoadSuccess(CopyAsBytes(bytes));
+                                }));
+         });
 }
 
 utility::Result<std::filesystem::path> GooglePlayStorageAdapter::KeepUndecodableAside(
@@ -219,26 +224,24 @@ void GooglePlayStorageAdapter::ChooseAndCommit(Ticket ticket) {
 }
 
 void GooglePlayStorageAdapter::OpenAndCommit(const std::string& name, Ticket ticket) {
-    Client().OpenWithAutomaticConflictResolution(
-        name, services::DataSource::NetworkOnly, services::ConflictStrategy::LastKnownGood,
-        Answer(Answering::SaveHoldingItsBytes, ticket,
-               [ticket](GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
-                        const services::SavedGameMetadata& opened) {
-                   if (status != services::SavedGameStatus::Success)
-                       return adapter.FailSave(SavingError(services::SavedGameStatusName(status)));
-                   std::vector<std::uint8_t> bytes = std::move(*adapter.savingData);
-                   adapter.savingData.reset();
-                   adapter.Client().CommitUpdate(
-                       opened, services::SavedGameMetadataUpdate{}, std::move(bytes),
-                       adapter.Answer(Answering::Save, ticket,
-                                      [](GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
-                                         const services::SavedGameMetadata&) {
-                                          if (status != services::SavedGameStatus::Success)
-                                              return adapter.NotifySaveFail(
-                                                  SavingError(services::SavedGameStatusName(status)));
-                                          adapter.NotifySaveSuccess();
-                                      }));
-               }));
+    Open(name, Answering::SaveHoldingItsBytes, ticket,
+         [ticket](GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
+                  const services::SavedGameMetadata& opened) {
+             if (status != services::SavedGameStatus::Success)
+                 return adapter.FailSave(SavingError(services::SavedGameStatusName(status)));
+             std::vector<std::uint8_t> bytes = std::move(*adapter.savingData);
+             adapter.savingData.reset();
+             adapter.Client().CommitUpdate(
+                 opened, services::SavedGameMetadataUpdate{}, std::move(bytes),
+                 adapter.Answer(Answering::Save, ticket,
+                                [](GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
+                                   const services::SavedGameMetadata&) {
+                                    if (status != services::SavedGameStatus::Success)
+                                        return adapter.NotifySaveFail(
+                                            SavingError(services::SavedGameStatusName(status)));
+                                    adapter.NotifySaveSuccess();
+                                }));
+         });
 }
 
 }  // namespace VorquelEntity

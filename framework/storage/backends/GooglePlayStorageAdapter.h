@@ -84,6 +84,9 @@ private:
     void SignInThenSave(
         std::vector<std::byte> data,
         std::function<void(GooglePlayStorageAdapter&, Ticket, std::vector<std::uint8_t>)> next);
+    // Every open reads the network's copy and keeps the last known good version of a conflict.
+    template <class Handler>
+    void Open(const std::string& name, Answering kind, Ticket ticket, Handler handler);
     void OpenAndRead(const std::string& name, Ticket ticket);
     void ChooseAndCommit(Ticket ticket);
     void OpenAndCommit(const std::string& name, Ticket ticket);
