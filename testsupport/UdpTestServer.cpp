@@ -12,7 +12,7 @@
 
 namespace testsupport {
 
-UdpTestServer::UdpTestServer(const char* serverName, Hooks hooks) : hooks(std::move(hooks)) {
+UdpTestServer::UdpTestServer(const char* serverName, Hooks given) : hooks(std::move(given)) {
     int bound = 0;
     fd = BindLoopback(SOCK_DGRAM | SOCK_CLOEXEC, bound);
     if (fd < 0)

@@ -15,15 +15,14 @@ template <class Derived>
 class CharacterException : public utility::Exception {
 public:
     CharacterException() : CharacterException(DefaultMessage(), 0) {}
-    explicit CharacterException(std::int32_t characterId)
-        : CharacterException(DefaultMessage(), characterId) {}
+    explicit CharacterException(std::int32_t hero) : CharacterException(DefaultMessage(), hero) {}
     explicit CharacterException(const std::string& message) : CharacterException(message, 0) {}
-    CharacterException(const std::string& message, std::int32_t characterId)
-        : utility::Exception(message), characterId(characterId) {}
+    CharacterException(const std::string& message, std::int32_t hero)
+        : utility::Exception(message), characterId(hero) {}
     CharacterException(const std::string& message, const std::exception& inner)
         : CharacterException(message, inner, 0) {}
-    CharacterException(const std::string& message, const std::exception& inner, std::int32_t characterId)
-        : utility::Exception(message), characterId(characterId), innerMessage(inner.what()) {}
+    CharacterException(const std::string& message, const std::exception& inner, std::int32_t hero)
+        : utility::Exception(message), characterId(hero), innerMessage(inner.what()) {}
 
     std::int32_t CharacterId() const { return characterId; }
     // The message of the error this one wraps; empty when it wraps none.

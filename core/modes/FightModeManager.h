@@ -19,8 +19,8 @@ public:
     utility::Event<std::string> OnFightRequestFail;
 
 protected:
-    // `logName` heads the warning of a refused request ("[StoryModeManager] ...").
-    explicit FightModeManager(const char* logName) : logName(logName) {}
+    // `name` heads the warning of a refused request ("[StoryModeManager] ...").
+    explicit FightModeManager(const char* name) : logName(name) {}
 
     void Awake() override;
     // A hub put together piece by piece may add the fight manager after this one.

@@ -130,17 +130,17 @@ void GooglePlayStorageAdapter::LoadData() {
 }
 
 void GooglePlayStorageAdapter::LoadDataWithOwnGUI() {
-    SignInThenLoad([](GooglePlayStorageAdapter& adapter, Ticket ticket) {
-        adapter.Client().ShowSelectSavedGameUI(
-            adapter.ownGUITitle, adapter.maximumSavesToShow, false, adapter.allowDeleteInOwnLoadGUI,
-            adapter.Answer(Answering::Load, ticket,
-                           [ticket](GooglePlayStorageAdapter& adapter, services::PickerStatus status,
-                                    const services::SavedGameMetadata& chosen) {
-                               if (status != services::PickerStatus::SavedGameChosen)
-                                   return adapter.NotifyLoadFail(
-                                       LoadingError(services::PickerStatusName(status)));
-                               adapter.OpenAndRead(chosen.fileName, ticket);
-                           }));
+    SignInThenLoad([](GooglePlayStorageAdapter& self, Ticket ticket) {
+        self.Client().ShowSelectSavedGameUI(
+            self.ownGUITitle, self.maximumSavesToShow, false, self.allowDeleteInOwnLoadGUI,
+            self.Answer(Answering::Load, ticket,
+                        [ticket](GooglePlayStorageAdapter& adapter, services::PickerStatus status,
+                                 const services::SavedGameMetadata& chosen) {
+                            if (status != services::PickerStatus::SavedGameChosen)
+                                return adapter.NotifyLoadFail(
+                                    LoadingError(services::PickerStatusName(status)));
+                            adapter.OpenAndRead(chosen.fileName, ticket);
+                        }));
     });
 }
 
@@ -153,21 +153,20 @@ void GooglePlayStorageAdapter::Open(const std::string& name, Answering kind, Tic
 
 void GooglePlayStorageAdapter::OpenAndRead(const std::string& name, Ticket ticket) {
     Open(name, Answering::Load, ticket,
-         [ticket](GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
+         [ticket](GooglePlayStorageAdapter& self, services::SavedGameStatus opening,
                   const services::SavedGameMetadata& opened) {
-             if (status != services::SavedGameStatus::Success)
-                 return adapter.NotifyLoadFail(LoadingError(services::SavedGameStatusName(status)));
-             adapter.Client().ReadBinaryData(
-                 opened,
-                 adapter.Answer(Answering::Load, ticket,
-                                [](GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
-                                   const std::vector<std::uint8_t>& bytes) {
-                                    if (status != services::SavedGameStatus::Success)
-                                        return adapter.NotifyLoadFail(
-                                            LoadingError(services::SavedGameStatusName(status)));
-                                    if (bytes.empty()) return adapter.NotifyLoadEmpty();
-                                    adapter.NotifyLoadSuccess(CopyAsBytes(bytes));
-                                }));
+             if (opening != services::SavedGameStatus::Success)
+                 return self.NotifyLoadFail(LoadingError(services::SavedGameStatusName(opening)));
+             self.Client().ReadBinaryData(
+                 opened, self.Answer(Answering::Load, ticket,
+                                     [](GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
+                                        const std::vector<std::uint8_t>& bytes) {
+                                         if (status != services::SavedGameStatus::Success)
+                                             return adapter.NotifyLoadFail(
+                                                 LoadingError(services::SavedGameStatusName(status)));
+                                         if (bytes.empty()) return adapter.NotifyLoadEmpty();
+                                         adapter.NotifyLoadSuccess(CopyAsBytes(bytes));
+                                     }));
          });
 }
 
@@ -189,23 +188,23 @@ void GooglePlayStorageAdapter::SaveData(std::vector<std::byte> data) {
 }
 
 void GooglePlayStorageAdapter::SaveDataWithOwnGUI(std::vector<std::byte> data) {
-    SignInThenSave(std::move(data), [](GooglePlayStorageAdapter& adapter, Ticket ticket,
-                                       std::vector<std::uint8_t> bytes) {
-        adapter.Client().FetchAllSavedGames(
-            services::DataSource::NetworkOnly,
-            adapter.Answer(Answering::Save, ticket,
-                           [ticket, bytes = std::move(bytes)](
-                               GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
-                               const std::vector<services::SavedGameMetadata>& all) mutable {
-                               if (status != services::SavedGameStatus::Success)
-                                   return adapter.NotifySaveFail(CannotFetch);
-                               adapter.savedGamesList.clear();
-                               for (const services::SavedGameMetadata& entry : all)
-                                   adapter.savedGamesList.push_back(entry.fileName);
-                               if (!adapter.HoldSavingData(std::move(bytes), ticket)) return;
-                               adapter.ChooseAndCommit(ticket);
-                           }));
-    });
+    SignInThenSave(
+        std::move(data), [](GooglePlayStorageAdapter& self, Ticket ticket, std::vector<std::uint8_t> bytes) {
+            self.Client().FetchAllSavedGames(
+                services::DataSource::NetworkOnly,
+                self.Answer(Answering::Save, ticket,
+                            [ticket, bytes = std::move(bytes)](
+                                GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
+                                const std::vector<services::SavedGameMetadata>& all) mutable {
+                                if (status != services::SavedGameStatus::Success)
+                                    return adapter.NotifySaveFail(CannotFetch);
+                                adapter.savedGamesList.clear();
+                                for (const services::SavedGameMetadata& entry : all)
+                                    adapter.savedGamesList.push_back(entry.fileName);
+                                if (!adapter.HoldSavingData(std::move(bytes), ticket)) return;
+                                adapter.ChooseAndCommit(ticket);
+                            }));
+        });
 }
 
 void GooglePlayStorageAdapter::ChooseAndCommit(Ticket ticket) {
@@ -225,22 +224,22 @@ void GooglePlayStorageAdapter::ChooseAndCommit(Ticket ticket) {
 
 void GooglePlayStorageAdapter::OpenAndCommit(const std::string& name, Ticket ticket) {
     Open(name, Answering::SaveHoldingItsBytes, ticket,
-         [ticket](GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
+         [ticket](GooglePlayStorageAdapter& self, services::SavedGameStatus opening,
                   const services::SavedGameMetadata& opened) {
-             if (status != services::SavedGameStatus::Success)
-                 return adapter.FailSave(SavingError(services::SavedGameStatusName(status)));
-             std::vector<std::uint8_t> bytes = std::move(*adapter.savingData);
-             adapter.savingData.reset();
-             adapter.Client().CommitUpdate(
+             if (opening != services::SavedGameStatus::Success)
+                 return self.FailSave(SavingError(services::SavedGameStatusName(opening)));
+             std::vector<std::uint8_t> bytes = std::move(*self.savingData);
+             self.savingData.reset();
+             self.Client().CommitUpdate(
                  opened, services::SavedGameMetadataUpdate{}, std::move(bytes),
-                 adapter.Answer(Answering::Save, ticket,
-                                [](GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
-                                   const services::SavedGameMetadata&) {
-                                    if (status != services::SavedGameStatus::Success)
-                                        return adapter.NotifySaveFail(
-                                            SavingError(services::SavedGameStatusName(status)));
-                                    adapter.NotifySaveSuccess();
-                                }));
+                 self.Answer(Answering::Save, ticket,
+                             [](GooglePlayStorageAdapter& adapter, services::SavedGameStatus status,
+                                const services::SavedGameMetadata&) {
+                                 if (status != services::SavedGameStatus::Success)
+                                     return adapter.NotifySaveFail(
+                                         SavingError(services::SavedGameStatusName(status)));
+                                 adapter.NotifySaveSuccess();
+                             }));
          });
 }
 

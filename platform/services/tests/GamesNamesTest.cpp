@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"FirstCall", GamesCallName(GamesCall::Configure), "Configure"},
         NameCase{"LastCall", GamesCallName(GamesCall::ShowLeaderboard), "ShowLeaderboard"},
         NameCase{"CallFromOutside", GamesCallName(static_cast<GamesCall>(kGamesCallCount)), "Unknown"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& naming) { return std::string(naming.param.name); });
 
 TEST(GamesCallNames, EveryCallOfTheLogHasAName) {
     for (std::size_t call = 0; call < kGamesCallCount; ++call)
