@@ -423,14 +423,11 @@ void AppendCodePoint(std::string& text, char32_t c) {
 
 // Calls visit(codePoint) for every code point of the text; ill-formed bytes read as U+FFFD.
 template <class Visit>
-void ForEachCodePoint(std::string_view text, Visit&& visit) {
-    std::int32_t offset = 0;
-    const auto length = static_cast<std::int32_t>(text.size());
-    while (offset < length) {
-        UChar32 c = 0;
-        U8_NEXT(text.data(), offset, length, c);
+void ForEachCharacter(std::string_view text, Visit&& visit) {
+    ForEachCodePoint(text, [&](std::size_t, std::size_t, UChar32 c) {
         visit(static_cast<char32_t>(c < 0 ? 0xFFFD : c));
-    }
+        return true;
+    });
 }
 
 // The first code point of a non-empty text upper-cased in the culture, unless it lies outside
@@ -484,7 +481,7 @@ std::string StringExtensions::InvertCase(std::string_view s) {
     const CultureInfo& culture = CultureInfo::CurrentCulture();
     std::string result;
     result.reserve(s.size());
-    ForEachCodePoint(s, [&](char32_t c) {
+    ForEachCharacter(s, [&](char32_t c) {
         if (!u_isalpha(static_cast<UChar32>(c)))
             AppendCodePoint(result, c);
         else
@@ -506,7 +503,7 @@ std::string StringExtensions::ToRegularCase(const std::string& s) {
     const CultureInfo& culture = CultureInfo::CurrentCulture();
     const std::size_t firstBytes = FirstCodePointBytes(s);
     std::string result = CapitalizeFirst(s, culture, {});
-    ForEachCodePoint(std::string_view(s).substr(firstBytes), [&](char32_t c) {
+    ForEachCharacter(std::string_view(s).substr(firstBytes), [&](char32_t c) {
         if (u_islower(static_cast<UChar32>(c))) {
             AppendCodePoint(result, c);
         } else {
@@ -669,7 +666,7 @@ namespace {
 std::u32string CodePoints(std::string_view text) {
     std::u32string points;
     points.reserve(text.size());
-    ForEachCodePoint(text, [&](char32_t c) { points.push_back(c); });
+    ForEachCharacter(text, [&](char32_t c) { points.push_back(c); });
     return points;
 }
 
@@ -728,7 +725,7 @@ std::string StringExtensions::SortCharacters(std::string_view s,
 std::string StringExtensions::Remove(std::string_view s, std::span<const char32_t> charList) {
     std::string result;
     result.reserve(s.size());
-    ForEachCodePoint(s, [&](char32_t c) {
+    ForEachCharacter(s, [&](char32_t c) {
         if (std::find(charList.begin(), charList.end(), c) == charList.end()) AppendCodePoint(result, c);
     });
     return result;
@@ -865,7 +862,7 @@ std::vector<std::string> StringExtensions::SplitByPredicate(std::string_view s,
         if (!removeEmpty || !piece.empty()) pieces.push_back(piece);
         piece.clear();
     };
-    ForEachCodePoint(s, [&](char32_t c) {
+    ForEachCharacter(s, [&](char32_t c) {
         if (predicate(c))
             endPiece();
         else

@@ -37,7 +37,7 @@ std::string StoredEntryLabel(std::string_view list, std::size_t index, std::stri
 template <class Read>
 void ReadEntries(const engine::Json& data, std::string_view list, std::string_view noun, bool named,
                  Read read) {
-    const engine::Json object = engine::ReadObject(data, list);
+    const engine::Json& object = engine::ReadObject(data, list);
     const engine::Json* values = engine::detail::FindField(object, "values");
     if (values == nullptr) return;
     if (!values->is_array()) {

@@ -7,7 +7,7 @@ namespace core {
 fightengine::MovePtr TagAndLinkMove(const fightengine::MovePtr& previous, const fightengine::MovePtr& current,
                                     const fightengine::MovePtr& next) {
     if (!current) return nullptr;
-    current->description = std::string(kMoveTag);
+    current->description = std::string(MoveDescriptionTag);
     if (!current->frameLinks.empty()) {
         fightengine::MoveLinkList& following = current->frameLinks.front().linkableMoves;
         following.clear();

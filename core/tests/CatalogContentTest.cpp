@@ -109,11 +109,11 @@ TEST_F(CatalogBrokenContent, EachProblemNamesTheFileAndTheEntry) {
 }
 
 TEST_F(CatalogBrokenContent, AStageThatDoesNotReadIsNamedByItsPlaceAndIdentifier) {
-    engine::Json set = ReadJson(File(ContentCheck::kStageSet));
+    engine::Json set = ReadJson(File(ContentCheck::StageSetPath));
     engine::Json& stage = set["data"]["gameStages"]["values"][1];
     const std::int64_t identifier = stage["identifier"].get<std::int64_t>();
     stage["name"] = 7;
-    WriteJson(File(ContentCheck::kStageSet), set);
+    WriteJson(File(ContentCheck::StageSetPath), set);
     const std::string problems = Problems();
     EXPECT_NE(problems.find("StageSet.json"), std::string::npos) << problems;
     EXPECT_NE(problems.find("gameStages[1] (stage " + std::to_string(identifier) + "): "), std::string::npos)

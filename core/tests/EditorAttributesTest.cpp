@@ -11,9 +11,9 @@
 #include "core/modes/StoryChapter.h"
 #include "core/modes/StoryChapterTemplate.h"
 #include "core/modes/StoryNode.h"
-#include "core/tests/FightTestHub.h"
 #include "platform/engine/resources/AssetBundle.h"
 #include "platform/engine/resources/Resources.h"
+#include "testsupport/core/FightTestHub.h"
 #include "utility/InspectorAttributes.h"
 #include "utility/MemberAttributes.h"
 

@@ -302,10 +302,10 @@ TEST_F(AdsStandIn, TheOverlayTakesEveryPressWhileItIsOnScreen) {
     LoadNow(ad);
     ad.Show();
     const engine::UiDriver driver(engine);
-    EXPECT_FALSE(driver.CanReach(below).ok);
-    ASSERT_TRUE(driver.Press("Advertisement/Close").ok);
+    EXPECT_FALSE(driver.CanReach(below).Ok());
+    ASSERT_TRUE(driver.Press("Advertisement/Close").Ok());
     engine.Step(Frame);
-    EXPECT_TRUE(driver.CanReach(below).ok);
+    EXPECT_TRUE(driver.CanReach(below).Ok());
 }
 
 TEST_F(AdsStandIn, AdsShownMeanwhileWaitForTheOneOnScreen) {
@@ -352,7 +352,7 @@ TEST_P(RewardedEndings, FollowTheBehavioursOrder) {
     const double shownAt = engine.time().realtimeSinceStartup;
     if (GetParam().closedByPlayer) {
         Run(1);
-        ASSERT_TRUE(engine::UiDriver(engine).Press("Advertisement/Close").ok);
+        ASSERT_TRUE(engine::UiDriver(engine).Press("Advertisement/Close").Ok());
     }
     Run(4);
     EXPECT_EQ(journal.entries, GetParam().expected);

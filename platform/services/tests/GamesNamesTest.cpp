@@ -55,11 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"SpanAllTime", LeaderboardTimeSpanName(LeaderboardTimeSpan::AllTime), "AllTime"},
         NameCase{"FirstCall", GamesCallName(GamesCall::Configure), "Configure"},
         NameCase{"LastCall", GamesCallName(GamesCall::ShowLeaderboard), "ShowLeaderboard"},
-        NameCase{"CallFromOutside", GamesCallName(static_cast<GamesCall>(kGamesCallCount)), "Unknown"}),
+        NameCase{"CallFromOutside", GamesCallName(static_cast<GamesCall>(GamesCallCount)), "Unknown"}),
     [](const auto& naming) { return std::string(naming.param.name); });
 
 TEST(GamesCallNames, EveryCallOfTheLogHasAName) {
-    for (std::size_t call = 0; call < kGamesCallCount; ++call)
+    for (std::size_t call = 0; call < GamesCallCount; ++call)
         EXPECT_NE(std::string(GamesCallName(static_cast<GamesCall>(call))), "Unknown") << call;
 }
 
