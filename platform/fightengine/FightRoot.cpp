@@ -104,9 +104,10 @@ bool FightRoot::StartGame() {
     if (!touchControls) touchControls = engine().FindObjectOfType<TouchControlsRig>();
 
     match.Load(*setup);
-    engine::GameObject& host = gameObject().AddChild("BattleGUI");
     BattleGUI* display = nullptr;
-    Guarded([&] { display = config.screens.battleGUI.Make(host); });
+    // Made as a template is: the creation steps run once the maker has built the whole display.
+    engine().Instantiate([&](engine::GameObject& host) { display = config.screens.battleGUI.Make(host); },
+                         "BattleGUI", &gameObject());
     battleDisplay = display;
     if (display) Guarded([display] { display->OnShow(); });
     Shared().PlayMusic(setup->stage.music);
@@ -124,9 +125,9 @@ void FightRoot::ShowScreen(ScreenKind kind) {
     }
     const ScreenSlots& slots = Shared().config.screens;
     const ScreenEntry& entry = EntryOf(kind);
-    engine::GameObject& host = gameObject().AddChild(entry.objectName);
     Screen* screen = nullptr;
-    Guarded([&] { screen = entry.make(slots, host); });
+    const auto make = [&](engine::GameObject& host) { screen = entry.make(slots, host); };
+    engine().Instantiate(make, entry.objectName, &gameObject());
     currentScreen = screen;
     currentKind = kind;
     if (screen) Guarded([screen] { screen->OnShow(); });

@@ -10,6 +10,8 @@ namespace fightengine {
 // Which class fills one of the engine's screen slots. C++ has no class references, so a slot
 // keeps a maker that adds the chosen class to the object the engine gives it. The
 // configuration fills every slot with the engine's own class until the game assigns its own.
+// The engine calls the maker as it would build a template: a maker may build the screen's layout
+// around the screen and fill its fields, and every creation step runs once the maker returns.
 template <class Base>
 class ScreenSlot {
 public:

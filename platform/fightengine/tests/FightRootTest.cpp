@@ -561,5 +561,29 @@ TEST_F(FightScene, TheDefaultMenuNavigationMovesSelectsAndCancels) {
     EXPECT_EQ(sounds, (std::vector<std::string>{"move", "select", "cancel"}));
 }
 
+// A display laid out by its maker, as the game's content does: its creation step reads a field
+// the maker fills after adding it.
+class LaidOutDisplay : public BattleGUI {
+public:
+    Ref<GameObject> timer;
+    static inline std::string seenAtCreation;
+
+protected:
+    void Awake() override { seenAtCreation = timer ? timer->name() : "none"; }
+};
+
+TEST_F(FightScene, AScreensCreationStepRunsAfterItsMakerHasBuiltTheLayout) {
+    LaidOutDisplay::seenAtCreation.clear();
+    engine.Service<FightEngine>().config.screens.battleGUI.Use([](GameObject& host) -> BattleGUI& {
+        auto& display = host.AddComponent<LaidOutDisplay>();
+        display.timer = &host.AddChild("Timer");
+        return display;
+    });
+    FightRoot& fight = MakeScene();
+    Frames(1);
+    ASSERT_TRUE(fight.StartGame());
+    EXPECT_EQ(LaidOutDisplay::seenAtCreation, "Timer");
+}
+
 }  // namespace
 }  // namespace fightengine
