@@ -14,4 +14,11 @@ const CharacterRecord* BattleGUI::Player2() const {
     return fight ? fight->GetPlayer2() : nullptr;
 }
 
+void BattleGUI::ShowPauseScreen() {
+    FightRoot* fight = Fight();
+    if (fight == nullptr) return;
+    fight->PauseGame(true);
+    if (fight->IsPaused()) fight->ShowScreen(ScreenKind::Pause);
+}
+
 }  // namespace fightengine

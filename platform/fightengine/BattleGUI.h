@@ -16,6 +16,11 @@ public:
     const CharacterRecord* Player1() const;
     const CharacterRecord* Player2() const;
 
+    // The display's pause button: the game pauses, then the pause screen of the configuration
+    // shows over the display. Pausing comes first, so a pause screen that resumes the game as it
+    // shows leaves it running. Nothing happens while no game can be paused.
+    virtual void ShowPauseScreen();
+
 protected:
     virtual void OnGameBegin(const CharacterRecord& /*player1*/, const CharacterRecord& /*player2*/,
                              const StageSlot& /*stage*/) {}

@@ -585,5 +585,42 @@ TEST_F(FightScene, AScreensCreationStepRunsAfterItsMakerHasBuiltTheLayout) {
     EXPECT_EQ(LaidOutDisplay::seenAtCreation, "Timer");
 }
 
+// A pause screen shown while the game must not stay paused (the game's, over an end dialog).
+class ResumingPause : public PauseScreen {
+protected:
+    void OnShow() override {
+        journal.push_back("Pause.Show");
+        Fight()->PauseGame(false);
+    }
+};
+
+TEST_F(FightScene, ThePauseButtonPausesThenShowsThePauseScreen) {
+    FightRoot& fight = MakeScene();
+    Frames(1);
+    ASSERT_TRUE(fight.StartGame());
+    Frames(1);
+    journal.clear();
+    fight.BattleDisplay()->ShowPauseScreen();
+    EXPECT_TRUE(fight.IsPaused());
+    EXPECT_NE(dynamic_cast<RecordingPause*>(fight.CurrentScreen()), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Display.Paused", "Pause.Show"}));
+    EXPECT_NE(fight.BattleDisplay(), nullptr);
+}
+
+TEST_F(FightScene, APauseScreenThatResumesAsItShowsLeavesTheGameRunning) {
+    engine.Service<FightEngine>().config.screens.pauseScreen.Use<ResumingPause>();
+    FightRoot& fight = MakeScene();
+    Frames(1);
+    ASSERT_TRUE(fight.StartGame());
+    Frames(1);
+    const std::int64_t frame = fight.GetMatch().Frame();
+    fight.BattleDisplay()->ShowPauseScreen();
+    EXPECT_EQ(Count("Pause.Show"), 1);
+    EXPECT_FALSE(fight.IsPaused());
+    EXPECT_EQ(fight.CurrentScreen(), nullptr);
+    Frames(10);
+    EXPECT_EQ(fight.GetMatch().Frame(), frame + 10);
+}
+
 }  // namespace
 }  // namespace fightengine
