@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "platform/engine/Object.h"
+#include "platform/engine/ui/Transform.h"
+
 namespace fightengine {
 
 enum class CharacterState {
@@ -31,9 +34,11 @@ enum class BasicMoveKind {
 
 enum class BodyPart { Head = 0, Body = 1, Legs = 2 };
 
-// Where a hit or a block landed.
+// Where a hit or a block landed, and, for a fighter's own hit boxes, the scene node of that part
+// of its body (empty in the reports of hits).
 struct HitBox {
     BodyPart bodyPart = BodyPart::Body;
+    engine::Ref<engine::Transform> position;
 };
 
 // A fighter of the running game, as the game reads it. It is made from a character slot when a

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Guarded.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 #include "platform/fightengine/FightEngine.h"
 
 namespace fightengine {
@@ -104,6 +105,7 @@ bool FightRoot::StartGame() {
     if (!touchControls) touchControls = engine().FindObjectOfType<TouchControlsRig>();
 
     match.Load(*setup);
+    MakeBodies(*setup);
     BattleGUI* display = nullptr;
     // Made as a template is: the creation steps run once the maker has built the whole display.
     engine().Instantiate([&](engine::GameObject& host) { display = config.screens.battleGUI.Make(host); },
@@ -174,6 +176,40 @@ const CharacterRecord* FightRoot::GetPlayer2() const {
     return match.IsLoaded() ? &match.GetFighter(2).Character() : nullptr;
 }
 
+HitBoxesScript* FightRoot::GetBody(int player) const {
+    if (player != 1 && player != 2) return nullptr;
+    return bodies[static_cast<std::size_t>(player - 1)].Get();
+}
+
+void FightRoot::MakeBodies(const MatchSetup& setup) {
+    const CharacterSlot* slots[2] = {&setup.player1, &setup.player2};
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        if (HitBoxesScript* old = bodies[i].Get()) engine::Destroy(&old->gameObject());
+        bodies[i].Reset();
+        const std::string& model = slots[i]->characterTemplate;
+        engine::GameObject* body = nullptr;
+        if (!model.empty() && engine::TemplateRegistry::Has(model))
+            Guarded([&] { body = engine().Instantiate(model, &gameObject()); });
+        if (body == nullptr) body = &gameObject().AddChild("Fighter");
+        body->SetName("Player" + std::to_string(i + 1));
+        HitBoxesScript* script = body->GetComponent<HitBoxesScript>();
+        if (script == nullptr) script = &HitBoxesScript::Build(*body);
+        script->playerNumber = static_cast<int>(i) + 1;
+        bodies[i] = script;
+    }
+    PlaceBodies();
+}
+
+void FightRoot::PlaceBodies() {
+    if (!match.IsLoaded()) return;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        HitBoxesScript* body = bodies[i].Get();
+        if (body == nullptr) continue;
+        const CharacterRecord& record = match.GetFighter(static_cast<int>(i) + 1).Character();
+        body->gameObject().transform().SetLocalPosition({record.position, record.height, 0.0f});
+    }
+}
+
 const Fighter* FightRoot::GetControls(int player) const {
     if (!match.IsLoaded() || (player != 1 && player != 2)) return nullptr;
     return &match.GetFighter(player);
@@ -203,6 +239,7 @@ void FightRoot::FixedUpdate() {
             StartGame();
         else if (match.Phase() == MatchPhase::Finished && !finishHandled)
             FinishGame();
+        PlaceBodies();
     }
     if (BattleGUI* display = battleDisplay.Get()) Guarded([display] { display->DoFixedUpdate(); });
     if (Screen* screen = currentScreen.Get()) Guarded([screen] { screen->DoFixedUpdate(); });

@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/fightengine/BattleGUI.h"
+#include "platform/fightengine/HitBoxesScript.h"
 #include "platform/fightengine/Match.h"
 #include "platform/fightengine/Screen.h"
 #include "platform/fightengine/TouchControlsRig.h"
@@ -56,6 +57,9 @@ public:
     // A player's control state (its combo count, its opponent); nullptr before the first game.
     const Fighter* GetControls(int player) const;
     int CurrentRound() const { return match.CurrentRound(); }
+    // The running (or last) game's body of a player in the scene, made from its character slot's
+    // model template (a plain body when none is registered); nullptr before the first game.
+    HitBoxesScript* GetBody(int player) const;
 
     // The local controls as sampled this step; while a game runs their presses go to the fight.
     const InputState& ControlsInput() const { return controlsInput; }
@@ -80,6 +84,8 @@ private:
     void HideCurrentScreen();
     void DropBattleDisplay();
     void SampleControls();
+    void MakeBodies(const MatchSetup& setup);
+    void PlaceBodies();
     int LocalPlayer() const;
     void FinishGame();
 
@@ -111,6 +117,7 @@ private:
     ScreenKind currentKind = ScreenKind::MainMenu;
     engine::Ref<BattleGUI> battleDisplay;
     engine::Ref<TouchControlsRig> touchControls;
+    std::array<engine::Ref<HitBoxesScript>, 2> bodies;
 };
 
 }  // namespace fightengine

@@ -455,7 +455,8 @@ void Match::ApplyHit(Fighter& attacker, Fighter& victim, const MoveInfo& move) {
     attacker.moveHasHit = true;
     const HitBox hitBox{move.inputDirection == MoveDirection::Down ? BodyPart::Legs
                         : move.inputDirection == MoveDirection::Up ? BodyPart::Head
-                                                                   : BodyPart::Body};
+                                                                   : BodyPart::Body,
+                        {}};
     const auto away = static_cast<float>(attacker.TowardOpponent());
     const bool guardStance = victim.IsFree() || victim.blockStun > 0;
     if (move.blockable && victim.holdingBack && victim.IsGrounded() && guardStance) {

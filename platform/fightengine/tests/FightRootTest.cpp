@@ -9,6 +9,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
 #include "platform/fightengine/FightEngine.h"
 #include "platform/fightengine/FightRoot.h"
 #include "testsupport/LogCapture.h"
@@ -620,6 +621,80 @@ TEST_F(FightScene, APauseScreenThatResumesAsItShowsLeavesTheGameRunning) {
     EXPECT_EQ(fight.CurrentScreen(), nullptr);
     Frames(10);
     EXPECT_EQ(fight.GetMatch().Frame(), frame + 10);
+}
+
+// Turns a node a little each frame after the animation, as the game's head fixer does.
+class TurnAfterAnimation : public engine::Component {
+public:
+    engine::Ref<engine::Transform> node;
+
+protected:
+    void LateUpdate() override {
+        if (engine::Transform* turned = node.Get()) turned->Rotate({0.0f, 0.0f, 1.0f}, 10.0f);
+    }
+};
+
+TEST_F(FightScene, EachGameMakesTheFightersBodiesWithTheirHitBoxes) {
+    FightRoot& fight = MakeScene();
+    Frames(1);
+    EXPECT_EQ(fight.GetBody(1), nullptr);
+    ASSERT_TRUE(fight.StartGame());
+    for (const int player : {1, 2}) {
+        SCOPED_TRACE(player);
+        HitBoxesScript* body = fight.GetBody(player);
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->PlayerNumber(), player);
+        for (const BodyPart part : {BodyPart::Head, BodyPart::Body, BodyPart::Legs}) {
+            const std::vector<HitBox> boxes = body->GetHitBoxes(part);
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].bodyPart, part);
+            EXPECT_TRUE(boxes[0].position);
+        }
+    }
+    // The bodies follow the fighters along the stage.
+    Frames(1);
+    EXPECT_FLOAT_EQ(fight.GetBody(1)->gameObject().transform().localPosition().x,
+                    fight.GetPlayer1()->position);
+    EXPECT_FLOAT_EQ(fight.GetBody(2)->gameObject().transform().localPosition().x,
+                    fight.GetPlayer2()->position);
+    // A new game makes new bodies; the old ones go.
+    const Ref<HitBoxesScript> first = fight.GetBody(1);
+    ASSERT_TRUE(fight.StartGame());
+    Frames(1);
+    EXPECT_FALSE(first);
+    EXPECT_NE(fight.GetBody(1), nullptr);
+}
+
+TEST_F(FightScene, ABodyComesFromTheCharactersModelTemplateWhenOneIsRegistered) {
+    engine::TemplateRegistry::Register("Characters/TestAren", [](GameObject& root) {
+        root.AddChild("Cape");
+        HitBoxesScript::Build(root);
+    });
+    engine.Service<FightEngine>().config.characters[0].characterTemplate = "Characters/TestAren";
+    engine.Service<FightEngine>().config.characters[1].characterTemplate = "Characters/NotRegistered";
+    FightRoot& fight = MakeScene();
+    Frames(1);
+    ASSERT_TRUE(fight.StartGame());
+    ASSERT_NE(fight.GetBody(1), nullptr);
+    ASSERT_NE(fight.GetBody(2), nullptr);
+    bool hasCape = false;
+    for (const auto& child : fight.GetBody(1)->gameObject().children()) hasCape |= child->name() == "Cape";
+    EXPECT_TRUE(hasCape);
+    EXPECT_EQ(fight.GetBody(2)->GetHitBoxes(BodyPart::Head).size(), 1u);
+    engine::TemplateRegistry::Remove("Characters/TestAren");
+}
+
+TEST_F(FightScene, TheBodysPoseIsSetAgainEveryFrameBeforeTheLateUpdates) {
+    FightRoot& fight = MakeScene();
+    Frames(1);
+    ASSERT_TRUE(fight.StartGame());
+    engine::Transform* head = fight.GetBody(1)->GetHitBoxes(BodyPart::Head)[0].position.Get();
+    ASSERT_NE(head, nullptr);
+    engine.Spawn<TurnAfterAnimation>().node = head;
+    Frames(30);
+    // One turn on top of the rest pose, not thirty.
+    EXPECT_NEAR(engine::Quaternion::Angle(head->localRotation(), engine::Quaternion::identity()), 10.0f,
+                0.01f);
 }
 
 }  // namespace
