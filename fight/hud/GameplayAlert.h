@@ -1,0 +1,48 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/ui/Animator.h"
+#include "platform/engine/ui/Text.h"
+
+namespace fight {
+
+// One alert line of the battle display ("Round 1", "3 Hit Combo"). Messages are shown one at a
+// time in the order they came, each for messageTime seconds; while more wait, the one showing
+// runs faster, so a burst of alerts does not fall behind the fight. The animator's "Show" trigger
+// brings a message in and its animation takes it away again.
+class GameplayAlert : public engine::Component {
+public:
+    float messageTime = 2.5f;
+    float timeMultiplierIfPending = 2.0f;
+    // Found when the alert is created: the animator on its own object, the label among its
+    // children.
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::Text> text;
+
+    void EnqueueMessage(const std::string& message);
+    // Drops the waiting messages and hides the line at once; a message already showing still
+    // counts its time out before the next one can show.
+    void HideAllMessages();
+    engine::Routine StartShowingMessage(std::string message);
+
+    bool MessageActive() const { return messageActive; }
+    // The messages waiting, oldest first (the one showing is in the label).
+    const std::deque<std::string>& MessageQueue() const { return messageQueue; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    // The showing routine ends with the object; the next message may show when it comes back.
+    void OnDisable() override { messageActive = false; }
+
+private:
+    std::deque<std::string> messageQueue;
+    bool messageActive = false;
+};
+
+}  // namespace fight

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/ui/Image.h"
+
+namespace fight {
+
+// A fill bar of the battle display (life, special gauge). The ratio it shows eases toward the
+// ratio it is given: each frame it covers a share of the distance left, but never more than a
+// fixed speed, so a heavy hit drains the bar visibly instead of at once. The fill's right anchor
+// shows the ratio between an empty and a full position of the bar's frame.
+class GameplayBar : public engine::Component {
+public:
+    engine::Ref<engine::Image> fill;
+    float minimumFillX = 0.192f;
+    float maximumFillX = 0.992f;
+    float maximumFillSpeed = 0.1f;  // ratio per second
+    float fillChangeRatio = 0.5f;   // share of the distance left per frame
+    float targetFillRatio = 0.0f;
+    float currentfillRatio = 0.0f;
+
+    float FillRatio() const { return targetFillRatio; }
+    // Kept within 0..1.
+    void SetFillRatio(float value);
+    // The bar shows the ratio at once, without easing.
+    void SetFillImmediate(float fillRatio);
+
+protected:
+    void Update() override;
+
+private:
+    void Draw();
+};
+
+}  // namespace fight
