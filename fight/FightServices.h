@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace fight {
+
+// The platform services the fight's screens and dialogs call, each in one place.
+
+// Unlocks through the current achievements adapter of the framework root; without a root or an
+// adapter the unlock is logged and dropped, and the fight goes on.
+void UnlockAchievement(const std::string& identifier);
+
+}  // namespace fight

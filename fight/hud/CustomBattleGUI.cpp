@@ -1,0 +1,247 @@
+#include "fight/hud/CustomBattleGUI.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "core/GameManager.h"
+#include "core/fight/BattleStatsManager.h"
+#include "core/model/GameTeamMember.h"
+#include "core/modes/StoryModeManager.h"
+#include "core/modes/SurvivalModeManager.h"
+#include "core/services/Localization.h"
+#include "fight/FightServices.h"
+#include "framework/services/AchievementIdentifiers.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/fightengine/FightEngine.h"
+#include "platform/fightengine/FightRoot.h"
+#include "platform/fightengine/TouchControlsRig.h"
+#include "ui/TextureExtensions.h"
+#include "utility/MathUtil.h"
+
+namespace fight {
+
+namespace {
+
+using core::PlayMode;
+using fightengine::CharacterRecord;
+
+constexpr float FullLifeTolerance = 0.001f;
+
+core::GameManager* Hub() {
+    return core::GameManager::Instance();
+}
+
+bool IsMode(PlayMode mode) {
+    const core::GameManager* hub = Hub();
+    return hub != nullptr && hub->gameMode == mode;
+}
+
+// On the LAN client the device's own fighter is player 2.
+bool OnLanClient() {
+    const core::GameManager* hub = Hub();
+    return hub != nullptr && hub->gameMode == PlayMode::Online && !hub->isNetworkHost;
+}
+
+std::optional<engine::Sprite> PortraitSprite(const CharacterRecord* record) {
+    if (record == nullptr || record->smallPortrait.empty()) return std::nullopt;
+    return ui::TextureExtensions::CreateDefaultSprite(engine::Texture2D{record->smallPortrait, 0, 0});
+}
+
+void ReplaceAll(std::string& text, std::string_view token, std::string_view value) {
+    for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+        text.replace(at, token.size(), value);
+}
+
+// The carried-over life of a story or survival fighter: any health left is at least one point.
+float CarriedOverLife(float healthRatio, float lifePoints) {
+    return static_cast<float>(utility::MathUtil::RoundHalfToEven(healthRatio * lifePoints)) + 1.0f;
+}
+
+}  // namespace
+
+void CustomBattleGUI::Awake() {
+    const CharacterRecord* records[2] = {Player1(), Player2()};
+    CharacterPortrait* portraits[2] = {player1Portrait.Get(), player2Portrait.Get()};
+    for (int i = 0; i < 2; ++i) {
+        if (portraits[i] == nullptr) continue;
+        portraits[i]->SetCharacterSprite(PortraitSprite(records[i]));
+        portraits[i]->SetHealthBarActive(false);
+    }
+}
+
+void CustomBattleGUI::OnDestroy() {
+    OnHide();
+}
+
+void CustomBattleGUI::ShowPauseScreen() {
+    if (IsMode(PlayMode::Online)) return;
+    BattleGUI::ShowPauseScreen();
+}
+
+void CustomBattleGUI::OnGameBegin(const CharacterRecord& player1, const CharacterRecord& player2,
+                                  const fightengine::StageSlot& stage) {
+    BattleGUI::OnGameBegin(player1, player2, stage);
+    fightengine::FightRoot* fight = Fight();
+    CharacterRecord* fighter = fight ? fight->GetPlayer1() : nullptr;
+    core::GameManager* hub = Hub();
+    if (fighter != nullptr && hub != nullptr) {
+        if (hub->gameMode == PlayMode::Survival) {
+            if (const core::SurvivalModeManager* survival = hub->SurvivalModeManager())
+                fighter->currentLifePoints =
+                    CarriedOverLife(survival->GetFirstAliveCharacterHealthRatio(), fighter->lifePoints);
+        } else if (hub->gameMode == PlayMode::Story) {
+            const core::StoryModeManager* story = hub->StoryModeManager();
+            if (const core::GameTeamMember* member = story ? story->PlayerTeam().SelectedMember() : nullptr)
+                fighter->currentLifePoints = CarriedOverLife(member->HealthRatio(), fighter->lifePoints);
+        }
+    }
+    SetLifeBarsAtOnce();
+    FindButtonAdapters();
+}
+
+void CustomBattleGUI::SetLifeBarsAtOnce() {
+    const CharacterRecord* records[2] = {Player1(), Player2()};
+    GameplayBar* bars[2] = {player1LifeBar.Get(), player2LifeBar.Get()};
+    for (int i = 0; i < 2; ++i)
+        if (bars[i] != nullptr && records[i] != nullptr)
+            bars[i]->SetFillImmediate(records[i]->currentLifePoints / records[i]->lifePoints);
+}
+
+void CustomBattleGUI::FindButtonAdapters() {
+    const fightengine::FightRoot* fight = Fight();
+    const fightengine::TouchControlsRig* rig = fight ? fight->TouchControls() : nullptr;
+    button3Adapter.Reset();
+    button4Adapter.Reset();
+    if (rig == nullptr) return;
+    if (const engine::GameObject* control = rig->FindControl(SpecialButton))
+        button3Adapter = control->GetComponentInChildren<TouchButtonAdapter>(true);
+    if (const engine::GameObject* control = rig->FindControl(UltimateButton))
+        button4Adapter = control->GetComponentInChildren<TouchButtonAdapter>(true);
+}
+
+void CustomBattleGUI::OnGameEnd(const CharacterRecord& winner, const CharacterRecord& loser) {
+    core::GameManager* hub = Hub();
+    core::SurvivalModeManager* survival =
+        hub != nullptr && hub->gameMode == PlayMode::Survival ? hub->SurvivalModeManager() : nullptr;
+    if (survival != nullptr) {
+        if (winner.playerNum == 1) {
+            survival->SetFirstAliveCharacterHealthRatio(winner.currentLifePoints / winner.lifePoints);
+            survival->lastBattleWasVictory = true;
+        } else {
+            survival->SetFirstAliveCharacterHealthRatio(0.0f);
+            survival->lastBattleWasVictory = false;
+            survival->InvalidateLastCombat();
+        }
+    }
+    BattleGUI::OnGameEnd(winner, loser);
+}
+
+void CustomBattleGUI::OnRoundBegin(int roundNumber) {
+    BattleGUI::OnRoundBegin(roundNumber);
+    if (const fightengine::FightRoot* fight = Fight()) {
+        const fightengine::Match& match = fight->GetMatch();
+        const fightengine::AlertTexts& texts = match.Alerts();
+        OnNewAlert(roundNumber >= match.TotalRounds() ? texts.finalRound : texts.round, nullptr);
+    }
+    SetLifeBarsAtOnce();
+}
+
+void CustomBattleGUI::OnRoundEnd(const CharacterRecord& winner, const CharacterRecord& loser) {
+    BattleGUI::OnRoundEnd(winner, loser);
+    if (winner.playerNum == 1 && std::fabs(winner.currentLifePoints - winner.lifePoints) < FullLifeTolerance)
+        UnlockAchievement(VorquelEntity::AchievementIdentifiers::FullLifeRound());
+}
+
+void CustomBattleGUI::OnLifePointsChange(float newFloat, const CharacterRecord& player) {
+    BattleGUI::OnLifePointsChange(newFloat, player);
+    GameplayBar* bar = player.playerNum == 1 ? player1LifeBar.Get() : player2LifeBar.Get();
+    if (bar != nullptr) bar->SetFillRatio(newFloat / player.lifePoints);
+}
+
+void CustomBattleGUI::OnTimer(float time) {
+    BattleGUI::OnTimer(time);
+    engine::Text* label = timerText.Get();
+    if (label == nullptr) return;
+    if (std::isinf(time) && time > 0.0f) {
+        label->SetText(InfiniteTime);
+        return;
+    }
+    // The round timer never runs below zero or near the integer range; a value outside shows 0.
+    const double seconds = std::ceil(static_cast<double>(time));
+    const bool shown = seconds >= 0.0 && seconds <= 1e9;
+    label->SetText(std::to_string(shown ? static_cast<long long>(seconds) : 0LL));
+}
+
+void CustomBattleGUI::OnNewAlert(const std::string& msg, const CharacterRecord* player) {
+    BattleGUI::OnNewAlert(msg, player);
+    const fightengine::FightRoot* fight = Fight();
+    GameplayAlert* target = mainAlert.Get();
+    const fightengine::Fighter* controls = nullptr;
+    if (player != nullptr && player == Player1()) {
+        target = player1Alert.Get();
+        controls = fight ? fight->GetControls(1) : nullptr;
+    } else if (player != nullptr && player == Player2()) {
+        target = player2Alert.Get();
+        controls = fight ? fight->GetControls(2) : nullptr;
+    }
+    if (target != nullptr) target->EnqueueMessage(SetStringValues(msg, controls));
+}
+
+std::string CustomBattleGUI::SetStringValues(const std::string& msg,
+                                             const fightengine::Fighter* controlsScript) {
+    std::string text = msg;
+    if (controlsScript != nullptr) {
+        const fightengine::Fighter* opponent = controlsScript->Opponent();
+        const int comboHits = opponent != nullptr ? opponent->ComboHits() : 0;
+        ReplaceAll(text, "%combo%", std::to_string(comboHits));
+        core::GameManager* hub = Hub();
+        if (core::BattleStatsManager* stats = hub ? hub->BattleStatsManager() : nullptr)
+            stats->RegisterComboCount(comboHits);
+        ReplaceAll(text, "%character%", controlsScript->Character().characterName);
+    }
+    const fightengine::FightRoot* fight = Fight();
+    ReplaceAll(text, "%round%", std::to_string(fight ? fight->CurrentRound() : 0));
+    return text;
+}
+
+void CustomBattleGUI::OnTimeOver() {
+    BattleGUI::OnTimeOver();
+    if (GameplayAlert* alert = mainAlert.Get())
+        alert->EnqueueMessage(core::Localization::GetString("TimeOut"));
+    fightengine::FightRoot* fight = Fight();
+    CharacterRecord* first = fight ? fight->GetPlayer1() : nullptr;
+    CharacterRecord* second = fight ? fight->GetPlayer2() : nullptr;
+    if (first == nullptr || second == nullptr) return;
+    const float firstRatio = first->currentLifePoints / first->lifePoints;
+    const float secondRatio = second->currentLifePoints / second->lifePoints;
+    if (firstRatio < secondRatio)
+        first->currentLifePoints = 0.0f;
+    else
+        second->currentLifePoints = 0.0f;
+}
+
+void CustomBattleGUI::DoFixedUpdate() {
+    BattleGUI::DoFixedUpdate();
+    const fightengine::FightRoot* fight = Fight();
+    if (fight == nullptr) return;
+    const CharacterRecord* first = fight->GetPlayer1();
+    const CharacterRecord* second = fight->GetPlayer2();
+    if (engine().Service<fightengine::FightEngine>().config.hasGauge) {
+        if (GameplayBar* bar = player1SpecialBar.Get(); bar && first)
+            bar->SetFillRatio(first->currentGaugePoints / first->maxGaugePoints);
+        if (GameplayBar* bar = player2SpecialBar.Get(); bar && second)
+            bar->SetFillRatio(second->currentGaugePoints / second->maxGaugePoints);
+    }
+    const GameplayBar* ownBar = OnLanClient() ? player2SpecialBar.Get() : player1SpecialBar.Get();
+    const float gauge = ownBar != nullptr ? ownBar->FillRatio() : 0.0f;
+    if (TouchButtonAdapter* adapter = button3Adapter.Get())
+        adapter->SetButtonEnabled(gauge >= SpecialGaugeShare);
+    if (TouchButtonAdapter* adapter = button4Adapter.Get())
+        adapter->SetButtonEnabled(gauge >= UltimateGaugeShare);
+    if (fight->IsPaused())
+        if (GameplayAlert* alert = mainAlert.Get()) alert->HideAllMessages();
+}
+
+}  // namespace fight

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include "fight/hud/CharacterPortrait.h"
+#include "fight/hud/GameplayAlert.h"
+#include "fight/hud/GameplayBar.h"
+#include "fight/hud/TouchButtonAdapter.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/fightengine/BattleGUI.h"
+#include "platform/fightengine/Fighter.h"
+
+namespace fight {
+
+// The battle display of the fight scene: life and special bars, portraits, three alert lines and
+// the timer. It also carries a story or survival fighter's health into the game, decides a
+// time-over by the share of life left, tints the two special-move buttons by the special gauge,
+// records a survival fight's outcome and unlocks the full-life round.
+class CustomBattleGUI : public fightengine::BattleGUI {
+public:
+    static constexpr const char* SpecialButton = "Button-3";
+    static constexpr const char* UltimateButton = "Button-4";
+    // The shares of the gauge that the special and the ultimate move cost, less a little for the
+    // gauge's float sums.
+    static constexpr float SpecialGaugeShare = 0.4999f;
+    static constexpr float UltimateGaugeShare = 0.9999f;
+    static constexpr const char* InfiniteTime = "∞";
+
+    engine::Ref<CharacterPortrait> player1Portrait;
+    engine::Ref<CharacterPortrait> player2Portrait;
+    // Tag-team portraits of the layout; nothing fills them.
+    engine::Ref<CharacterPortrait> player1TagPortrait1;
+    engine::Ref<CharacterPortrait> player1TagPortrait2;
+    engine::Ref<CharacterPortrait> player2TagPortrait1;
+    engine::Ref<CharacterPortrait> player2TagPortrait2;
+    engine::Ref<GameplayBar> player1LifeBar;
+    engine::Ref<GameplayBar> player2LifeBar;
+    engine::Ref<GameplayBar> player1SpecialBar;
+    engine::Ref<GameplayBar> player2SpecialBar;
+    engine::Ref<GameplayAlert> mainAlert;
+    engine::Ref<GameplayAlert> player1Alert;
+    engine::Ref<GameplayAlert> player2Alert;
+    engine::Ref<engine::Text> timerText;
+    // Found at every game begin among the children of the touch controls of those names.
+    engine::Ref<TouchButtonAdapter> button3Adapter;
+    engine::Ref<TouchButtonAdapter> button4Adapter;
+
+    // The alert's tokens filled: "%combo%" and "%character%" from a player's control state (its
+    // opponent's hits in the running combo, which the statistics keep the longest of, and its
+    // name), and "%round%" always.
+    std::string SetStringValues(const std::string& msg, const fightengine::Fighter* controlsScript);
+
+    // Nothing in LAN play, where one side cannot stop the other's game.
+    void ShowPauseScreen() override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnGameBegin(const fightengine::CharacterRecord& player1, const fightengine::CharacterRecord& player2,
+                     const fightengine::StageSlot& stage) override;
+    void OnGameEnd(const fightengine::CharacterRecord& winner,
+                   const fightengine::CharacterRecord& loser) override;
+    void OnRoundBegin(int roundNumber) override;
+    void OnRoundEnd(const fightengine::CharacterRecord& winner,
+                    const fightengine::CharacterRecord& loser) override;
+    void OnLifePointsChange(float newFloat, const fightengine::CharacterRecord& player) override;
+    void OnTimer(float time) override;
+    void OnNewAlert(const std::string& msg, const fightengine::CharacterRecord* player) override;
+    void OnTimeOver() override;
+    void DoFixedUpdate() override;
+
+private:
+    void SetLifeBarsAtOnce();
+    void FindButtonAdapters();
+};
+
+}  // namespace fight
