@@ -88,7 +88,10 @@ void SurvivalModeManager::RecoverHealth(float ratio) {
 
 void SurvivalModeManager::SetFirstAliveCharacterHealthRatio(float ratio) {
     const int index = FirstAliveIndex();
-    if (index >= 0) playerTeamHealth[static_cast<std::size_t>(index)] = ratio;
+    if (index < 0) return;
+    // The ratio comes from a fight's lives; stored above 1 it would carry more life into the next
+    // fight, and grow fight after fight.
+    playerTeamHealth[static_cast<std::size_t>(index)] = ratio > 0.0f ? std::min(ratio, 1.0f) : 0.0f;
 }
 
 float SurvivalModeManager::GetFirstAliveCharacterHealthRatio() const {

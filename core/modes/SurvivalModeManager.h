@@ -31,7 +31,7 @@ public:
     void InvalidateLastCombat();
     // The first living member's ratio raised by `ratio`, kept within 0..1.
     void RecoverHealth(float ratio);
-    // The first living member's ratio, as given.
+    // The first living member's ratio, kept within 0..1 (NaN gives 0).
     void SetFirstAliveCharacterHealthRatio(float ratio);
     // -1 when nobody lives.
     float GetFirstAliveCharacterHealthRatio() const;

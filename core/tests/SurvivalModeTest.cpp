@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <set>
 #include <vector>
@@ -88,8 +89,14 @@ TEST_F(SurvivalMode, TheFighterIsTheFirstLivingMember) {
     Healths({0.5f, 1.0f, 1.0f});
     survival.SetFirstAliveCharacterHealthRatio(0.0f);
     EXPECT_EQ(survival.GetFirstAliveCharacterIdentifier(), 7);
+    // A ratio from a fight stays a share of life, so a fighter never grows above full fight by fight.
     survival.SetFirstAliveCharacterHealthRatio(1.5f);
-    EXPECT_FLOAT_EQ(survival.GetCharacterStatus(1).Item2(), 1.5f) << "stored as given";
+    EXPECT_FLOAT_EQ(survival.GetCharacterStatus(1).Item2(), 1.0f);
+    survival.SetFirstAliveCharacterHealthRatio(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(survival.GetCharacterStatus(1).Item2(), 0.0f);
+    Healths({0.5f, 1.0f, 1.0f});
+    survival.SetFirstAliveCharacterHealthRatio(-0.5f);
+    EXPECT_FLOAT_EQ(survival.GetCharacterStatus(0).Item2(), 0.0f);
 
     Healths({0.000001f, 0.0f, 0.0f});  // at the threshold: down
     EXPECT_FALSE(survival.IsTeamAbleToContinue());

@@ -1,5 +1,6 @@
 #include "fight/hud/CustomBattleGUI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -54,9 +55,12 @@ void ReplaceAll(std::string& text, std::string_view token, std::string_view valu
         text.replace(at, token.size(), value);
 }
 
-// The carried-over life of a story or survival fighter: any health left is at least one point.
+// The carried-over life of a story or survival fighter: any health left is at least one point, and
+// a fighter at full health starts at its life points, not above them.
 float CarriedOverLife(float healthRatio, float lifePoints) {
-    return static_cast<float>(utility::MathUtil::RoundHalfToEven(healthRatio * lifePoints)) + 1.0f;
+    const float ratio = healthRatio > 0.0f ? std::min(healthRatio, 1.0f) : 0.0f;
+    const float life = static_cast<float>(utility::MathUtil::RoundHalfToEven(ratio * lifePoints)) + 1.0f;
+    return std::min(life, lifePoints);
 }
 
 }  // namespace

@@ -206,7 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CarriedCase{"SurvivalAtAQuarter", PlayMode::Survival, 0.25f, 201.0f},
                       CarriedCase{"StoryAtHalf", PlayMode::Story, 0.5f, 401.0f},
                       CarriedCase{"StoryAlmostDown", PlayMode::Story, 0.0001f, 1.0f},
-                      CarriedCase{"SurvivalAtFullHealth", PlayMode::Survival, 1.0f, 801.0f},
+                      // At full health the fighter starts at its life points, not one above.
+                      CarriedCase{"SurvivalAtFullHealth", PlayMode::Survival, 1.0f, 800.0f},
+                      CarriedCase{"StoryAtFullHealth", PlayMode::Story, 1.0f, 800.0f},
+                      CarriedCase{"StoryAlmostFull", PlayMode::Story, 0.9999f, 800.0f},
                       CarriedCase{"VersusKeepsFullLife", PlayMode::Versus, 0.25f, 800.0f},
                       CarriedCase{"PracticeKeepsFullLife", PlayMode::Practice, 0.25f, 800.0f}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
@@ -294,6 +297,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, BattleDisplayFullLife,
                                            FullLifeCase{"OnePointDown", 1, 799.0f, false},
                                            FullLifeCase{"TheFoeUntouched", 2, 800.0f, false}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(BattleDisplay, AStoryFighterAtFullHealthWhoWinsARoundUntouchedEarnsTheFullLifeRound) {
+    DisplayScene scene(PlayMode::Story);
+    scene.Config().roundOptions.totalRounds = 1;
+    const std::vector<std::int32_t> team{7, 8, 9};
+    scene.story->playerTeam.InitializeMembers(team);
+    scene.story->playerTeam.SelectMemberWithIdentifier(7);
+    scene.Start();
+    scene.Match().ForceKnockOut(2);
+    scene.Frames(1);
+    EXPECT_EQ(scene.achievements->unlocked, std::vector<std::string>{FullLifeRound});
+}
 
 struct SurvivalEndCase {
     const char* name;
