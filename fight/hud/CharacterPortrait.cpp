@@ -1,5 +1,6 @@
 #include "fight/hud/CharacterPortrait.h"
 
+#include <cmath>
 #include <utility>
 
 #include "platform/engine/ui/Color.h"
@@ -64,7 +65,8 @@ float CharacterPortrait::HealthRatio() const {
 
 void CharacterPortrait::SetHealthRatio(float value) {
     if (engine::RectTransform* rect = healthBarFill.Get())
-        ui::LayoutRectExtensions::SetAnchorX(*rect, 0.0f, utility::FloatExtensions::ClampToUnit(value));
+        ui::LayoutRectExtensions::SetAnchorX(
+            *rect, 0.0f, std::isnan(value) ? 0.0f : utility::FloatExtensions::ClampToUnit(value));
 }
 
 void CharacterPortrait::Redraw() {

@@ -38,7 +38,7 @@ public:
     bool HealthBarActive() const { return healthBarVisible; }
     void SetHealthBarActive(bool value);
     float HealthRatio() const;
-    // Kept within 0..1.
+    // Kept within 0..1; NaN gives 0.
     void SetHealthRatio(float value);
     // The hero shown, kept for the caller; the portrait itself does not read it.
     core::GameCharacter* LinkedCharacter() const { return linkedCharacter; }

@@ -12,6 +12,7 @@
 #include "core/modes/SurvivalModeManager.h"
 #include "core/services/Localization.h"
 #include "fight/FightServices.h"
+#include "fight/hud/LifeRatio.h"
 #include "framework/services/AchievementIdentifiers.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -110,7 +111,7 @@ void CustomBattleGUI::SetLifeBarsAtOnce() {
     GameplayBar* bars[2] = {player1LifeBar.Get(), player2LifeBar.Get()};
     for (int i = 0; i < 2; ++i)
         if (bars[i] != nullptr && records[i] != nullptr)
-            bars[i]->SetFillImmediate(records[i]->currentLifePoints / records[i]->lifePoints);
+            bars[i]->SetFillImmediate(ShareOf(records[i]->currentLifePoints, records[i]->lifePoints));
 }
 
 void CustomBattleGUI::FindButtonAdapters() {
@@ -131,7 +132,7 @@ void CustomBattleGUI::OnGameEnd(const CharacterRecord& winner, const CharacterRe
         hub != nullptr && hub->gameMode == PlayMode::Survival ? hub->SurvivalModeManager() : nullptr;
     if (survival != nullptr) {
         if (winner.playerNum == 1) {
-            survival->SetFirstAliveCharacterHealthRatio(winner.currentLifePoints / winner.lifePoints);
+            survival->SetFirstAliveCharacterHealthRatio(ShareOf(winner.currentLifePoints, winner.lifePoints));
             survival->lastBattleWasVictory = true;
         } else {
             survival->SetFirstAliveCharacterHealthRatio(0.0f);
@@ -161,7 +162,7 @@ void CustomBattleGUI::OnRoundEnd(const CharacterRecord& winner, const CharacterR
 void CustomBattleGUI::OnLifePointsChange(float newFloat, const CharacterRecord& player) {
     BattleGUI::OnLifePointsChange(newFloat, player);
     GameplayBar* bar = player.playerNum == 1 ? player1LifeBar.Get() : player2LifeBar.Get();
-    if (bar != nullptr) bar->SetFillRatio(newFloat / player.lifePoints);
+    if (bar != nullptr) bar->SetFillRatio(ShareOf(newFloat, player.lifePoints));
 }
 
 void CustomBattleGUI::OnTimer(float time) {
@@ -218,8 +219,8 @@ void CustomBattleGUI::OnTimeOver() {
     CharacterRecord* first = fight ? fight->GetPlayer1() : nullptr;
     CharacterRecord* second = fight ? fight->GetPlayer2() : nullptr;
     if (first == nullptr || second == nullptr) return;
-    const float firstRatio = first->currentLifePoints / first->lifePoints;
-    const float secondRatio = second->currentLifePoints / second->lifePoints;
+    const float firstRatio = ShareOf(first->currentLifePoints, first->lifePoints);
+    const float secondRatio = ShareOf(second->currentLifePoints, second->lifePoints);
     if (firstRatio < secondRatio)
         first->currentLifePoints = 0.0f;
     else
@@ -234,9 +235,9 @@ void CustomBattleGUI::DoFixedUpdate() {
     const CharacterRecord* second = fight->GetPlayer2();
     if (engine().Service<fightengine::FightEngine>().config.hasGauge) {
         if (GameplayBar* bar = player1SpecialBar.Get(); bar && first)
-            bar->SetFillRatio(first->currentGaugePoints / first->maxGaugePoints);
+            bar->SetFillRatio(ShareOf(first->currentGaugePoints, first->maxGaugePoints));
         if (GameplayBar* bar = player2SpecialBar.Get(); bar && second)
-            bar->SetFillRatio(second->currentGaugePoints / second->maxGaugePoints);
+            bar->SetFillRatio(ShareOf(second->currentGaugePoints, second->maxGaugePoints));
     }
     const GameplayBar* ownBar = OnLanClient() ? player2SpecialBar.Get() : player1SpecialBar.Get();
     const float gauge = ownBar != nullptr ? ownBar->FillRatio() : 0.0f;

@@ -1,6 +1,7 @@
 #include "fight/hud/GameplayBar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -10,12 +11,21 @@
 
 namespace fight {
 
+namespace {
+
+// NaN, which the clamp lets through, would stick in the easing and the anchor for good.
+float Unit(float value) {
+    return std::isnan(value) ? 0.0f : utility::FloatExtensions::ClampToUnit(value);
+}
+
+}  // namespace
+
 void GameplayBar::SetFillRatio(float value) {
-    targetFillRatio = utility::FloatExtensions::ClampToUnit(value);
+    targetFillRatio = Unit(value);
 }
 
 void GameplayBar::SetFillImmediate(float fillRatio) {
-    targetFillRatio = utility::FloatExtensions::ClampToUnit(fillRatio);
+    targetFillRatio = Unit(fillRatio);
     currentfillRatio = targetFillRatio;
     Draw();
 }

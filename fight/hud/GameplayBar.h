@@ -21,7 +21,7 @@ public:
     float currentfillRatio = 0.0f;
 
     float FillRatio() const { return targetFillRatio; }
-    // Kept within 0..1.
+    // Kept within 0..1; NaN gives 0.
     void SetFillRatio(float value);
     // The bar shows the ratio at once, without easing.
     void SetFillImmediate(float fillRatio);

@@ -254,6 +254,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, BattleDisplayGauge,
                                            GaugeCase{"Full", 1.0f, true, true}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+TEST(BattleDisplay, MaximumsOfZeroShowEmptyBarsAndFaintButtons) {
+    DisplayScene scene;
+    scene.Config().characters[0].maxGaugePoints = 0.0f;
+    scene.Config().characters[1].lifePoints = 0.0f;
+    scene.Start();
+    const fight::CustomBattleGUI& display = scene.Display();
+    EXPECT_EQ(display.player2LifeBar->currentfillRatio, 0.0f);
+    const auto* rect = display.player2LifeBar->fill->gameObject().GetComponent<engine::RectTransform>();
+    EXPECT_FLOAT_EQ(rect->anchorMax().x, display.player2LifeBar->minimumFillX);
+    scene.Frames(1);
+    EXPECT_EQ(display.player1SpecialBar->FillRatio(), 0.0f);
+    EXPECT_EQ(display.player1SpecialBar->currentfillRatio, 0.0f);
+    const auto* tint = scene.rig->FindControl("Button-3")->GetComponent<fightengine::ButtonSpriteAnimator>();
+    EXPECT_EQ(tint->NeutralColor(), fight::TouchButtonAdapter::DisabledTint);
+}
+
+TEST(BattleDisplay, ATimeOverAgainstAFighterWithoutLifePointsGoesAgainstThatFighter) {
+    // A share of no maximum is none at all, not an infinite one.
+    DisplayScene scene;
+    scene.Config().characters[0].lifePoints = 0.0f;
+    scene.Start();
+    scene.Match().SetLife(1, 500.0f);
+    scene.Match().SetLife(2, 100.0f);
+    scene.Match().ForceTimeOver();
+    scene.Frames(1);
+    EXPECT_EQ(scene.fight->GetPlayer1()->currentLifePoints, 0.0f);
+    EXPECT_EQ(scene.fight->GetPlayer2()->currentLifePoints, 100.0f);
+}
+
 TEST(BattleDisplay, OnTheLanClientTheButtonsFollowPlayer2sGauge) {
     for (const bool host : {true, false}) {
         SCOPED_TRACE(host ? "host" : "client");

@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BarRatio,
     ::testing::Values(RatioCase{"Inside", 0.25f, 0.25f}, RatioCase{"BelowZero", -0.5f, 0.0f},
                       RatioCase{"AboveOne", 1.5f, 1.0f},
-                      RatioCase{"Infinity", std::numeric_limits<float>::infinity(), 1.0f}),
+                      RatioCase{"Infinity", std::numeric_limits<float>::infinity(), 1.0f},
+                      RatioCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), 0.0f}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 class AlertLine : public ::testing::Test {
@@ -211,6 +212,8 @@ TEST_F(Portrait, TheHealthRatioIsTheFillsAnchorKeptWithinZeroAndOne) {
     portrait.SetHealthRatio(3.0f);
     EXPECT_FLOAT_EQ(portrait.HealthRatio(), 1.0f);
     portrait.SetHealthRatio(-1.0f);
+    EXPECT_FLOAT_EQ(portrait.HealthRatio(), 0.0f);
+    portrait.SetHealthRatio(std::numeric_limits<float>::quiet_NaN());
     EXPECT_FLOAT_EQ(portrait.HealthRatio(), 0.0f);
 }
 
