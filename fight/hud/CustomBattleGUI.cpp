@@ -46,6 +46,10 @@ bool OnLanClient() {
     return hub != nullptr && hub->gameMode == PlayMode::Online && !hub->isNetworkHost;
 }
 
+int OwnPlayer() {
+    return OnLanClient() ? 2 : 1;
+}
+
 std::optional<engine::Sprite> PortraitSprite(const CharacterRecord* record) {
     if (record == nullptr || record->smallPortrait.empty()) return std::nullopt;
     return ui::TextureExtensions::CreateDefaultSprite(engine::Texture2D{record->smallPortrait, 0, 0});
@@ -155,7 +159,10 @@ void CustomBattleGUI::OnRoundBegin(int roundNumber) {
 
 void CustomBattleGUI::OnRoundEnd(const CharacterRecord& winner, const CharacterRecord& loser) {
     BattleGUI::OnRoundEnd(winner, loser);
-    if (winner.playerNum == 1 && std::fabs(winner.currentLifePoints - winner.lifePoints) < FullLifeTolerance)
+    // A round won by the device's own fighter against one that fights back: the practice dummy
+    // does not.
+    if (IsMode(PlayMode::Practice) || winner.playerNum != OwnPlayer()) return;
+    if (std::fabs(winner.currentLifePoints - winner.lifePoints) < FullLifeTolerance)
         UnlockAchievement(VorquelEntity::AchievementIdentifiers::FullLifeRound());
 }
 
@@ -239,7 +246,7 @@ void CustomBattleGUI::DoFixedUpdate() {
         if (GameplayBar* bar = player2SpecialBar.Get(); bar && second)
             bar->SetFillRatio(ShareOf(second->currentGaugePoints, second->maxGaugePoints));
     }
-    const GameplayBar* ownBar = OnLanClient() ? player2SpecialBar.Get() : player1SpecialBar.Get();
+    const GameplayBar* ownBar = OwnPlayer() == 2 ? player2SpecialBar.Get() : player1SpecialBar.Get();
     const float gauge = ownBar != nullptr ? ownBar->FillRatio() : 0.0f;
     if (TouchButtonAdapter* adapter = button3Adapter.Get())
         adapter->SetButtonEnabled(gauge >= SpecialGaugeShare);

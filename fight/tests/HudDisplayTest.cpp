@@ -301,6 +301,8 @@ TEST(BattleDisplay, OnTheLanClientTheButtonsFollowPlayer2sGauge) {
 
 struct FullLifeCase {
     const char* name;
+    PlayMode mode;
+    bool host;
     int roundWinner;
     float winnersLife;
     bool unlocked;
@@ -308,9 +310,10 @@ struct FullLifeCase {
 
 class BattleDisplayFullLife : public ::testing::TestWithParam<FullLifeCase> {};
 
-TEST_P(BattleDisplayFullLife, ARoundPlayer1WinsAtFullLifeUnlocksTheAchievement) {
+TEST_P(BattleDisplayFullLife, ARoundTheDevicesOwnFighterWinsAtFullLifeUnlocksTheAchievement) {
     const FullLifeCase& c = GetParam();
-    DisplayScene scene;
+    DisplayScene scene(c.mode);
+    scene.hub->isNetworkHost = c.host;
     scene.Start();
     scene.Match().SetLife(c.roundWinner, c.winnersLife);
     scene.Match().ForceKnockOut(3 - c.roundWinner);
@@ -320,12 +323,19 @@ TEST_P(BattleDisplayFullLife, ARoundPlayer1WinsAtFullLifeUnlocksTheAchievement) 
               c.unlocked ? std::vector<std::string>{FullLifeRound} : std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BattleDisplayFullLife,
-                         ::testing::Values(FullLifeCase{"Untouched", 1, 800.0f, true},
-                                           FullLifeCase{"WithinATinyMargin", 1, 799.9995f, true},
-                                           FullLifeCase{"OnePointDown", 1, 799.0f, false},
-                                           FullLifeCase{"TheFoeUntouched", 2, 800.0f, false}),
-                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BattleDisplayFullLife,
+    ::testing::Values(FullLifeCase{"Untouched", PlayMode::Versus, false, 1, 800.0f, true},
+                      FullLifeCase{"WithinATinyMargin", PlayMode::Versus, false, 1, 799.9995f, true},
+                      FullLifeCase{"OnePointDown", PlayMode::Versus, false, 1, 799.0f, false},
+                      FullLifeCase{"TheFoeUntouched", PlayMode::Versus, false, 2, 800.0f, false},
+                      FullLifeCase{"LanHostUntouched", PlayMode::Online, true, 1, 800.0f, true},
+                      // On the LAN client the device's own fighter is player 2.
+                      FullLifeCase{"LanClientUntouched", PlayMode::Online, false, 2, 800.0f, true},
+                      FullLifeCase{"LanClientWhenTheHostWins", PlayMode::Online, false, 1, 800.0f, false},
+                      // The training dummy does not fight back.
+                      FullLifeCase{"PracticeAgainstTheDummy", PlayMode::Practice, false, 1, 800.0f, false}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(BattleDisplay, AStoryFighterAtFullHealthWhoWinsARoundUntouchedEarnsTheFullLifeRound) {
     DisplayScene scene(PlayMode::Story);
