@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/ui/UiBuilders.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ui/Animator.h"
@@ -24,63 +25,6 @@ namespace {
 std::vector<std::string>& TemplateNames() {
     static std::vector<std::string> names{"MessageBoxPopup", "YesNoPopup", "WaitingPopup"};
     return names;
-}
-
-// An element stretched over its parent.
-engine::RectTransform& Stretch(engine::GameObject& object) {
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetSizeDelta({0, 0});
-    return rect;
-}
-
-engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 position, engine::Vector2 size) {
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-engine::Text& AddLabel(engine::GameObject& parent, const char* name, engine::Vector2 position,
-                       engine::Vector2 size, const char* text, int fontSize) {
-    engine::GameObject& object = parent.AddChild(name);
-    Place(object, position, size);
-    auto& label = object.AddComponent<engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetAlignment(engine::TextAnchor::MiddleCenter);
-    return label;
-}
-
-engine::Button& AddButton(engine::GameObject& parent, const char* name, engine::Vector2 position,
-                          const char* text, engine::Text** labelOut) {
-    engine::GameObject& object = parent.AddChild(name);
-    Place(object, position, {320, 110});
-    object.AddComponent<engine::Image>().SetSprite(engine::Sprite::Named("UI/ButtonFrame"));
-    auto& button = object.AddComponent<engine::Button>();
-    *labelOut = &AddLabel(object, "Label", {0, 0}, {300, 90}, text, 40);
-    return button;
-}
-
-// The root of a dialog: its canvas group, and a panel whose animator carries "Shown", set: a
-// dialog starts open.
-template <class Dialog>
-Dialog& DialogRoot(engine::GameObject& root, engine::GameObject*& panelOut) {
-    Stretch(root);
-    root.AddComponent<engine::CanvasGroup>();
-    engine::GameObject& shade = root.AddChild("Shade");
-    Stretch(shade);
-    shade.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    engine::GameObject& panel = root.AddChild("Panel");
-    Place(panel, {0, 0}, {1100, 700});
-    panel.AddComponent<engine::Image>().SetSprite(engine::Sprite::Named("UI/DialogFrame"));
-    auto& animator = panel.AddComponent<engine::Animator>();
-    animator.SetBool("Shown", true);
-    auto& dialog = root.AddComponent<Dialog>();
-    dialog.popupPanelAnimator = &animator;
-    panelOut = &panel;
-    return dialog;
 }
 
 void BuildPopupManager(engine::GameObject& root) {
