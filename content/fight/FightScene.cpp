@@ -1,5 +1,6 @@
 #include "content/fight/FightScene.h"
 
+#include "content/fight/BattleDisplay.h"
 #include "fight/launch/CustomCharacterSelectionScreen.h"
 #include "fight/launch/CustomMainMenuScreen.h"
 #include "platform/engine/Engine.h"
@@ -20,10 +21,12 @@ void BuildFightScene() {
     fightengine::ScreenSlots& screens = engine.Service<fightengine::FightEngine>().config.screens;
     screens.mainMenuScreen.Use<fight::CustomMainMenuScreen>();
     screens.characterSelectionScreen.Use<fight::CustomCharacterSelectionScreen>();
+    screens.battleGUI.Use(BuildBattleDisplay);
 
     engine::GameObject& canvas = engine.CreateGameObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
     fightengine::TouchControlsRig& controls = fightengine::TouchControlsRig::Build(canvas);
+    AddSpecialButtonTints(controls);
 
     engine::GameObject& fightObject = engine.CreateGameObject("FightEngine");
     fightObject.AddComponent<fightengine::FightRoot>().SetTouchControls(&controls);
@@ -32,6 +35,7 @@ void BuildFightScene() {
 }  // namespace
 
 void RegisterFightScene() {
+    RegisterFighterTemplates();
     engine::SceneRegistry::Register(FightSceneName, FightSceneBuildIndex,
                                     [](engine::Scene&) { BuildFightScene(); });
 }
