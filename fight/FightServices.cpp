@@ -17,4 +17,10 @@ void UnlockAchievement(const std::string& identifier) {
     adapter->UnlockAchievement(identifier);
 }
 
+void ShowInterstitial() {
+    // The advertisement manager comes with its own issue; until then the request is logged here,
+    // the one place that calls it.
+    engine::Log::Info("[Fight] Interstitial requested.");
+}
+
 }  // namespace fight

@@ -1,8 +1,11 @@
 #include "content/fight/FightScene.h"
 
 #include "content/fight/BattleDisplay.h"
+#include "content/fight/FightDialogs.h"
 #include "fight/launch/CustomCharacterSelectionScreen.h"
 #include "fight/launch/CustomMainMenuScreen.h"
+#include "fight/results/CustomAfterBattleScreen.h"
+#include "fight/results/CustomConnectionLostScreen.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -22,6 +25,8 @@ void BuildFightScene() {
     screens.mainMenuScreen.Use<fight::CustomMainMenuScreen>();
     screens.characterSelectionScreen.Use<fight::CustomCharacterSelectionScreen>();
     screens.battleGUI.Use(BuildBattleDisplay);
+    screens.connectionLostScreen.Use<fight::CustomConnectionLostScreen>();
+    screens.versusModeAfterBattleScreen.Use<fight::CustomAfterBattleScreen>();
 
     engine::GameObject& canvas = engine.CreateGameObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
@@ -36,6 +41,7 @@ void BuildFightScene() {
 
 void RegisterFightScene() {
     RegisterFighterTemplates();
+    RegisterFightDialogTemplates();
     engine::SceneRegistry::Register(FightSceneName, FightSceneBuildIndex,
                                     [](engine::Scene&) { BuildFightScene(); });
 }

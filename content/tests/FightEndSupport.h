@@ -1,0 +1,78 @@
+#pragma once
+
+// A fight scene for the end-of-fight suites: the battle display's scene of the fight's test kit
+// with the content's own display, screens and dialog templates, a small catalogue of heroes the
+// record holds (7 fights 8; 9 completes the teams) and a prepared fight.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/fight/BattleDisplay.h"
+#include "content/fight/FightDialogs.h"
+#include "content/ui/UiTemplates.h"
+#include "core/catalog/CharacterSet.h"
+#include "core/catalog/GameCharacter.h"
+#include "fight/results/CustomAfterBattleScreen.h"
+#include "fight/results/CustomConnectionLostScreen.h"
+#include "fight/tests/HudTestSupport.h"
+#include "platform/engine/ui/UiDriver.h"
+#include "ui/PopupManager.h"
+
+namespace endtest {
+
+inline constexpr int Fighter = 7;
+inline constexpr int Foe = 8;
+inline constexpr int Third = 9;
+
+class EndScene : public hudtest::DisplayScene {
+public:
+    explicit EndScene(core::PlayMode mode) : DisplayScene(mode), driver(engine) {
+        content::RegisterUiTemplates();
+        content::RegisterFightDialogTemplates();
+        fightengine::GlobalConfig& config = Config();
+        config.screens.battleGUI.Use(content::BuildBattleDisplay);
+        config.screens.connectionLostScreen.Use<fight::CustomConnectionLostScreen>();
+        config.screens.versusModeAfterBattleScreen.Use<fight::CustomAfterBattleScreen>();
+        config.roundOptions.totalRounds = 1;
+        core::GameManager::adCounter = 0;
+
+        auto set = std::make_shared<core::CharacterSet>();
+        for (const int identifier : {Fighter, Foe, Third, 10}) {
+            core::GameCharacter hero;
+            hero.SetIdentifier(identifier);
+            hero.SetName("Hero " + std::to_string(identifier));
+            hero.SetPortrait(engine::Sprite::Named("Portraits/Hero" + std::to_string(identifier)));
+            set->gameCharacters.Add(hero);
+        }
+        characters->SetCharacterSet(set);
+        for (const int identifier : {Fighter, Foe, Third}) Record().UnlockCharacter(identifier, 0);
+        fightManager->playerGameCharacter = &characters->GetCharacter(Fighter);
+        fightManager->foeGameCharacter = &characters->GetCharacter(Foe);
+    }
+
+    core::PersistentData& Record() { return hub->PersistentData(); }
+    int Experience(int hero) { return Record().GetCharacterData(hero)->experiencePoints; }
+    ui::PopupManager& Popups() { return *ui::PopupManager::Instance(); }
+    template <class T>
+    T* Dialog() {
+        return Popups().GetPopup<T>();
+    }
+    // The game's end with these lives, as the fight leaves them, and the engine's after-battle
+    // screen.
+    void EndWith(float life1, float life2) {
+        Match().SetLife(1, life1);
+        Match().SetLife(2, life2);
+        fight->ShowScreen(fightengine::ScreenKind::AfterBattle);
+    }
+    bool Requested(const std::string& scene) const {
+        for (const std::string& requested : engine.sceneLoadRequests())
+            if (requested == scene) return true;
+        return false;
+    }
+    engine::UiResult Press(const std::string& path) { return driver.Press(path); }
+
+    engine::UiDriver driver;
+};
+
+}  // namespace endtest
