@@ -3,6 +3,7 @@
 #include "content/ui/UiBuilders.h"
 #include "content/ui/UiTemplates.h"
 #include "core/services/LocalizedText.h"
+#include "fight/hud/PauseGamePopup.h"
 #include "fight/results/VersusModeEndPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -44,11 +45,28 @@ void BuildVersusEnd(engine::GameObject& root) {
     Localize(*label).originalKey = "UI.Button.ReturnToMain";
 }
 
+void BuildPause(engine::GameObject& root) {
+    engine::GameObject* panel = nullptr;
+    auto& dialog = DialogRoot<fight::PauseGamePopup>(root, panel);
+    Localize(AddLabel(*panel, "Title", {0, 250}, {1000, 100}, "", 64)).originalKey = "Popup.Pause.Title";
+    engine::Text* label = nullptr;
+    dialog.closeButton = &FramedButton(*panel, "ResumeButton", {0, 80}, label);
+    Localize(*label).originalKey = "UI.Button.Continue";
+    FramedButton(*panel, "OptionsButton", {0, -60}, label)
+        .Bind(dialog, &fight::PauseGamePopup::ShowOptionsPopup);
+    Localize(*label).originalKey = "UI.Button.Options";
+    FramedButton(*panel, "LeaveButton", {0, -200}, label)
+        .Bind(dialog, &fight::PauseGamePopup::ReturnToMainMenu);
+    Localize(*label).originalKey = "UI.Button.Leave";
+}
+
 }  // namespace
 
 void RegisterFightDialogTemplates() {
     engine::TemplateRegistry::Register("VersusModeEndPopup", BuildVersusEnd);
+    engine::TemplateRegistry::Register("PauseGamePopup", BuildPause);
     RegisterPopupTemplate("VersusModeEndPopup");
+    RegisterPopupTemplate("PauseGamePopup");
 }
 
 }  // namespace content

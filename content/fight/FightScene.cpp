@@ -2,6 +2,7 @@
 
 #include "content/fight/BattleDisplay.h"
 #include "content/fight/FightDialogs.h"
+#include "fight/hud/CustomPauseScreen.h"
 #include "fight/launch/CustomCharacterSelectionScreen.h"
 #include "fight/launch/CustomMainMenuScreen.h"
 #include "fight/results/CustomAfterBattleScreen.h"
@@ -25,6 +26,7 @@ void BuildFightScene() {
     screens.mainMenuScreen.Use<fight::CustomMainMenuScreen>();
     screens.characterSelectionScreen.Use<fight::CustomCharacterSelectionScreen>();
     screens.battleGUI.Use(BuildBattleDisplay);
+    screens.pauseScreen.Use<fight::CustomPauseScreen>();
     screens.connectionLostScreen.Use<fight::CustomConnectionLostScreen>();
     screens.versusModeAfterBattleScreen.Use<fight::CustomAfterBattleScreen>();
 

@@ -3,12 +3,16 @@
 #include <string>
 
 #include "content/tests/FightEndSupport.h"
+#include "core/model/GameTeamMember.h"
+#include "fight/hud/PauseGamePopup.h"
 #include "fight/results/VersusModeEndPopup.h"
+#include "ui/YesNoPopup.h"
 
 namespace {
 
 using core::PlayMode;
 using endtest::EndScene;
+using fight::PauseGamePopup;
 
 TEST(FightEndRouting, TheAfterBattleScreenOpensTheVersusDialogInVersusAndLanPlay) {
     for (const PlayMode mode : {PlayMode::Versus, PlayMode::Online}) {
@@ -30,6 +34,108 @@ TEST(FightEndRouting, ALostConnectionLeadsToTheMainMenu) {
     scene.fight->ShowScreen(fightengine::ScreenKind::ConnectionLost);
     EXPECT_TRUE(scene.Requested("MainMenu"));
     EXPECT_EQ(scene.hub->mainMenuInitialScreen, core::GameScreen::TeamSelection);
+}
+
+TEST(FightPause, ThePauseButtonOpensThePauseDialogAndClosingItResumes) {
+    EndScene scene(PlayMode::Versus);
+    scene.Start();
+    ASSERT_TRUE(scene.Press("FightEngine/BattleGUI/PauseButton"));
+    EXPECT_TRUE(scene.fight->IsPaused());
+    ASSERT_NE(scene.Dialog<PauseGamePopup>(), nullptr);
+    const std::int64_t frame = scene.Match().Frame();
+    scene.Frames(30);
+    EXPECT_EQ(scene.Match().Frame(), frame);
+    ASSERT_TRUE(scene.Press("@PauseGamePopup/Panel/ResumeButton"));
+    EXPECT_FALSE(scene.fight->IsPaused());
+    scene.Frames(30);
+    EXPECT_EQ(scene.Match().Frame(), frame + 30);
+}
+
+TEST(FightPause, OverAnOpenEndDialogThePauseResumesAtOnce) {
+    EndScene scene(PlayMode::Versus);
+    scene.Start();
+    scene.Popups().ShowPopup<fight::VersusModeEndPopup>();
+    scene.Display().ShowPauseScreen();
+    EXPECT_FALSE(scene.fight->IsPaused());
+    EXPECT_EQ(scene.Dialog<PauseGamePopup>(), nullptr);
+    const std::int64_t frame = scene.Match().Frame();
+    scene.Frames(10);
+    EXPECT_EQ(scene.Match().Frame(), frame + 10);
+}
+
+TEST(FightPause, LeavingAFightGoesToTheMainScreenAfterAnInterstitial) {
+    for (const PlayMode mode : {PlayMode::Versus, PlayMode::Survival, PlayMode::Practice}) {
+        SCOPED_TRACE(core::PlayModeName(mode));
+        EndScene scene(mode);
+        scene.Record().interstitialsOff = true;  // the pause dialog asks regardless
+        scene.Start();
+        scene.Display().ShowPauseScreen();
+        ASSERT_TRUE(scene.Press("@PauseGamePopup/Panel/LeaveButton"));
+        EXPECT_TRUE(scene.Requested("MainMenu"));
+        EXPECT_EQ(scene.hub->mainMenuInitialScreen, core::GameScreen::Main);
+        EXPECT_EQ(scene.log.CountContaining("Interstitial requested"), 1);
+        EXPECT_TRUE(scene.Dialog<PauseGamePopup>()->IsClosing());
+        EXPECT_FALSE(scene.fight->IsPaused());
+    }
+}
+
+class StoryPause : public ::testing::Test {
+protected:
+    StoryPause() : scene(PlayMode::Story) {
+        const std::vector<std::int32_t> team{endtest::Fighter, endtest::Foe, endtest::Third};
+        scene.story->playerTeam.InitializeMembers(team);
+        scene.story->playerTeam.SelectMemberWithIdentifier(endtest::Fighter);
+        scene.Start();
+        scene.Match().SetLife(1, 400.0f);
+        scene.Display().ShowPauseScreen();
+        scene.Press("@PauseGamePopup/Panel/LeaveButton");
+    }
+    core::GameTeamMember& Fighter() { return *scene.story->playerTeam.SelectedMember(); }
+
+    EndScene scene;
+};
+
+TEST_F(StoryPause, LeavingAsksFirstAndStayingKeepsTheFightPaused) {
+    ui::YesNoPopup* question = scene.Dialog<ui::YesNoPopup>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->TitleText(), "Leave the fight?");
+    EXPECT_EQ(question->NegativeButtonText(), "Leave");
+    EXPECT_EQ(question->PositiveButtonText(), "Stay");
+    EXPECT_FALSE(scene.Requested("MainMenu"));
+    question->AcceptButtonAction();
+    EXPECT_FALSE(scene.Requested("MainMenu"));
+    EXPECT_TRUE(scene.fight->IsPaused());
+    ASSERT_NE(scene.Dialog<PauseGamePopup>(), nullptr);
+    EXPECT_FALSE(scene.Dialog<PauseGamePopup>()->IsClosing());
+    EXPECT_FLOAT_EQ(Fighter().HealthRatio(), 1.0f);
+}
+
+TEST_F(StoryPause, LeavingKeepsTheDamageTakenAndReopensTheChapterMap) {
+    ui::YesNoPopup* question = scene.Dialog<ui::YesNoPopup>();
+    ASSERT_NE(question, nullptr);
+    question->CancelButtonAction();
+    EXPECT_TRUE(scene.Requested("MainMenu"));
+    EXPECT_EQ(scene.hub->mainMenuInitialScreen, core::GameScreen::StoryProgress);
+    EXPECT_FLOAT_EQ(Fighter().HealthRatio(), 0.5f);
+    // Neither won nor lost.
+    EXPECT_EQ(scene.Experience(endtest::Fighter), 0);
+    EXPECT_TRUE(scene.Record().currentChapterTraversedNodes.empty());
+    EXPECT_EQ(scene.Record().currentChapterTeam.memberHealthRatios.front(), 0.5f);
+    EXPECT_EQ(scene.log.CountContaining("Interstitial requested"), 1);
+}
+
+TEST(FightPause, TheOptionsOpenTheSettingsDialogTheMenusInstalled) {
+    EndScene scene(PlayMode::Versus);
+    scene.Start();
+    scene.Display().ShowPauseScreen();
+    ASSERT_TRUE(scene.Press("@PauseGamePopup/Panel/OptionsButton"));
+    EXPECT_TRUE(scene.log.Contains(engine::LogType::Warning, "settings dialog is not in this build"));
+    int opened = 0;
+    PauseGamePopup::SetOptionsDialog([&opened] { ++opened; });
+    ASSERT_TRUE(scene.Press("@PauseGamePopup/Panel/OptionsButton"));
+    PauseGamePopup::SetOptionsDialog(nullptr);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(scene.fight->IsPaused());
 }
 
 }  // namespace

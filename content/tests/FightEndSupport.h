@@ -13,6 +13,7 @@
 #include "content/ui/UiTemplates.h"
 #include "core/catalog/CharacterSet.h"
 #include "core/catalog/GameCharacter.h"
+#include "fight/hud/CustomPauseScreen.h"
 #include "fight/results/CustomAfterBattleScreen.h"
 #include "fight/results/CustomConnectionLostScreen.h"
 #include "fight/tests/HudTestSupport.h"
@@ -32,6 +33,7 @@ public:
         content::RegisterFightDialogTemplates();
         fightengine::GlobalConfig& config = Config();
         config.screens.battleGUI.Use(content::BuildBattleDisplay);
+        config.screens.pauseScreen.Use<fight::CustomPauseScreen>();
         config.screens.connectionLostScreen.Use<fight::CustomConnectionLostScreen>();
         config.screens.versusModeAfterBattleScreen.Use<fight::CustomAfterBattleScreen>();
         config.roundOptions.totalRounds = 1;
