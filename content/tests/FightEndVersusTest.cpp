@@ -18,46 +18,73 @@ using fight::VersusModeEndPopup;
 struct VersusCase {
     const char* name;
     PlayMode mode;
+    bool host;
+    int playerLevel;  // of the fight's player 1 (the host's hero in LAN play)
     int foeLevel;
     float life1;
     float life2;
     bool won;
-    int experience;  // the fighter's gain
+    int fighterExperience;  // player 1's hero
+    int foeExperience;      // player 2's hero
 };
 
 class VersusEnd : public ::testing::TestWithParam<VersusCase> {};
 
-TEST_P(VersusEnd, AWinGivesThePlayersHeroTheExperienceOfTheFoesLevel) {
+TEST_P(VersusEnd, AWinGivesTheDevicesOwnHeroTheExperienceOfItsFoesLevel) {
     const VersusCase& c = GetParam();
     EndScene scene(c.mode);
-    scene.hub->isNetworkHost = true;
+    scene.hub->isNetworkHost = c.host;
+    scene.fightManager->SetPlayerCustomLevel(c.playerLevel);
     scene.fightManager->SetFoeCustomLevel(c.foeLevel);
     scene.Start();
     scene.EndWith(c.life1, c.life2);
     VersusModeEndPopup* dialog = scene.Dialog<VersusModeEndPopup>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->won, c.won);
-    EXPECT_EQ(scene.Experience(Fighter), c.experience);
-    EXPECT_EQ(scene.Experience(Foe), 0);
+    EXPECT_EQ(scene.Experience(Fighter), c.fighterExperience);
+    EXPECT_EQ(scene.Experience(Foe), c.foeExperience);
+    const int gained = c.fighterExperience + c.foeExperience;
     EXPECT_EQ(dialog->titleText->text(), c.won ? "Victory!" : "Defeat");
     EXPECT_EQ(dialog->experienceText->text(),
-              c.won ? "+" + std::to_string(c.experience) + " XP" : "No experience this time");
+              c.won ? "+" + std::to_string(gained) + " XP" : "No experience this time");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VersusEnd,
-    ::testing::Values(VersusCase{"WinOverALevelZeroFoe", PlayMode::Versus, 0, 500, 0, true, 20},
-                      VersusCase{"WinOverALevelOneFoe", PlayMode::Versus, 1, 500, 0, true, 20},
-                      VersusCase{"WinOverALevelTwoFoe", PlayMode::Versus, 2, 500, 0, true, 35},
-                      VersusCase{"WinOverALevelThreeFoe", PlayMode::Versus, 3, 500, 0, true, 35},
-                      VersusCase{"WinOverALevelFourFoe", PlayMode::Versus, 4, 500, 0, true, 50},
-                      VersusCase{"WinOverALevelFiveFoe", PlayMode::Versus, 5, 500, 0, true, 50},
-                      VersusCase{"Loss", PlayMode::Versus, 5, 0, 300, false, 0},
-                      VersusCase{"AThousandthOfAPointLeftIsALoss", PlayMode::Versus, 1, 0.001f, 0, false, 0},
-                      VersusCase{"DoubleKnockOut", PlayMode::Versus, 1, 0, 0, false, 0},
-                      VersusCase{"LanHostWin", PlayMode::Online, 2, 1000, 0, true, 35},
-                      VersusCase{"LanHostLoss", PlayMode::Online, 2, 0, 1000, false, 0}),
+    ::testing::Values(VersusCase{"WinOverALevelZeroFoe", PlayMode::Versus, true, 3, 0, 500, 0, true, 20, 0},
+                      VersusCase{"WinOverALevelOneFoe", PlayMode::Versus, true, 3, 1, 500, 0, true, 20, 0},
+                      VersusCase{"WinOverALevelTwoFoe", PlayMode::Versus, true, 3, 2, 500, 0, true, 35, 0},
+                      VersusCase{"WinOverALevelThreeFoe", PlayMode::Versus, true, 3, 3, 500, 0, true, 35, 0},
+                      VersusCase{"WinOverALevelFourFoe", PlayMode::Versus, true, 3, 4, 500, 0, true, 50, 0},
+                      VersusCase{"WinOverALevelFiveFoe", PlayMode::Versus, true, 3, 5, 500, 0, true, 50, 0},
+                      VersusCase{"Loss", PlayMode::Versus, true, 3, 5, 0, 300, false, 0, 0},
+                      VersusCase{"AThousandthOfAPointLeftIsALoss", PlayMode::Versus, true, 3, 1, 0.001f, 0,
+                                 false, 0, 0},
+                      VersusCase{"DoubleKnockOut", PlayMode::Versus, true, 3, 1, 0, 0, false, 0, 0},
+                      VersusCase{"LanHostWin", PlayMode::Online, true, 0, 2, 1000, 0, true, 35, 0},
+                      VersusCase{"LanHostLoss", PlayMode::Online, true, 0, 2, 0, 1000, false, 0, 0},
+                      // On the client its own hero is player 2 and its foe the host's hero.
+                      VersusCase{"LanClientWin", PlayMode::Online, false, 4, 0, 0, 1000, true, 0, 50},
+                      VersusCase{"LanClientLoss", PlayMode::Online, false, 4, 0, 1000, 0, false, 0, 0}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(VersusEndTail, OnTheLanClientTheStatisticsReadFromTheClientsSide) {
+    EndScene scene(PlayMode::Online);
+    scene.hub->isNetworkHost = false;
+    scene.Start();
+    core::BattleStats& stats = scene.stats->battleStats;
+    stats.selfSuccessfulHits = 3;
+    stats.selfMoveExecutionCount = 4;
+    stats.foeSuccessfulHits = 1;
+    stats.foeMoveExecutionCount = 2;
+    stats.maximumCombo = 3;
+    scene.EndWith(0, 400);
+    const VersusModeEndPopup* dialog = scene.Dialog<VersusModeEndPopup>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->statsText_Left->text(), "Hits landed: 1\nHits taken: 3");
+    EXPECT_EQ(dialog->statsText_Right->text(), "Your accuracy: 50%\nRival accuracy: 75%");
+    EXPECT_EQ(dialog->statsText_ComboInfo->text(), "Best combo: 3");
+}
 
 TEST(VersusEndTail, ShowsTheStatisticsHidesTheControlsAndAsksForAnInterstitial) {
     EndScene scene(PlayMode::Versus);

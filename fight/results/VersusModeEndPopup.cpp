@@ -34,10 +34,18 @@ void VersusModeEndPopup::OnCreated() {
 
     if (life > WinningLife) {
         won = true;
+        // Both sides prepare the fight with the host's hero as player 1: on the client its own
+        // hero is player 2, and its foe the host's hero.
         core::FightManager* fights = hub ? hub->FightManager() : nullptr;
-        const std::int32_t experience = ExperienceFor(fights ? fights->FoeEffectiveLevel() : 0);
-        if (fights != nullptr && fights->playerGameCharacter != nullptr)
-            hub->PersistentData().AddExperiencePoints(fights->playerGameCharacter->Identifier(), experience);
+        const core::GameCharacter* own = fights == nullptr ? nullptr
+                                         : client          ? fights->foeGameCharacter
+                                                           : fights->playerGameCharacter;
+        const std::int32_t foeLevel = fights == nullptr ? 0
+                                      : client          ? fights->PlayerEffectiveLevel()
+                                                        : fights->FoeEffectiveLevel();
+        const std::int32_t experience = ExperienceFor(foeLevel);
+        if (own != nullptr)
+            hub->PersistentData().AddExperiencePoints(own->Identifier(), experience);
         else
             engine::Log::Error(
                 "[VersusModeEndPopup] A fight was won without a prepared hero; no experience given.");
