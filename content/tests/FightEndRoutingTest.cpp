@@ -27,6 +27,27 @@ TEST(FightEndRouting, TheAfterBattleScreenOpensTheVersusDialogInVersusAndLanPlay
     }
 }
 
+TEST(FightEndRouting, InPracticeTheAfterBattleScreenIsLoggedAndLeadsToTheMainMenu) {
+    // Practice runs in the training room, which relaunches the fight instead; should the screen
+    // show all the same, the player is not left on it.
+    EndScene scene(PlayMode::Practice);
+    scene.hub->mainMenuInitialScreen = core::GameScreen::Splash;
+    scene.Start();
+    scene.EndWith(800, 0);
+    EXPECT_TRUE(scene.Requested("MainMenu"));
+    EXPECT_EQ(scene.hub->mainMenuInitialScreen, core::GameScreen::Main);
+    EXPECT_TRUE(scene.log.Contains(engine::LogType::Error, "no end dialog"));
+    EXPECT_FALSE(scene.log.Contains("Exception"));
+}
+
+TEST(FightEndRouting, AnEndDialogThatCannotBeMadeLeadsToTheMainMenu) {
+    EndScene scene(PlayMode::Versus);
+    scene.Popups().popupWindowTemplates = {"MessageBoxPopup"};
+    scene.Start();
+    scene.EndWith(800, 0);
+    EXPECT_TRUE(scene.Requested("MainMenu"));
+}
+
 TEST(FightEndRouting, ALostConnectionLeadsToTheMainMenu) {
     EndScene scene(PlayMode::Online);
     scene.hub->mainMenuInitialScreen = core::GameScreen::TeamSelection;

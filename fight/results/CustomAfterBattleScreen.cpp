@@ -1,28 +1,43 @@
 #include "fight/results/CustomAfterBattleScreen.h"
 
 #include "core/GameManager.h"
+#include "fight/results/EndOfFight.h"
 #include "fight/results/VersusModeEndPopup.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "ui/Popup.h"
 #include "ui/PopupManager.h"
-#include "utility/Exceptions.h"
 
 namespace fight {
 
-void CustomAfterBattleScreen::OnShow() {
-    AfterBattleScreen::OnShow();
-    core::GameManager* hub = core::GameManager::Instance();
-    ui::PopupManager* popups = ui::PopupManager::Instance();
-    if (hub == nullptr || popups == nullptr) return;
-    switch (hub->gameMode) {
+namespace {
+
+// The end dialog of the play mode; none (logged) for a mode without one.
+ui::Popup* ShowEndDialog(ui::PopupManager& popups, core::PlayMode mode) {
+    switch (mode) {
         case core::PlayMode::Versus:
         case core::PlayMode::Online:
-            popups->ShowPopup<VersusModeEndPopup>();
-            return;
+            return popups.ShowPopup<VersusModeEndPopup>();
         case core::PlayMode::Survival:
         case core::PlayMode::Story:
         case core::PlayMode::Practice:
             break;
     }
-    throw utility::ArgumentOutOfRangeException("gameMode");
+    engine::Log::Error(std::string("[CustomAfterBattleScreen] The play mode ") + core::PlayModeName(mode) +
+                       " has no end dialog; back to the main menu.");
+    return nullptr;
+}
+
+}  // namespace
+
+void CustomAfterBattleScreen::OnShow() {
+    AfterBattleScreen::OnShow();
+    core::GameManager* hub = core::GameManager::Instance();
+    ui::PopupManager* popups = ui::PopupManager::Instance();
+    if (hub != nullptr && popups != nullptr && ShowEndDialog(*popups, hub->gameMode) != nullptr) return;
+    // Nothing would lead the player on from this screen.
+    if (hub != nullptr) hub->mainMenuInitialScreen = core::GameScreen::Main;
+    engine().LoadScene(EndOfFight::MainMenuScene);
 }
 
 void CustomAfterBattleScreen::OnDestroy() {
