@@ -4,6 +4,7 @@
 #include "content/ui/UiTemplates.h"
 #include "core/services/LocalizedText.h"
 #include "fight/hud/PauseGamePopup.h"
+#include "fight/results/StoryModeEndPopup.h"
 #include "fight/results/VersusModeEndPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -45,6 +46,20 @@ void BuildVersusEnd(engine::GameObject& root) {
     Localize(*label).originalKey = "UI.Button.ReturnToMain";
 }
 
+void BuildStoryEnd(engine::GameObject& root) {
+    engine::GameObject* panel = nullptr;
+    auto& dialog = DialogRoot<fight::StoryModeEndPopup>(root, panel);
+    dialog.titleText = &AddLabel(*panel, "Title", {0, 270}, {1000, 100}, "", 64);
+    dialog.experienceText = &AddLabel(*panel, "Experience", {0, 170}, {1000, 80}, "", 44);
+    dialog.statsText_Left = &AddLabel(*panel, "StatsLeft", {-260, 20}, {480, 160}, "", 36);
+    dialog.statsText_Right = &AddLabel(*panel, "StatsRight", {260, 20}, {480, 160}, "", 36);
+    dialog.statsText_ComboInfo = &AddLabel(*panel, "StatsCombo", {0, -100}, {1000, 60}, "", 36);
+    engine::Text* label = nullptr;
+    FramedButton(*panel, "ContinueButton", {0, -260}, label)
+        .Bind(dialog, &fight::StoryModeEndPopup::ContinueButtonAction);
+    Localize(*label).originalKey = "UI.Button.Continue";
+}
+
 void BuildPause(engine::GameObject& root) {
     engine::GameObject* panel = nullptr;
     auto& dialog = DialogRoot<fight::PauseGamePopup>(root, panel);
@@ -64,8 +79,10 @@ void BuildPause(engine::GameObject& root) {
 
 void RegisterFightDialogTemplates() {
     engine::TemplateRegistry::Register("VersusModeEndPopup", BuildVersusEnd);
+    engine::TemplateRegistry::Register("StoryModeEndPopup", BuildStoryEnd);
     engine::TemplateRegistry::Register("PauseGamePopup", BuildPause);
     RegisterPopupTemplate("VersusModeEndPopup");
+    RegisterPopupTemplate("StoryModeEndPopup");
     RegisterPopupTemplate("PauseGamePopup");
 }
 

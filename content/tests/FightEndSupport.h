@@ -11,8 +11,13 @@
 #include "content/fight/BattleDisplay.h"
 #include "content/fight/FightDialogs.h"
 #include "content/ui/UiTemplates.h"
+#include "core/catalog/CharacterDefinition.h"
 #include "core/catalog/CharacterSet.h"
 #include "core/catalog/GameCharacter.h"
+#include "core/catalog/GameStage.h"
+#include "core/catalog/StageDefinition.h"
+#include "core/catalog/StageManager.h"
+#include "core/catalog/StageSet.h"
 #include "fight/hud/CustomPauseScreen.h"
 #include "fight/results/CustomAfterBattleScreen.h"
 #include "fight/results/CustomConnectionLostScreen.h"
@@ -47,7 +52,18 @@ public:
             hero.SetPortrait(engine::Sprite::Named("Portraits/Hero" + std::to_string(identifier)));
             set->gameCharacters.Add(hero);
         }
+        // Every definition is loaded, so a fight request is ready at once.
+        for (core::GameCharacter& hero : set->gameCharacters)
+            hero.SetCharacterDefinition(std::make_shared<core::CharacterDefinition>());
         characters->SetCharacterSet(set);
+        auto stageSet = std::make_shared<core::StageSet>();
+        core::GameStage stage;
+        stage.SetIdentifier(1);
+        stage.SetName("Stage 1");
+        stageSet->gameStages.Add(stage);
+        stages = &hub->gameObject().AddComponent<core::StageManager>();
+        stages->SetStageSet(stageSet);
+        stages->GetGameStage(1)->SetStageDefinition(std::make_shared<core::StageDefinition>());
         for (const int identifier : {Fighter, Foe, Third}) Record().UnlockCharacter(identifier, 0);
         fightManager->playerGameCharacter = &characters->GetCharacter(Fighter);
         fightManager->foeGameCharacter = &characters->GetCharacter(Foe);
@@ -75,6 +91,7 @@ public:
     engine::UiResult Press(const std::string& path) { return driver.Press(path); }
 
     engine::UiDriver driver;
+    core::StageManager* stages = nullptr;
 };
 
 }  // namespace endtest

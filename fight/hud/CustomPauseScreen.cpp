@@ -1,6 +1,7 @@
 #include "fight/hud/CustomPauseScreen.h"
 
 #include "fight/hud/PauseGamePopup.h"
+#include "fight/results/StoryModeEndPopup.h"
 #include "fight/results/VersusModeEndPopup.h"
 #include "platform/fightengine/FightRoot.h"
 #include "ui/PopupManager.h"
@@ -11,7 +12,8 @@ void CustomPauseScreen::OnShow() {
     PauseScreen::OnShow();
     ui::PopupManager* popups = ui::PopupManager::Instance();
     if (popups == nullptr) return;
-    if (popups->HasPopup<PauseGamePopup>() || popups->HasPopup<VersusModeEndPopup>()) {
+    if (popups->HasPopup<PauseGamePopup>() || popups->HasPopup<VersusModeEndPopup>() ||
+        popups->HasPopup<StoryModeEndPopup>()) {
         OnPausePopupClosed();
         return;
     }
