@@ -2,6 +2,7 @@
 
 #include "fight/hud/PauseGamePopup.h"
 #include "fight/results/StoryModeEndPopup.h"
+#include "fight/results/SurvivalModeEndPopup.h"
 #include "fight/results/VersusModeEndPopup.h"
 #include "platform/fightengine/FightRoot.h"
 #include "ui/PopupManager.h"
@@ -13,7 +14,7 @@ void CustomPauseScreen::OnShow() {
     ui::PopupManager* popups = ui::PopupManager::Instance();
     if (popups == nullptr) return;
     if (popups->HasPopup<PauseGamePopup>() || popups->HasPopup<VersusModeEndPopup>() ||
-        popups->HasPopup<StoryModeEndPopup>()) {
+        popups->HasPopup<SurvivalModeEndPopup>() || popups->HasPopup<StoryModeEndPopup>()) {
         OnPausePopupClosed();
         return;
     }

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "fight/results/EndOfFight.h"
 #include "fight/results/StoryModeEndPopup.h"
+#include "fight/results/SurvivalModeEndPopup.h"
 #include "fight/results/VersusModeEndPopup.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -19,9 +20,10 @@ ui::Popup* ShowEndDialog(ui::PopupManager& popups, core::PlayMode mode) {
         case core::PlayMode::Versus:
         case core::PlayMode::Online:
             return popups.ShowPopup<VersusModeEndPopup>();
+        case core::PlayMode::Survival:
+            return popups.ShowPopup<SurvivalModeEndPopup>();
         case core::PlayMode::Story:
             return popups.ShowPopup<StoryModeEndPopup>();
-        case core::PlayMode::Survival:
         case core::PlayMode::Practice:
             break;
     }

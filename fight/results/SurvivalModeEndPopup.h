@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "fight/hud/CharacterPortrait.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/Popup.h"
+#include "utility/Event.h"
+
+namespace fight {
+
+// The end dialog of a survival fight. While the team can go on it shows the team's health and
+// offers the next fight; at game over every member of the team gains the run's experience, dead
+// or not. Retreating ends the run without experience.
+class SurvivalModeEndPopup : public ui::Popup {
+public:
+    engine::Ref<engine::CanvasGroup> winGroup;
+    engine::Ref<engine::CanvasGroup> defeatGroup;
+    // One per team member, in team order.
+    std::vector<engine::Ref<CharacterPortrait>> characterPortraits;
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Text> subtitleText;
+    engine::Ref<engine::Text> statsText_Left;
+    engine::Ref<engine::Text> statsText_Right;
+    engine::Ref<engine::Text> statsText_ComboInfo;
+    engine::Ref<engine::GameObject> continueButton;
+
+    void RetreatButtonAction();
+    void ContinueButtonAction();
+    void OnFightRequestSucceded();
+    void OnFightRequestFailed(const std::string& message);
+
+protected:
+    void OnCreated() override;
+
+private:
+    void StopListening();
+
+    utility::Connection requestSuccess;
+    utility::Connection requestFail;
+};
+
+}  // namespace fight
