@@ -149,4 +149,41 @@ TEST(SurvivalEndDialog, ContinuingHealsTheFighterALittleAndGoesToTheNextFight) {
     EXPECT_EQ(scene.survival->OnFightRequestFail.HandlerCount(), 0);
 }
 
+TEST(SurvivalEndDialog, ATeamOfTwoShowsTwoPortraitsAndBothGainAtGameOver) {
+    {
+        SurvivalEndScene scene({Fighter, Foe});
+        SurvivalModeEndPopup* dialog = scene.Open({0.0f, 0.5f}, false, 3);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->titleText->text(), "You lost this fight");
+        EXPECT_TRUE(dialog->characterPortraits[0]->CrossedOut());
+        EXPECT_TRUE(dialog->characterPortraits[1]->gameObject().activeInHierarchy());
+        EXPECT_FALSE(dialog->characterPortraits[2]->gameObject().activeInHierarchy());
+        EXPECT_TRUE(dialog->continueButton->activeSelf());
+    }
+    SurvivalEndScene scene({Fighter, Foe});
+    ASSERT_NE(scene.Open({0.0f, 0.0f}, false, 3), nullptr);
+    EXPECT_EQ(scene.Experience(Fighter), 60);
+    EXPECT_EQ(scene.Experience(Foe), 60);
+    EXPECT_EQ(scene.Experience(Third), 0);
+}
+
+TEST(SurvivalEndDialog, ATeamOfFourShowsThreePortraitsAndAllFourGainAtGameOver) {
+    SurvivalEndScene scene({Fighter, Foe, Third, 10});
+    scene.Record().UnlockCharacter(10, 0);
+    ASSERT_NE(scene.Open({0.0f, 0.0f, 0.0f, 0.0f}, false, 2), nullptr);
+    for (const int hero : {Fighter, Foe, Third, 10}) EXPECT_EQ(scene.Experience(hero), 40) << hero;
+}
+
+TEST(SurvivalEndDialog, AHeroMissingFromTheCatalogueIsLoggedAndShownWithoutAPortrait) {
+    SurvivalEndScene scene({Fighter, 99, Third});
+    SurvivalModeEndPopup* dialog = scene.Open({1.0f, 1.0f, 1.0f}, true, 1);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(scene.log.Contains(engine::LogType::Error, "99"));
+    EXPECT_FALSE(dialog->characterPortraits[1]->CharacterSprite().has_value());
+    EXPECT_FLOAT_EQ(dialog->characterPortraits[1]->characterImage->color().a, 0.0f);
+    EXPECT_TRUE(dialog->characterPortraits[2]->CharacterSprite().has_value());
+    EXPECT_TRUE(dialog->continueButton->activeSelf());
+    EXPECT_FALSE(scene.rig->IsVisible());
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include "fight/results/SurvivalModeEndPopup.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "core/catalog/CharacterManager.h"
@@ -21,7 +24,11 @@ namespace {
 
 constexpr float CrossedOutBelow = 0.00001f;
 constexpr std::int32_t AchievementCombat = 8;
-constexpr int TeamSize = 3;
+// The members the run holds a hero and a health for.
+int TeamSizeOf(const core::SurvivalModeManager& survival) {
+    return static_cast<int>(
+        std::min(survival.playerTeamCharacterIdentifiers.size(), survival.playerTeamHealth.size()));
+}
 
 void Show(const engine::Ref<engine::CanvasGroup>& group, bool shown) {
     if (engine::CanvasGroup* canvas = group.Get()) {
@@ -30,6 +37,14 @@ void Show(const engine::Ref<engine::CanvasGroup>& group, bool shown) {
         else
             ui::CanvasGroupExtensions::HideAndDeactivate(*canvas);
     }
+}
+
+// The hero of the catalogue, or nullptr for one it does not hold.
+const core::GameCharacter* Catalogued(core::CharacterManager* characters, std::int32_t identifier) {
+    if (characters == nullptr) return nullptr;
+    const std::vector<std::int32_t> known = characters->GetAllIdentifiers();
+    if (std::find(known.begin(), known.end(), identifier) == known.end()) return nullptr;
+    return &characters->GetCharacter(identifier);
 }
 
 core::SurvivalModeManager* Survival() {
@@ -60,16 +75,7 @@ void SurvivalModeEndPopup::OnCreated() {
         if (engine::Text* label = titleText.Get())
             label->SetText(core::Localization::GetString(
                 survival->LastBattleWasVictory() ? "SurvivalMode.Title.Win" : "SurvivalMode.Title.Lose"));
-        core::CharacterManager* characters = hub->CharacterManager();
-        for (std::size_t i = 0; i < characterPortraits.size(); ++i) {
-            CharacterPortrait* portrait = characterPortraits[i].Get();
-            if (portrait == nullptr) continue;
-            const auto status = survival->GetCharacterStatus(static_cast<int>(i));
-            if (characters != nullptr)
-                portrait->SetCharacterSprite(characters->GetCharacter(status.Item1()).Portrait());
-            portrait->SetHealthRatio(status.Item2());
-            portrait->SetCrossedOut(status.Item2() < CrossedOutBelow);
-        }
+        ShowTeam(*survival, hub->CharacterManager());
         if (engine::GameObject* button = continueButton.Get()) button->SetActive(true);
     } else {
         Show(winGroup, false);
@@ -77,7 +83,7 @@ void SurvivalModeEndPopup::OnCreated() {
         if (engine::Text* label = titleText.Get())
             label->SetText(core::Localization::GetString("SurvivalMode.Title.GameOver"));
         // The run is over: every member gains what it was worth, dead or not.
-        for (int i = 0; i < TeamSize; ++i)
+        for (int i = 0; i < TeamSizeOf(*survival); ++i)
             hub->PersistentData().AddExperiencePoints(survival->GetCharacterStatus(i).Item1(), experience);
         if (engine::GameObject* button = continueButton.Get()) button->SetActive(false);
     }
@@ -86,6 +92,29 @@ void SurvivalModeEndPopup::OnCreated() {
 
     EndOfFight::HideTouchControls();
     EndOfFight::ShowInterstitialUnlessOff();
+}
+
+void SurvivalModeEndPopup::ShowTeam(const core::SurvivalModeManager& survival,
+                                    core::CharacterManager* characters) {
+    // A portrait per member; portraits beyond the team are hidden, members beyond the portraits
+    // are not shown.
+    const int members = TeamSizeOf(survival);
+    for (std::size_t i = 0; i < characterPortraits.size(); ++i) {
+        CharacterPortrait* portrait = characterPortraits[i].Get();
+        if (portrait == nullptr) continue;
+        const int index = static_cast<int>(i);
+        portrait->gameObject().SetActive(index < members);
+        if (index >= members) continue;
+        const auto status = survival.GetCharacterStatus(index);
+        const core::GameCharacter* hero = Catalogued(characters, status.Item1());
+        if (hero == nullptr)
+            engine::Log::Error(
+                "[SurvivalModeEndPopup] The hero " + std::to_string(status.Item1()) +
+                " of the survival team is not in the catalogue; it is shown without a portrait.");
+        portrait->SetCharacterSprite(hero ? std::optional<engine::Sprite>(hero->Portrait()) : std::nullopt);
+        portrait->SetHealthRatio(status.Item2());
+        portrait->SetCrossedOut(status.Item2() < CrossedOutBelow);
+    }
 }
 
 void SurvivalModeEndPopup::RetreatButtonAction() {

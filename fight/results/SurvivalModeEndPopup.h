@@ -11,6 +11,11 @@
 #include "ui/Popup.h"
 #include "utility/Event.h"
 
+namespace core {
+class CharacterManager;
+class SurvivalModeManager;
+}  // namespace core
+
 namespace fight {
 
 // The end dialog of a survival fight. While the team can go on it shows the team's health and
@@ -20,7 +25,7 @@ class SurvivalModeEndPopup : public ui::Popup {
 public:
     engine::Ref<engine::CanvasGroup> winGroup;
     engine::Ref<engine::CanvasGroup> defeatGroup;
-    // One per team member, in team order.
+    // One per team member, in team order (three: the survival team's size).
     std::vector<engine::Ref<CharacterPortrait>> characterPortraits;
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Text> subtitleText;
@@ -38,6 +43,7 @@ protected:
     void OnCreated() override;
 
 private:
+    void ShowTeam(const core::SurvivalModeManager& survival, core::CharacterManager* characters);
     void StopListening();
 
     utility::Connection requestSuccess;
