@@ -122,6 +122,8 @@ void BuildSurvivalEnd(engine::GameObject& root) {
     next.Bind(dialog, &fight::SurvivalModeEndPopup::ContinueButtonAction);
     Localize(*label).originalKey = "UI.Button.Continue";
     dialog.continueButton = &next.gameObject();
+    dialog.refusalText = &AddLabel(*panel, "Refusal", {0, -360}, {1000, 50}, "", 32);
+    dialog.refusalText->gameObject().SetActive(false);
 }
 
 void BuildPause(engine::GameObject& root) {

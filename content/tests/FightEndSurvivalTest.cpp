@@ -149,6 +149,30 @@ TEST(SurvivalEndDialog, ContinuingHealsTheFighterALittleAndGoesToTheNextFight) {
     EXPECT_EQ(scene.survival->OnFightRequestFail.HandlerCount(), 0);
 }
 
+TEST(SurvivalEndDialog, AContinueRefusedForWantOfEnergyStaysInTheDialogWithTheRefusalShown) {
+    SurvivalEndScene scene;
+    scene.Record().currentEnergy = 0;
+    SurvivalModeEndPopup* dialog = scene.Open({0.5f, 1.0f, 1.0f}, true, 2);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->refusalText->gameObject().activeInHierarchy());
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        ASSERT_TRUE(scene.Press("@SurvivalModeEndPopup/Panel/ContinueButton"));
+        EXPECT_FALSE(scene.Requested("FendrelPreloader")) << "the fight held from before must not start";
+        EXPECT_FALSE(dialog->IsClosing());
+        EXPECT_TRUE(dialog->refusalText->gameObject().activeInHierarchy());
+        EXPECT_EQ(dialog->refusalText->text(), "Not enough energy for the next fight.");
+        // The refused fight is not counted, and the fighter is healed once however often it is asked.
+        EXPECT_EQ(scene.survival->CurrentCombat(), 2);
+        EXPECT_FLOAT_EQ(scene.survival->playerTeamHealth[0], 0.6f);
+    }
+    scene.Record().currentEnergy = 1;
+    ASSERT_TRUE(scene.Press("@SurvivalModeEndPopup/Panel/ContinueButton"));
+    EXPECT_TRUE(scene.Requested("FendrelPreloader"));
+    EXPECT_EQ(scene.survival->CurrentCombat(), 3);
+    EXPECT_FLOAT_EQ(scene.survival->playerTeamHealth[0], 0.6f);
+}
+
 TEST(SurvivalEndDialog, ATeamOfTwoShowsTwoPortraitsAndBothGainAtGameOver) {
     {
         SurvivalEndScene scene({Fighter, Foe});

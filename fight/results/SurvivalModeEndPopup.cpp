@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/GameManager.h"
 #include "core/catalog/CharacterManager.h"
 #include "core/catalog/GameCharacter.h"
+#include "core/fight/FightManager.h"
 #include "core/modes/SurvivalModeManager.h"
 #include "core/services/Localization.h"
 #include "fight/FightServices.h"
@@ -124,8 +126,10 @@ void SurvivalModeEndPopup::RetreatButtonAction() {
 
 void SurvivalModeEndPopup::ContinueButtonAction() {
     core::SurvivalModeManager* survival = Survival();
-    if (survival == nullptr) return;
-    survival->RecoverHealth(0.1f);
+    if (survival == nullptr || requestFail.Connected()) return;  // a request is on its way
+    if (!std::exchange(healed, true)) survival->RecoverHealth(0.1f);
+    if (engine::Text* label = refusalText.Get()) label->gameObject().SetActive(false);
+    combatBeforeRequest = survival->CurrentCombat();
     requestSuccess = survival->OnFightRequestSuccess.Subscribe([this] { OnFightRequestSucceded(); });
     requestFail = survival->OnFightRequestFail.Subscribe(
         [this](const std::string& message) { OnFightRequestFailed(message); });
@@ -139,10 +143,19 @@ void SurvivalModeEndPopup::OnFightRequestSucceded() {
 }
 
 void SurvivalModeEndPopup::OnFightRequestFailed(const std::string& message) {
-    (void)message;
     StopListening();
-    Close();
-    engine().LoadScene(EndOfFight::FightLoaderScene);
+    // The fight loader would start the fight held from before; the player stays here instead and
+    // may retreat or try again. A fight that was counted but never prepared is taken back.
+    core::SurvivalModeManager* survival = Survival();
+    if (survival != nullptr && survival->CurrentCombat() > combatBeforeRequest)
+        survival->InvalidateLastCombat();
+    engine::Log::Warning("[SurvivalModeEndPopup] The next fight was refused: " + message);
+    engine::Text* label = refusalText.Get();
+    if (label == nullptr) return;
+    label->SetText(message == core::FightManager::InsufficientEnergy
+                       ? core::Localization::GetString("SurvivalMode.NoEnergy")
+                       : message);
+    label->gameObject().SetActive(true);
 }
 
 void SurvivalModeEndPopup::StopListening() {

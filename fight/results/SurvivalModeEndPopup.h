@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ namespace fight {
 
 // The end dialog of a survival fight. While the team can go on it shows the team's health and
 // offers the next fight; at game over every member of the team gains the run's experience, dead
-// or not. Retreating ends the run without experience.
+// or not. Retreating ends the run without experience. A next fight that is refused (no energy)
+// keeps the dialog open with the reason, so the player can retreat or try again.
 class SurvivalModeEndPopup : public ui::Popup {
 public:
     engine::Ref<engine::CanvasGroup> winGroup;
@@ -33,6 +35,8 @@ public:
     engine::Ref<engine::Text> statsText_Right;
     engine::Ref<engine::Text> statsText_ComboInfo;
     engine::Ref<engine::GameObject> continueButton;
+    // Why the next fight was refused; hidden until one is.
+    engine::Ref<engine::Text> refusalText;
 
     void RetreatButtonAction();
     void ContinueButtonAction();
@@ -48,6 +52,8 @@ private:
 
     utility::Connection requestSuccess;
     utility::Connection requestFail;
+    bool healed = false;  // the continue's tenth of health is given once per dialog
+    std::int32_t combatBeforeRequest = 0;
 };
 
 }  // namespace fight
