@@ -64,13 +64,18 @@ engine::GameObject* TouchControlsRig::FindControl(std::string_view controlName) 
 
 TouchButton* TouchControlsRig::Button(int number) const {
     if (number < 1 || number > 4) return nullptr;
+    engine::Ref<TouchButton>& cached = foundButtons[static_cast<std::size_t>(number - 1)];
+    if (TouchButton* button = cached.Get()) return button;
     engine::GameObject* control = FindControl(ButtonNames[number - 1]);
-    return control ? control->GetComponent<TouchButton>() : nullptr;
+    cached = control ? control->GetComponent<TouchButton>() : nullptr;
+    return cached.Get();
 }
 
 TouchStick* TouchControlsRig::Stick() const {
+    if (TouchStick* found = foundStick.Get()) return found;
     engine::GameObject* control = FindControl(StickName);
-    return control ? control->GetComponent<TouchStick>() : nullptr;
+    foundStick = control ? control->GetComponent<TouchStick>() : nullptr;
+    return foundStick.Get();
 }
 
 InputState TouchControlsRig::Sample() const {

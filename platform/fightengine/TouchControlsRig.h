@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/ui/Color.h"
 #include "platform/fightengine/InputState.h"
 
@@ -88,6 +90,10 @@ private:
     bool up = false;
     bool down = false;
     void ApplyArrows();
+
+    // Found by name once and kept while they live: the fight samples them every step.
+    mutable std::array<engine::Ref<TouchButton>, 4> foundButtons;
+    mutable engine::Ref<TouchStick> foundStick;
 };
 
 }  // namespace fightengine

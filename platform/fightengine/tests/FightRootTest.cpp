@@ -408,6 +408,17 @@ TEST_F(FightScene, ControlsAreFoundByNameAndTinted) {
     EXPECT_EQ(tint->NeutralColor(), (engine::Color{0.75f, 0.75f, 0.75f, 0.25f}));
 }
 
+TEST_F(FightScene, AControlReplacedIsFoundAgain) {
+    MakeScene();
+    TouchButton* first = rig->Button(1);
+    ASSERT_NE(first, nullptr);
+    engine.DestroyImmediate(&first->gameObject());
+    GameObject& controls = rig->gameObject();
+    GameObject& replacement = controls.AddChild("Button-1");
+    auto& button = replacement.AddComponent<TouchButton>(1);
+    EXPECT_EQ(rig->Button(1), &button);
+}
+
 TEST_F(FightScene, PressesWaitAsPendingActionsWhichTheMenuMayClear) {
     GameObject& canvas = engine.CreateGameObject("Canvas");
     TouchControlsRig& controls = TouchControlsRig::Build(canvas);
