@@ -39,6 +39,8 @@ engine::Image& Picture(engine::GameObject& parent, const char* name, engine::Vec
     return image;
 }
 
+// A fighter's portrait: the display shows no health bar and no cross under it (the life bar
+// says it all), so the layout has none.
 fight::CharacterPortrait& Portrait(engine::GameObject& parent, const char* name, engine::Vector2 position,
                                    float size) {
     engine::GameObject& object = parent.AddChild(name);
@@ -50,15 +52,6 @@ fight::CharacterPortrait& Portrait(engine::GameObject& parent, const char* name,
     character.SetMaterial(PortraitMaterial());
     portrait.backgroundImage = &background;
     portrait.characterImage = &character;
-    engine::GameObject& bar = object.AddChild("HealthBar");
-    Place(bar, {0, -size * 0.6f}, {size, size * 0.12f});
-    bar.AddComponent<engine::Image>().SetSprite(engine::Sprite::Named("UI/HealthBarFrame"));
-    engine::GameObject& fill = bar.AddChild("Fill");
-    auto& fillRect = Stretch(fill);
-    fill.AddComponent<engine::Image>().SetSprite(engine::Sprite::Named("UI/HealthBarFill"));
-    portrait.healthBar = &bar;
-    portrait.healthBarFill = &fillRect;
-    portrait.crossOutImage = &Picture(object, "CrossOut", {0, 0}, {size, size}, "UI/CrossOut");
     return portrait;
 }
 
@@ -92,10 +85,7 @@ fightengine::BattleGUI& BuildBattleDisplay(engine::GameObject& host) {
     auto& display = host.AddComponent<fight::CustomBattleGUI>();
     display.player1Portrait = &Portrait(host, "Player1Portrait", {-860, 440}, 160);
     display.player2Portrait = &Portrait(host, "Player2Portrait", {860, 440}, 160);
-    display.player1TagPortrait1 = &Portrait(host, "Player1TagPortrait1", {-860, 290}, 80);
-    display.player1TagPortrait2 = &Portrait(host, "Player1TagPortrait2", {-770, 290}, 80);
-    display.player2TagPortrait1 = &Portrait(host, "Player2TagPortrait1", {860, 290}, 80);
-    display.player2TagPortrait2 = &Portrait(host, "Player2TagPortrait2", {770, 290}, 80);
+    // The game fights one against one: the layout has no tag-team portraits.
     display.player1LifeBar = &Bar(host, "Player1LifeBar", {-430, 470}, {700, 60}, "UI/LifeBarFill");
     display.player2LifeBar = &Bar(host, "Player2LifeBar", {430, 470}, {700, 60}, "UI/LifeBarFill");
     display.player1SpecialBar = &Bar(host, "Player1SpecialBar", {-560, -480}, {600, 40}, "UI/SpecialBarFill");

@@ -12,7 +12,7 @@ class TouchControlsRig;
 namespace content {
 
 // The battle display of the fight scene laid out on the object the fight engine makes for it:
-//   Player1Portrait, Player2Portrait   the fighters, each with two tag-team portraits beside it
+//   Player1Portrait, Player2Portrait   the fighters
 //   Player1LifeBar, Player2LifeBar      frame and fill
 //   Player1SpecialBar, Player2SpecialBar
 //   Timer, PauseButton

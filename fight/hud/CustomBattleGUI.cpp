@@ -1,6 +1,7 @@
 #include "fight/hud/CustomBattleGUI.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -31,25 +32,6 @@ using fightengine::CharacterRecord;
 
 constexpr float FullLifeTolerance = 0.001f;
 
-core::GameManager* Hub() {
-    return core::GameManager::Instance();
-}
-
-bool IsMode(PlayMode mode) {
-    const core::GameManager* hub = Hub();
-    return hub != nullptr && hub->gameMode == mode;
-}
-
-// On the LAN client the device's own fighter is player 2.
-bool OnLanClient() {
-    const core::GameManager* hub = Hub();
-    return hub != nullptr && hub->gameMode == PlayMode::Online && !hub->isNetworkHost;
-}
-
-int OwnPlayer() {
-    return OnLanClient() ? 2 : 1;
-}
-
 std::optional<engine::Sprite> PortraitSprite(const CharacterRecord* record) {
     if (record == nullptr || record->smallPortrait.empty()) return std::nullopt;
     return ui::TextureExtensions::CreateDefaultSprite(engine::Texture2D{record->smallPortrait, 0, 0});
@@ -70,8 +52,29 @@ float CarriedOverLife(float healthRatio, float lifePoints) {
 
 }  // namespace
 
+core::GameManager* CustomBattleGUI::Hub() const {
+    return hub.Get();
+}
+
+bool CustomBattleGUI::IsMode(PlayMode mode) const {
+    const core::GameManager* game = Hub();
+    return game != nullptr && game->gameMode == mode;
+}
+
+int CustomBattleGUI::OwnPlayer() const {
+    // On the LAN client the device's own fighter is player 2.
+    const core::GameManager* game = Hub();
+    const bool client = game != nullptr && game->gameMode == PlayMode::Online && !game->isNetworkHost;
+    return client ? 2 : 1;
+}
+
 void CustomBattleGUI::Awake() {
-    const CharacterRecord* records[2] = {Player1(), Player2()};
+    // Looked up once: the fixed step reads them every frame. The fight and its records outlive the
+    // display, which the fight makes for one game and destroys with it.
+    fightRoot = Fight();
+    records = {Player1(), Player2()};
+    hub = core::GameManager::Instance();
+    config = &engine().Service<fightengine::FightEngine>().config;
     CharacterPortrait* portraits[2] = {player1Portrait.Get(), player2Portrait.Get()};
     for (int i = 0; i < 2; ++i) {
         if (portraits[i] == nullptr) continue;
@@ -92,26 +95,26 @@ void CustomBattleGUI::ShowPauseScreen() {
 void CustomBattleGUI::OnGameBegin(const CharacterRecord& player1, const CharacterRecord& player2,
                                   const fightengine::StageSlot& stage) {
     BattleGUI::OnGameBegin(player1, player2, stage);
-    fightengine::FightRoot* fight = Fight();
+    fightengine::FightRoot* fight = fightRoot;
     CharacterRecord* fighter = fight ? fight->GetPlayer1() : nullptr;
-    core::GameManager* hub = Hub();
-    if (fighter != nullptr && hub != nullptr) {
-        if (hub->gameMode == PlayMode::Survival) {
-            if (const core::SurvivalModeManager* survival = hub->SurvivalModeManager())
+    core::GameManager* game = Hub();
+    if (fighter != nullptr && game != nullptr) {
+        if (game->gameMode == PlayMode::Survival) {
+            if (const core::SurvivalModeManager* survival = game->SurvivalModeManager())
                 fighter->currentLifePoints =
                     CarriedOverLife(survival->GetFirstAliveCharacterHealthRatio(), fighter->lifePoints);
-        } else if (hub->gameMode == PlayMode::Story) {
-            const core::StoryModeManager* story = hub->StoryModeManager();
+        } else if (game->gameMode == PlayMode::Story) {
+            const core::StoryModeManager* story = game->StoryModeManager();
             if (const core::GameTeamMember* member = story ? story->PlayerTeam().SelectedMember() : nullptr)
                 fighter->currentLifePoints = CarriedOverLife(member->HealthRatio(), fighter->lifePoints);
         }
     }
     SetLifeBarsAtOnce();
     FindButtonAdapters();
+    gaugesShown = false;  // the new game's buttons get their tint at the next step
 }
 
 void CustomBattleGUI::SetLifeBarsAtOnce() {
-    const CharacterRecord* records[2] = {Player1(), Player2()};
     GameplayBar* bars[2] = {player1LifeBar.Get(), player2LifeBar.Get()};
     for (int i = 0; i < 2; ++i)
         if (bars[i] != nullptr && records[i] != nullptr)
@@ -119,7 +122,7 @@ void CustomBattleGUI::SetLifeBarsAtOnce() {
 }
 
 void CustomBattleGUI::FindButtonAdapters() {
-    const fightengine::FightRoot* fight = Fight();
+    const fightengine::FightRoot* fight = fightRoot;
     const fightengine::TouchControlsRig* rig = fight ? fight->TouchControls() : nullptr;
     button3Adapter.Reset();
     button4Adapter.Reset();
@@ -131,9 +134,9 @@ void CustomBattleGUI::FindButtonAdapters() {
 }
 
 void CustomBattleGUI::OnGameEnd(const CharacterRecord& winner, const CharacterRecord& loser) {
-    core::GameManager* hub = Hub();
+    core::GameManager* game = Hub();
     core::SurvivalModeManager* survival =
-        hub != nullptr && hub->gameMode == PlayMode::Survival ? hub->SurvivalModeManager() : nullptr;
+        game != nullptr && game->gameMode == PlayMode::Survival ? game->SurvivalModeManager() : nullptr;
     if (survival != nullptr) {
         if (winner.playerNum == 1) {
             survival->SetFirstAliveCharacterHealthRatio(ShareOf(winner.currentLifePoints, winner.lifePoints));
@@ -149,7 +152,7 @@ void CustomBattleGUI::OnGameEnd(const CharacterRecord& winner, const CharacterRe
 
 void CustomBattleGUI::OnRoundBegin(int roundNumber) {
     BattleGUI::OnRoundBegin(roundNumber);
-    if (const fightengine::FightRoot* fight = Fight()) {
+    if (const fightengine::FightRoot* fight = fightRoot) {
         const fightengine::Match& match = fight->GetMatch();
         const fightengine::AlertTexts& texts = match.Alerts();
         OnNewAlert(roundNumber >= match.TotalRounds() ? texts.finalRound : texts.round, nullptr);
@@ -188,7 +191,7 @@ void CustomBattleGUI::OnTimer(float time) {
 
 void CustomBattleGUI::OnNewAlert(const std::string& msg, const CharacterRecord* player) {
     BattleGUI::OnNewAlert(msg, player);
-    const fightengine::FightRoot* fight = Fight();
+    const fightengine::FightRoot* fight = fightRoot;
     GameplayAlert* target = mainAlert.Get();
     const fightengine::Fighter* controls = nullptr;
     if (player != nullptr && player == Player1()) {
@@ -208,12 +211,12 @@ std::string CustomBattleGUI::SetStringValues(const std::string& msg,
         const fightengine::Fighter* opponent = controlsScript->Opponent();
         const int comboHits = opponent != nullptr ? opponent->ComboHits() : 0;
         ReplaceAll(text, "%combo%", std::to_string(comboHits));
-        core::GameManager* hub = Hub();
-        if (core::BattleStatsManager* stats = hub ? hub->BattleStatsManager() : nullptr)
+        core::GameManager* game = Hub();
+        if (core::BattleStatsManager* stats = game ? game->BattleStatsManager() : nullptr)
             stats->RegisterComboCount(comboHits);
         ReplaceAll(text, "%character%", controlsScript->Character().characterName);
     }
-    const fightengine::FightRoot* fight = Fight();
+    const fightengine::FightRoot* fight = fightRoot;
     ReplaceAll(text, "%round%", std::to_string(fight ? fight->CurrentRound() : 0));
     return text;
 }
@@ -222,7 +225,7 @@ void CustomBattleGUI::OnTimeOver() {
     BattleGUI::OnTimeOver();
     if (GameplayAlert* alert = mainAlert.Get())
         alert->EnqueueMessage(core::Localization::GetString("TimeOut"));
-    fightengine::FightRoot* fight = Fight();
+    fightengine::FightRoot* fight = fightRoot;
     CharacterRecord* first = fight ? fight->GetPlayer1() : nullptr;
     CharacterRecord* second = fight ? fight->GetPlayer2() : nullptr;
     if (first == nullptr || second == nullptr) return;
@@ -236,11 +239,19 @@ void CustomBattleGUI::OnTimeOver() {
 
 void CustomBattleGUI::DoFixedUpdate() {
     BattleGUI::DoFixedUpdate();
-    const fightengine::FightRoot* fight = Fight();
+    const fightengine::FightRoot* fight = fightRoot;
     if (fight == nullptr) return;
-    const CharacterRecord* first = fight->GetPlayer1();
-    const CharacterRecord* second = fight->GetPlayer2();
-    if (engine().Service<fightengine::FightEngine>().config.hasGauge) {
+    if (fight->IsPaused())
+        if (GameplayAlert* alert = mainAlert.Get()) alert->HideAllMessages();
+    const CharacterRecord* first = records[0];
+    const CharacterRecord* second = records[1];
+    const std::array<float, 2> gauges = {first ? first->currentGaugePoints : 0.0f,
+                                         second ? second->currentGaugePoints : 0.0f};
+    // The gauges move only with moves and hits: most steps there is nothing to redraw.
+    if (gaugesShown && gauges == shownGauges) return;
+    gaugesShown = true;
+    shownGauges = gauges;
+    if (config != nullptr && config->hasGauge) {
         if (GameplayBar* bar = player1SpecialBar.Get(); bar && first)
             bar->SetFillRatio(ShareOf(first->currentGaugePoints, first->maxGaugePoints));
         if (GameplayBar* bar = player2SpecialBar.Get(); bar && second)
@@ -252,8 +263,6 @@ void CustomBattleGUI::DoFixedUpdate() {
         adapter->SetButtonEnabled(gauge >= SpecialGaugeShare);
     if (TouchButtonAdapter* adapter = button4Adapter.Get())
         adapter->SetButtonEnabled(gauge >= UltimateGaugeShare);
-    if (fight->IsPaused())
-        if (GameplayAlert* alert = mainAlert.Get()) alert->HideAllMessages();
 }
 
 }  // namespace fight

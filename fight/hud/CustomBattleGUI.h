@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "core/GameManager.h"
 #include "fight/hud/CharacterPortrait.h"
 #include "fight/hud/GameplayAlert.h"
 #include "fight/hud/GameplayBar.h"
@@ -9,7 +11,9 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/fightengine/BattleGUI.h"
+#include "platform/fightengine/FightRoot.h"
 #include "platform/fightengine/Fighter.h"
+#include "platform/fightengine/GlobalConfig.h"
 
 namespace fight {
 
@@ -71,8 +75,20 @@ protected:
     void DoFixedUpdate() override;
 
 private:
+    core::GameManager* Hub() const;
+    bool IsMode(core::PlayMode mode) const;
+    // The device's own player: 2 on the LAN client, else 1.
+    int OwnPlayer() const;
     void SetLifeBarsAtOnce();
     void FindButtonAdapters();
+
+    fightengine::FightRoot* fightRoot = nullptr;  // the fight above the display
+    std::array<const fightengine::CharacterRecord*, 2> records = {nullptr, nullptr};
+    engine::Ref<core::GameManager> hub;
+    const fightengine::GlobalConfig* config = nullptr;
+    // The players' gauges the special bars and the buttons show.
+    std::array<float, 2> shownGauges = {0.0f, 0.0f};
+    bool gaugesShown = false;
 };
 
 }  // namespace fight

@@ -14,6 +14,8 @@ void GameplayAlert::Awake() {
 
 void GameplayAlert::EnqueueMessage(const std::string& message) {
     messageQueue.push_back(message);
+    idleFrames = 0;
+    SetEnabled(true);
 }
 
 void GameplayAlert::HideAllMessages() {
@@ -21,25 +23,30 @@ void GameplayAlert::HideAllMessages() {
     if (engine::Animator* shown = animator.Get()) shown->SetTrigger("HideImmediate");
 }
 
-void GameplayAlert::Update() {
-    if (messageQueue.empty() || messageActive) return;
+void GameplayAlert::StartShowingMessage(std::string message) {
     messageActive = true;
-    std::string message = std::move(messageQueue.front());
-    messageQueue.pop_front();
-    StartCoroutine(StartShowingMessage(std::move(message)));
-}
-
-engine::Routine GameplayAlert::StartShowingMessage(std::string message) {
+    elapsed = 0.0f;
     if (engine::Animator* shown = animator.Get()) shown->SetTrigger("Show");
     if (engine::Text* label = text.Get()) label->SetText(std::move(message));
-    float elapsed = 0.0f;
-    while (elapsed < messageTime) {
-        co_await engine::NextFrame();
+}
+
+void GameplayAlert::Update() {
+    if (messageActive) {
+        // The message's time runs from the frame after it came up, faster while others wait.
         const float multiplier = messageQueue.empty() ? 1.0f : timeMultiplierIfPending;
         elapsed += engine::Time::deltaTime() * multiplier;
         if (engine::Animator* shown = animator.Get()) shown->SetSpeed(multiplier);
+        if (elapsed >= messageTime) messageActive = false;  // the animation hides the text
+        return;
     }
-    messageActive = false;
+    if (messageQueue.empty()) {
+        // Idle until the next message; a frame first, so the engine has seen the other hooks.
+        if (++idleFrames >= IdleFramesBeforeSleep) SetEnabled(false);
+        return;
+    }
+    std::string message = std::move(messageQueue.front());
+    messageQueue.pop_front();
+    StartShowingMessage(std::move(message));
 }
 
 }  // namespace fight

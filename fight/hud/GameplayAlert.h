@@ -5,7 +5,6 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/ui/Animator.h"
 #include "platform/engine/ui/Text.h"
 
@@ -14,7 +13,8 @@ namespace fight {
 // One alert line of the battle display ("Round 1", "3 Hit Combo"). Messages are shown one at a
 // time in the order they came, each for messageTime seconds; while more wait, the one showing
 // runs faster, so a burst of alerts does not fall behind the fight. The animator's "Show" trigger
-// brings a message in and its animation takes it away again.
+// brings a message in and its animation takes it away again. An idle line disables itself until
+// the next message comes.
 class GameplayAlert : public engine::Component {
 public:
     float messageTime = 2.5f;
@@ -28,7 +28,8 @@ public:
     // Drops the waiting messages and hides the line at once; a message already showing still
     // counts its time out before the next one can show.
     void HideAllMessages();
-    engine::Routine StartShowingMessage(std::string message);
+    // Brings the message up; it shows for messageTime from the next frame on.
+    void StartShowingMessage(std::string message);
 
     bool MessageActive() const { return messageActive; }
     // The messages waiting, oldest first (the one showing is in the label).
@@ -37,12 +38,14 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    // The showing routine ends with the object; the next message may show when it comes back.
-    void OnDisable() override { messageActive = false; }
 
 private:
+    static constexpr int IdleFramesBeforeSleep = 2;
+
     std::deque<std::string> messageQueue;
     bool messageActive = false;
+    float elapsed = 0.0f;  // of the message showing, in multiplied seconds
+    int idleFrames = 0;
 };
 
 }  // namespace fight

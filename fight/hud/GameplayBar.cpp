@@ -22,6 +22,12 @@ float Unit(float value) {
 
 void GameplayBar::SetFillRatio(float value) {
     targetFillRatio = Unit(value);
+    if (targetFillRatio != currentfillRatio) Wake();
+}
+
+void GameplayBar::Wake() {
+    restingFrames = 0;
+    SetEnabled(true);
 }
 
 void GameplayBar::SetFillImmediate(float fillRatio) {
@@ -30,20 +36,40 @@ void GameplayBar::SetFillImmediate(float fillRatio) {
     Draw();
 }
 
+void GameplayBar::Awake() {
+    if (engine::Image* image = fill.Get())
+        fillRect = image->gameObject().GetComponent<engine::RectTransform>();
+}
+
 void GameplayBar::Update() {
+    if (drawn && currentfillRatio == targetFillRatio) {
+        // A fight's bars rest most of the time: a bar at rest leaves the frame loop until it is
+        // given another ratio. It waits a frame first, so the engine has seen its other hooks.
+        if (++restingFrames >= RestingFramesBeforeSleep) SetEnabled(false);
+        return;
+    }
+    restingFrames = 0;
     const float step = std::max(0.0f, maximumFillSpeed * engine::Time::deltaTime());
     const float change = std::clamp((targetFillRatio - currentfillRatio) * fillChangeRatio, -step, step);
     currentfillRatio += change;
+    // Halving the distance never quite arrives in floats; the last sliver, far below a pixel,
+    // is covered at once.
+    if (std::fabs(targetFillRatio - currentfillRatio) < ArrivedWithin) currentfillRatio = targetFillRatio;
     Draw();
 }
 
 void GameplayBar::Draw() {
-    engine::Image* image = fill.Get();
-    if (image == nullptr) return;
-    auto* rect = image->gameObject().GetComponent<engine::RectTransform>();
-    if (rect == nullptr) return;
+    engine::RectTransform* rect = fillRect.Get();
+    if (rect == nullptr) {
+        // A fill set after the bar was made.
+        engine::Image* image = fill.Get();
+        if (image == nullptr) return;
+        fillRect = rect = image->gameObject().GetComponent<engine::RectTransform>();
+        if (rect == nullptr) return;
+    }
     const float right = minimumFillX + (maximumFillX - minimumFillX) * currentfillRatio;
     ui::LayoutRectExtensions::SetAnchorX(*rect, 0.0f, right);
+    drawn = true;
 }
 
 }  // namespace fight

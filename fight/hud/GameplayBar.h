@@ -3,13 +3,15 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace fight {
 
 // A fill bar of the battle display (life, special gauge). The ratio it shows eases toward the
 // ratio it is given: each frame it covers a share of the distance left, but never more than a
 // fixed speed, so a heavy hit drains the bar visibly instead of at once. The fill's right anchor
-// shows the ratio between an empty and a full position of the bar's frame.
+// shows the ratio between an empty and a full position of the bar's frame. A bar at rest disables
+// itself and a new ratio enables it again, so a resting bar costs the frame loop nothing.
 class GameplayBar : public engine::Component {
 public:
     engine::Ref<engine::Image> fill;
@@ -27,10 +29,19 @@ public:
     void SetFillImmediate(float fillRatio);
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
+    static constexpr int RestingFramesBeforeSleep = 2;
+    static constexpr float ArrivedWithin = 0.0001f;
+
+    void Wake();
     void Draw();
+
+    engine::Ref<engine::RectTransform> fillRect;  // the fill's, found when created
+    bool drawn = false;                           // the fill shows currentfillRatio
+    int restingFrames = 0;
 };
 
 }  // namespace fight

@@ -62,8 +62,22 @@ INSTANTIATE_TEST_SUITE_P(
         EasingCase{"AFastBarHalvesEachFrame", 1.0f, 0.0f, 100.0f, 1, Frame, 0.5f},
         EasingCase{"AFastBarQuartersInTwoFrames", 1.0f, 0.0f, 100.0f, 2, Frame, 0.25f},
         EasingCase{"AtTheTargetItStays", 0.3f, 0.3f, 0.1f, 10, Frame, 0.3f},
+        // Halving never quite arrives in floats: the last sliver, far below a pixel, is covered.
+        EasingCase{"ASliverLeftIsCoveredAtOnce", 0.5f, 0.50015f, 0.1f, 1, Frame, 0.50015f},
         EasingCase{"NoFrameTimeNoMove", 1.0f, 0.0f, 0.1f, 5, 0.0f, 1.0f}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(BarAtRest, FollowsTheNextRatioItIsGiven) {
+    testsupport::TestEngine engine;
+    GameplayBar& bar = hudtest::Bar(engine.CreateGameObject("Bar"), "LifeBar");
+    bar.SetFillImmediate(1.0f);
+    engine.RunFrames(30, Frame);  // long at rest
+    bar.SetFillRatio(0.9f);
+    engine.RunFrames(90, Frame);  // a tenth at a tenth a second, and the last stretch halving
+    EXPECT_NEAR(bar.currentfillRatio, 0.9f, 1e-4f);
+    const auto* rect = bar.fill->gameObject().GetComponent<engine::RectTransform>();
+    EXPECT_NEAR(rect->anchorMax().x, 0.192f + 0.8f * 0.9f, 1e-4f);
+}
 
 struct RatioCase {
     const char* name;
