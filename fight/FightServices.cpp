@@ -1,5 +1,6 @@
 #include "fight/FightServices.h"
 
+#include "framework/ads/AdsManager.h"
 #include "framework/services/AchievementsManager.h"
 #include "framework/services/VorquelUnit.h"
 #include "platform/engine/Log.h"
@@ -18,9 +19,7 @@ void UnlockAchievement(const std::string& identifier) {
 }
 
 void ShowInterstitial() {
-    // The advertisement manager comes with its own issue; until then the request is logged here,
-    // the one place that calls it.
-    engine::Log::Info("[Fight] Interstitial requested.");
+    if (VorquelEntity::AdsManager* ads = VorquelEntity::AdsManager::Instance()) ads->ShowInterstitial();
 }
 
 }  // namespace fight

@@ -10,7 +10,7 @@ namespace fight {
 // adapter the unlock is logged and dropped, and the fight goes on.
 void UnlockAchievement(const std::string& identifier);
 
-// Asks the advertisement manager for an interstitial.
+// Asks the advertisement manager for an interstitial: one shows when it has loaded.
 void ShowInterstitial();
 
 }  // namespace fight

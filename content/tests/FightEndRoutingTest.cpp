@@ -94,7 +94,7 @@ TEST(FightPause, LeavingAFightGoesToTheMainScreenAfterAnInterstitial) {
         ASSERT_TRUE(scene.Press("@PauseGamePopup/Panel/LeaveButton"));
         EXPECT_TRUE(scene.Requested("MainMenu"));
         EXPECT_EQ(scene.hub->mainMenuInitialScreen, core::GameScreen::Main);
-        EXPECT_EQ(scene.log.CountContaining("Interstitial requested"), 1);
+        EXPECT_EQ(scene.InterstitialRequests(), 1);
         EXPECT_TRUE(scene.Dialog<PauseGamePopup>()->IsClosing());
         EXPECT_FALSE(scene.fight->IsPaused());
     }
@@ -142,7 +142,7 @@ TEST_F(StoryPause, LeavingKeepsTheDamageTakenAndReopensTheChapterMap) {
     EXPECT_EQ(scene.Experience(endtest::Fighter), 0);
     EXPECT_TRUE(scene.Record().currentChapterTraversedNodes.empty());
     EXPECT_EQ(scene.Record().currentChapterTeam.memberHealthRatios.front(), 0.5f);
-    EXPECT_EQ(scene.log.CountContaining("Interstitial requested"), 1);
+    EXPECT_EQ(scene.InterstitialRequests(), 1);
 }
 
 TEST(FightPause, TheOptionsOpenTheSettingsDialogTheMenusInstalled) {

@@ -132,6 +132,10 @@ TEST_F(FightThroughTheGame, VersusEndsInTheVersusDialogAndRetryFightsAgain) {
     EXPECT_EQ(Experience(1), dialog->won ? 35 : 0);
     EXPECT_EQ(Record().currentEnergy, 9);
     EXPECT_EQ(core::GameManager::adCounter, 1);
+    EXPECT_EQ(log.CountContaining("There nos initialized interstitial") +
+                  log.CountContaining("Interstitial loaded an prepared to show") +
+                  log.CountContaining("Interstitial not loaded, we request interstitial"),
+              1);
     EXPECT_FALSE(Fight()->TouchControls()->IsVisible());
 
     ASSERT_TRUE(driver.Press("@VersusModeEndPopup/Panel/RetryButton"));

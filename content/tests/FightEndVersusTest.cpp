@@ -103,6 +103,7 @@ TEST(VersusEndTail, ShowsTheStatisticsHidesTheControlsAndAsksForAnInterstitial) 
     EXPECT_EQ(dialog->statsText_ComboInfo->text(), "Best combo: 3");
     EXPECT_FALSE(scene.rig->IsVisible());
     EXPECT_EQ(core::GameManager::adCounter, 1);
+    EXPECT_EQ(scene.InterstitialRequests(), 1);
     EXPECT_TRUE(dialog->repeatButton->activeInHierarchy());
     EXPECT_TRUE(dialog->charactersButton->activeInHierarchy());
 }
@@ -114,6 +115,7 @@ TEST(VersusEndTail, ThePlayersWhoTurnedInterstitialsOffGetNone) {
     scene.EndWith(400, 0);
     ASSERT_NE(scene.Dialog<VersusModeEndPopup>(), nullptr);
     EXPECT_EQ(core::GameManager::adCounter, 0);
+    EXPECT_EQ(scene.InterstitialRequests(), 0);
     EXPECT_FALSE(scene.rig->IsVisible());
 }
 

@@ -24,6 +24,7 @@
 #include "fight/hud/GameplayBar.h"
 #include "fight/hud/TouchButtonAdapter.h"
 #include "fight/tests/HudLayout.h"
+#include "framework/ads/AdsManager.h"
 #include "framework/services/AchievementsAdapter.h"
 #include "framework/services/AchievementsManager.h"
 #include "framework/services/VorquelUnit.h"
@@ -93,6 +94,7 @@ public:
                 engine::GameObject& holder = root.AddChild("Achievements");
                 achievementsManager = &holder.AddComponent<VorquelEntity::AchievementsManager>();
                 achievements = &holder.AddComponent<RecordingAchievements>();
+                root.AddChild("Ads").AddComponent<VorquelEntity::AdsManager>();
             },
             "VorquelUnit");
         achievementsManager->Initialize();
@@ -146,6 +148,12 @@ public:
         fight->StartGame();
     }
     void Frames(int count) { engine.RunFrames(count, 1.0f / 60.0f); }
+    // The advertisement manager's interstitial requests, by the lines it logs for each.
+    int InterstitialRequests() const {
+        return log.CountContaining("There nos initialized interstitial") +
+               log.CountContaining("Interstitial loaded an prepared to show") +
+               log.CountContaining("Interstitial not loaded, we request interstitial");
+    }
     std::vector<std::string> TraceOf(const std::string& what) const {
         std::vector<std::string> lines;
         for (const std::string& line : fight->GetMatch().Trace())
