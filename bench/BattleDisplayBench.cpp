@@ -16,8 +16,8 @@
 #include "platform/fightengine/FightRoot.h"
 #include "platform/fightengine/Match.h"
 #include "platform/fightengine/TouchControlsRig.h"
-#include "platform/fightengine/tests/FightTestKit.h"
 #include "testsupport/TestEngine.h"
+#include "testsupport/fightengine/FightTestKit.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "fight/tests/HudTestSupport.h"
 #include "framework/services/AchievementIdentifiers.h"
+#include "testsupport/fight/HudTestSupport.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "fight/hud/GameplayBar.h"
 #include "fight/hud/HeadFixer.h"
 #include "fight/hud/TouchButtonAdapter.h"
-#include "fight/tests/HudLayout.h"
 #include "platform/engine/ui/Quaternion.h"
 #include "platform/fightengine/HitBoxesScript.h"
 #include "testsupport/TestEngine.h"
+#include "testsupport/fight/HudLayout.h"
 
 namespace {
 
