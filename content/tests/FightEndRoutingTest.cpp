@@ -109,7 +109,7 @@ protected:
         scene.Start();
         scene.Match().SetLife(1, 400.0f);
         scene.Display().ShowPauseScreen();
-        scene.Press("@PauseGamePopup/Panel/LeaveButton");
+        EXPECT_TRUE(scene.Press("@PauseGamePopup/Panel/LeaveButton"));
     }
     core::GameTeamMember& Fighter() { return *scene.story->playerTeam.SelectedMember(); }
 

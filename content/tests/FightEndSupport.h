@@ -21,8 +21,8 @@
 #include "fight/hud/CustomPauseScreen.h"
 #include "fight/results/CustomAfterBattleScreen.h"
 #include "fight/results/CustomConnectionLostScreen.h"
-#include "fight/tests/HudTestSupport.h"
 #include "platform/engine/ui/UiDriver.h"
+#include "testsupport/fight/HudTestSupport.h"
 #include "ui/PopupManager.h"
 
 namespace endtest {
@@ -88,7 +88,7 @@ public:
             if (requested == scene) return true;
         return false;
     }
-    engine::UiResult Press(const std::string& path) { return driver.Press(path); }
+    utility::Status Press(const std::string& path) { return driver.Press(path); }
 
     engine::UiDriver driver;
     core::StageManager* stages = nullptr;

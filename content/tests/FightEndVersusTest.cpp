@@ -174,11 +174,13 @@ TEST(VersusEndTutorial, TheFirstWinLeftThroughTheMainMenuExplainsExperienceOnce)
     // The next win says nothing.
     scene.engine.RunFrames(60, 1.0f / 60.0f);
     ASSERT_EQ(scene.Dialog<ui::MessageBoxPopup>(), tutorial);
-    scene.Press("@MessageBoxPopup/Panel/Button");
+    ASSERT_TRUE(scene.Press("@MessageBoxPopup/Panel/Button"));
     scene.engine.RunFrames(60, 1.0f / 60.0f);
     scene.fight->StartGame();
     scene.EndWith(400, 0);
-    ASSERT_TRUE(scene.Press("@VersusModeEndPopup/Panel/MainMenuButton"));
+    scene.engine.RunFrames(2, 1.0f / 60.0f);  // the second end shows an interstitial, closed after a frame
+    const utility::Status second = scene.Press("@VersusModeEndPopup/Panel/MainMenuButton");
+    ASSERT_TRUE(second) << second.Error();
     EXPECT_EQ(scene.Dialog<ui::MessageBoxPopup>(), nullptr);
 }
 
