@@ -4,7 +4,7 @@
 #include "platform/engine/ui/Text.h"
 
 namespace fightengine {
-class CharacterRecord;
+struct CharacterRecord;
 }  // namespace fightengine
 
 namespace fight {
