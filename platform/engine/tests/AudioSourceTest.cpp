@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/audio/AudioClipLengths.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/ui/UiDriver.h"
 #include "testsupport/TestEngine.h"
 
 using engine::AudioClip;
@@ -220,6 +221,39 @@ TEST(AudioClipLengths, RefusesALengthThatIsNotAPositiveNumber) {
     EXPECT_EQ(AudioClipLengths::Of(AudioClip("Broken")), AudioClipLengths::DefaultSeconds);
     EXPECT_EQ(AudioClipLengths::Of(AudioClip("Endless")), AudioClipLengths::DefaultSeconds);
     EXPECT_EQ(AudioClipLengths::Of(AudioClip()), 0.0f);
+}
+
+TEST_F(Playing, TheDumpTellsWhatEverySourceWouldPlay) {
+    engine::GameObject& root = engine.CreateGameObject("Speakers");
+    auto& music = root.AddComponent<AudioSource>();
+    music.SetMixerGroup("Music");
+    music.SetClip(AudioClip("Theme"));
+    music.SetLoop(true);
+    music.SetVolume(0.25f);
+    music.Play();
+    auto& effect = root.AddComponent<AudioSource>();
+    effect.SetMixerGroup("Effects");
+    effect.SetClip(AudioClip("Beep"));
+    effect.SetMute(true);
+    effect.SetPitch(1.5f);
+    effect.Play();
+    Run(0.5f);  // the beep has ended
+    AudioSource::PlayClipAtPoint(AudioClip("Beep"), {1, 2, 0}, 0.5f);
+    source->gameObject().SetActive(false);  // an inactive object's source is left out
+
+    const std::string dump = engine::UiDriver(engine).Dump();
+    const std::string audio = dump.substr(dump.find("[audio]"));
+    EXPECT_EQ(audio,
+              "[audio]\n"
+              "audio Speakers Music \"Theme\" playing volume 0.25 loop\n"
+              "audio Speakers Effects \"Beep\" stopped volume 1 muted pitch 1.5\n"
+              "audio One shot audio \"Beep\" playing volume 0.5 at (1, 2, 0)\n");
+}
+
+TEST(AudioDump, IsLeftOutWithoutAnySource) {
+    TestEngine engine;
+    engine.CreateGameObject("Canvas");
+    EXPECT_EQ(engine::UiDriver(engine).Dump().find("[audio]"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/audio/AudioDump.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Text.h"
@@ -122,6 +123,7 @@ std::string ScreenDump(const UiDriver& driver, Engine& engine) {
         out += "]\n";
         if (const GameObject* root = dialogs[i].root.Get()) writer.WalkInside(*root, out);
     }
+    out += AudioDump(engine);
     return out;
 }
 

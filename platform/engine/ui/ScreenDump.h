@@ -22,7 +22,8 @@ class UiDriver;
 // Only visible elements are listed: active in the hierarchy, enabled, and not faded out by their
 // canvas groups. Each dialog's elements come under the dialog, bottom dialog first; the rest
 // under [scene] (the active scene's, then the persistent objects'). Texts are quoted, with
-// backslash escapes for quotes, backslashes and line breaks.
+// backslash escapes for quotes, backslashes and line breaks. When any audio source exists, an
+// [audio] part follows with what each would play (audio/AudioDump.h).
 std::string ScreenDump(const UiDriver& driver, Engine& engine);
 
 }  // namespace engine
