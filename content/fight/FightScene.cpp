@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/fightengine/FightAudio.h"
 #include "platform/fightengine/FightEngine.h"
 #include "platform/fightengine/FightRoot.h"
 #include "platform/fightengine/TouchControlsRig.h"
@@ -37,6 +38,7 @@ void BuildFightScene() {
 
     engine::GameObject& fightObject = engine.CreateGameObject("FightEngine");
     fightObject.AddComponent<fightengine::FightRoot>().SetTouchControls(&controls);
+    fightObject.AddComponent<fightengine::FightAudio>();
 }
 
 }  // namespace

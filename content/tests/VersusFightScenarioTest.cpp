@@ -17,6 +17,7 @@
 #include "core/startup/FendrelPreloader.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/SystemClock.h"
+#include "platform/fightengine/FightAudio.h"
 #include "platform/fightengine/FightEngine.h"
 #include "platform/fightengine/FightRoot.h"
 #include "testsupport/LogCapture.h"
@@ -135,6 +136,11 @@ TEST(VersusFightScenario, ThePreparedFightRunsToTheComputersWin) {
     EXPECT_EQ(fightRoot->GetMatch().RoundsWon(1), 0);
     EXPECT_GT(fightSeconds, 2 * fightEngine.config.roundOptions.delayBeforeFight);
     EXPECT_EQ(fightEngine.config.roundOptions.totalRounds, 3);
+    // The stage's music plays through the fight's own speakers.
+    const auto* speakers = fightRoot->gameObject().GetComponent<fightengine::FightAudio>();
+    ASSERT_NE(speakers, nullptr);
+    EXPECT_TRUE(fights->stageDefinition->music);
+    EXPECT_EQ(speakers->MusicSource()->clip(), fights->stageDefinition->music);
 
     onReady.Disconnect();
     onFail.Disconnect();
