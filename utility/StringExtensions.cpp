@@ -351,26 +351,42 @@ std::vector<std::uint8_t> StringExtensions::ToByteArray(std::string_view s, Enco
     throw InvalidOperationException("The encoding type is not valid.");
 }
 
-std::array<std::uint8_t, 32> StringExtensions::SHA256(std::string_view s, EncodingTypes encodingType) {
-    const std::vector<std::uint8_t> bytes = ToByteArray(s, encodingType);
-    std::array<std::uint8_t, 32> digest{};
+namespace {
+
+// The digest of the text's bytes in that encoding, by an OpenSSL digest of exactly N bytes.
+template <std::size_t N>
+std::array<std::uint8_t, N> DigestOf(std::string_view s, StringExtensions::EncodingTypes encodingType,
+                                     const EVP_MD* algorithm, const char* unavailable) {
+    const std::vector<std::uint8_t> bytes = StringExtensions::ToByteArray(s, encodingType);
+    std::array<std::uint8_t, N> digest{};
     unsigned int digestLength = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &digestLength, EVP_sha256(), nullptr) != 1 ||
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &digestLength, algorithm, nullptr) != 1 ||
         digestLength != digest.size())
-        throw InvalidOperationException("SHA-256 is not available.");
+        throw InvalidOperationException(unavailable);
     return digest;
 }
 
-std::string StringExtensions::SHA256AsString(std::string_view s, EncodingTypes encodingType) {
+// Upper-case hexadecimal, two digits a byte.
+template <std::size_t N>
+std::string UpperHex(const std::array<std::uint8_t, N>& digest) {
     static constexpr char HexDigits[] = "0123456789ABCDEF";
-    const std::array<std::uint8_t, 32> digest = SHA256(s, encodingType);
     std::string text;
-    text.reserve(digest.size() * 2);
+    text.reserve(N * 2);
     for (std::uint8_t byte : digest) {
         text.push_back(HexDigits[byte >> 4]);
         text.push_back(HexDigits[byte & 0x0F]);
     }
     return text;
+}
+
+}  // namespace
+
+std::array<std::uint8_t, 32> StringExtensions::SHA256(std::string_view s, EncodingTypes encodingType) {
+    return DigestOf<32>(s, encodingType, EVP_sha256(), "SHA-256 is not available.");
+}
+
+std::string StringExtensions::SHA256AsString(std::string_view s, EncodingTypes encodingType) {
+    return UpperHex(SHA256(s, encodingType));
 }
 
 std::string StringExtensions::ToUpperInvariant(std::string_view s) {
@@ -777,25 +793,11 @@ int StringExtensions::EditDistanceTo(std::string_view s, std::string_view t) {
 }
 
 std::array<std::uint8_t, 16> StringExtensions::MD5(std::string_view s, EncodingTypes encodingType) {
-    const std::vector<std::uint8_t> bytes = ToByteArray(s, encodingType);
-    std::array<std::uint8_t, 16> digest{};
-    unsigned int digestLength = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &digestLength, EVP_md5(), nullptr) != 1 ||
-        digestLength != digest.size())
-        throw InvalidOperationException("MD5 is not available.");
-    return digest;
+    return DigestOf<16>(s, encodingType, EVP_md5(), "MD5 is not available.");
 }
 
 std::string StringExtensions::MD5AsString(std::string_view s, EncodingTypes encodingType) {
-    static constexpr char HexDigits[] = "0123456789ABCDEF";
-    const std::array<std::uint8_t, 16> digest = MD5(s, encodingType);
-    std::string text;
-    text.reserve(digest.size() * 2);
-    for (std::uint8_t byte : digest) {
-        text.push_back(HexDigits[byte >> 4]);
-        text.push_back(HexDigits[byte & 0x0F]);
-    }
-    return text;
+    return UpperHex(MD5(s, encodingType));
 }
 
 namespace {
