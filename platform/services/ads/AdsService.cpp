@@ -15,6 +15,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/DueAnswers.h"
 #include "platform/services/ads/AdOverlay.h"
 #include "platform/services/ads/BannerView.h"
 #include "platform/services/ads/InterstitialAd.h"
@@ -303,20 +304,7 @@ void AdsService::Pump() {
 void AdsService::DeliverDue() {
     const double now = Now();
     std::vector<PendingAnswer> due = std::exchange(dueScratch, {});
-    due.clear();
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        if (pending[i].due <= now)
-            due.push_back(std::move(pending[i]));
-        else if (kept != i)
-            pending[kept++] = std::move(pending[i]);
-        else
-            ++kept;
-    }
-    pending.resize(kept);
-    std::sort(due.begin(), due.end(), [](const PendingAnswer& a, const PendingAnswer& b) {
-        return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
-    });
+    TakeDueAnswers(pending, due, now);
     const std::weak_ptr<bool> weak = alive;
     for (PendingAnswer& answer : due) {
         Ad* target = nullptr;

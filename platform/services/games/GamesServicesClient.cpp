@@ -10,6 +10,7 @@
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/SystemClock.h"
+#include "platform/services/DueAnswers.h"
 #include "utility/Exceptions.h"
 
 namespace services {
@@ -387,20 +388,7 @@ void GamesServicesClient::Pump() {
     pumpPosted = false;
     const double now = Now();
     std::vector<PendingAnswer> due = std::exchange(dueScratch, {});
-    due.clear();
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        if (pending[i].due <= now)
-            due.push_back(std::move(pending[i]));
-        else if (kept != i)
-            pending[kept++] = std::move(pending[i]);
-        else
-            ++kept;
-    }
-    pending.resize(kept);
-    std::sort(due.begin(), due.end(), [](const PendingAnswer& a, const PendingAnswer& b) {
-        return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
-    });
+    TakeDueAnswers(pending, due, now);
     const std::weak_ptr<bool> weak = alive;
     for (PendingAnswer& answer : due) {
         engine::Guarded(answer.deliver);  // one failing callback does not swallow the others
