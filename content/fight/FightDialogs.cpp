@@ -31,14 +31,20 @@ engine::Button& FramedButton(engine::GameObject& parent, const char* name, engin
     return AddButton(parent, name, position, "", &label);
 }
 
+// The title, experience and statistics texts of a versus or story end dialog.
+template <class Dialog>
+void AddResultTexts(Dialog& dialog, engine::GameObject& panel) {
+    dialog.titleText = &AddLabel(panel, "Title", {0, 270}, {1000, 100}, "", 64);
+    dialog.experienceText = &AddLabel(panel, "Experience", {0, 170}, {1000, 80}, "", 44);
+    dialog.statsText_Left = &AddLabel(panel, "StatsLeft", {-260, 20}, {480, 160}, "", 36);
+    dialog.statsText_Right = &AddLabel(panel, "StatsRight", {260, 20}, {480, 160}, "", 36);
+    dialog.statsText_ComboInfo = &AddLabel(panel, "StatsCombo", {0, -100}, {1000, 60}, "", 36);
+}
+
 void BuildVersusEnd(engine::GameObject& root) {
     engine::GameObject* panel = nullptr;
     auto& dialog = DialogRoot<fight::VersusModeEndPopup>(root, panel);
-    dialog.titleText = &AddLabel(*panel, "Title", {0, 270}, {1000, 100}, "", 64);
-    dialog.experienceText = &AddLabel(*panel, "Experience", {0, 170}, {1000, 80}, "", 44);
-    dialog.statsText_Left = &AddLabel(*panel, "StatsLeft", {-260, 20}, {480, 160}, "", 36);
-    dialog.statsText_Right = &AddLabel(*panel, "StatsRight", {260, 20}, {480, 160}, "", 36);
-    dialog.statsText_ComboInfo = &AddLabel(*panel, "StatsCombo", {0, -100}, {1000, 60}, "", 36);
+    AddResultTexts(dialog, *panel);
     engine::Text* label = nullptr;
     engine::Button& retry = FramedButton(*panel, "RetryButton", {-360, -260}, label);
     retry.Bind(dialog, &fight::VersusModeEndPopup::RetryButtonAction);
@@ -56,11 +62,7 @@ void BuildVersusEnd(engine::GameObject& root) {
 void BuildStoryEnd(engine::GameObject& root) {
     engine::GameObject* panel = nullptr;
     auto& dialog = DialogRoot<fight::StoryModeEndPopup>(root, panel);
-    dialog.titleText = &AddLabel(*panel, "Title", {0, 270}, {1000, 100}, "", 64);
-    dialog.experienceText = &AddLabel(*panel, "Experience", {0, 170}, {1000, 80}, "", 44);
-    dialog.statsText_Left = &AddLabel(*panel, "StatsLeft", {-260, 20}, {480, 160}, "", 36);
-    dialog.statsText_Right = &AddLabel(*panel, "StatsRight", {260, 20}, {480, 160}, "", 36);
-    dialog.statsText_ComboInfo = &AddLabel(*panel, "StatsCombo", {0, -100}, {1000, 60}, "", 36);
+    AddResultTexts(dialog, *panel);
     engine::Text* label = nullptr;
     FramedButton(*panel, "ContinueButton", {0, -260}, label)
         .Bind(dialog, &fight::StoryModeEndPopup::ContinueButtonAction);
