@@ -6,14 +6,17 @@
 #include "content/framework/FrameworkRoot.h"
 #include "content/hub/HubTemplates.h"
 #include "content/ui/UiTemplates.h"
+#include "content/ui/WidgetTemplates.h"
 #include "core/GameManager.h"
 #include "core/startup/BundleDownloader.h"
 #include "core/startup/FendrelPreloader.h"
 #include "core/startup/Preloader.h"
+#include "framework/ads/AdsManager.h"
 #include "framework/services/AchievementsManager.h"
 #include "framework/services/FrameworkStartupServices.h"
 #include "framework/services/GooglePlayAchievementsAdapter.h"
 #include "framework/services/PlayerRecordStorage.h"
+#include "interface/widgets/UpperBarDecoration.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -63,6 +66,9 @@ void RegisterAll() {
     });
     RegisterFightScene();
     RegisterUiTemplates();
+    RegisterWidgetTemplates();
+    // A watched video's grant redraws the menu's top bar.
+    VorquelEntity::AdsManager::UseTopBar<interface::UpperBarDecoration>();
     RegisterHubTemplates();
     RegisterFrameworkTemplates();
 }
