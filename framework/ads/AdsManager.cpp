@@ -25,6 +25,7 @@ struct SharedEvents {
     utility::Event<> onVideoCompleted;
     utility::Event<> onVideoFailed;
     utility::Event<> onVideoSkipped;
+    utility::Event<std::string> onVideoCompletedFor;
 };
 
 SharedEvents& Events() {
@@ -65,6 +66,9 @@ const Grant* FindGrant(const std::string& placement) {
 
 utility::Event<>& AdsManager::OnVideoCompleted() {
     return Events().onVideoCompleted;
+}
+utility::Event<std::string>& AdsManager::OnVideoCompletedFor() {
+    return Events().onVideoCompletedFor;
 }
 utility::Event<>& AdsManager::OnVideoFailed() {
     return Events().onVideoFailed;
@@ -272,12 +276,13 @@ void AdsManager::AdmobRewardedAdCompleted(const services::AdReward&) {
     }
     videoRewarded = true;
     completedAdmobVideo = true;
+    rewardedPlacement = rewardIdentifier;
     GrantReward();
     rewardIdentifier.clear();
     // The close may have come first: the completion then follows the reward.
     if (videoClosed) {
         completedAdmobVideo = false;
-        StartCoroutine(OnAdVideoCompletedRetarded(videoClosedAt));
+        StartCoroutine(OnAdVideoCompletedRetarded(videoClosedAt, rewardedPlacement));
     }
 }
 
@@ -290,15 +295,16 @@ void AdsManager::AdmobRewardedAdClosed() {
     videoClosedAt = engine().time().time;
     if (completedAdmobVideo) {
         completedAdmobVideo = false;
-        StartCoroutine(OnAdVideoCompletedRetarded(videoClosedAt));
+        StartCoroutine(OnAdVideoCompletedRetarded(videoClosedAt, rewardedPlacement));
     }
 }
 
-engine::Routine AdsManager::OnAdVideoCompletedRetarded(double closedAt) {
+engine::Routine AdsManager::OnAdVideoCompletedRetarded(double closedAt, std::string placement) {
     const double wait = closedAt + CompletionDelay - engine().time().time;
     if (wait > 0) co_await engine::WaitForSeconds(static_cast<float>(wait));
     engine::Log::Info("OnAdVideoCompletedRetarded");
     OnVideoCompleted().Raise();
+    OnVideoCompletedFor().Raise(placement);
 }
 
 void AdsManager::GrantReward() {

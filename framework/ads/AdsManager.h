@@ -54,6 +54,9 @@ public:
 
     // Raised 0.5 s after a rewarded video that earned its reward has closed.
     static utility::Event<>& OnVideoCompleted();
+    // Raised right after OnVideoCompleted with the placement whose item the video granted, so a
+    // dialog waiting for its own video can tell it from another's.
+    static utility::Event<std::string>& OnVideoCompletedFor();
     // Raised when a rewarded video asked for cannot be shown, or fails to load after
     // IsRewardedVideoAvaliable asked for one.
     static utility::Event<>& OnVideoFailed();
@@ -125,7 +128,7 @@ private:
     void GrantReward();
     void UpdateTopBar();
     // Raises OnVideoCompleted once the delay after the close (game time) has passed.
-    engine::Routine OnAdVideoCompletedRetarded(double closedAt);
+    engine::Routine OnAdVideoCompletedRetarded(double closedAt, std::string placement);
     engine::Routine RetryRewarded(float delay);
 
     std::unique_ptr<services::BannerView> admobBannerView;
@@ -146,7 +149,8 @@ private:
     bool videoPlaying = false;     // shown and not yet closed
     bool videoRewarded = false;    // its reward has been granted
     bool videoClosed = false;
-    double videoClosedAt = 0;  // game time
+    double videoClosedAt = 0;       // game time
+    std::string rewardedPlacement;  // the placement the video's reward was granted for
 
     // A load failure is reported only for a video that a caller asked for.
     bool videoAskedFor = false;

@@ -129,6 +129,7 @@ protected:
     FakeUpperBar* bar = nullptr;
     utility::EventRecorder<> completed{AdsManager::OnVideoCompleted()};
     utility::EventRecorder<> failed{AdsManager::OnVideoFailed()};
+    utility::EventRecorder<std::string> completedFor{AdsManager::OnVideoCompletedFor()};
 };
 
 // --- Start and the framework root ---------------------------------------------------------------
@@ -356,6 +357,19 @@ TEST_F(Advertisements, OfTwoShowsBeforeARewardTheSecondPlacementWins) {
     EXPECT_EQ(Record().gems, before.gems);
     EXPECT_EQ(Record().lifeCapsules, before.lifeCapsules + 1);
     EXPECT_EQ(completed.Count(), 1u);
+    ASSERT_EQ(completedFor.Count(), 1u);
+    EXPECT_EQ(std::get<0>(completedFor.Last()), "heal") << "the completion names the placement granted";
+}
+
+TEST_F(Advertisements, ACompletionNamesItsVideosPlacementInEitherOrder) {
+    ads.Behaviour().rewardedOrder = RewardedOrder::ClosedThenEarned;
+    Watch("dailyreward");
+    ads.Behaviour().rewardedOrder = RewardedOrder::EarnedThenClosed;
+    Watch("energy");
+    ASSERT_EQ(completedFor.Count(), 2u);
+    EXPECT_EQ(std::get<0>(completedFor.Records()[0]), "dailyreward");
+    EXPECT_EQ(std::get<0>(completedFor.Records()[1]), "energy");
+    EXPECT_EQ(completed.Count(), 2u);
 }
 
 TEST_F(Advertisements, AVideoAskedForBeforeOneHasLoadedFailsAtOnce) {
