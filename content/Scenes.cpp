@@ -5,6 +5,7 @@
 #include "content/fight/FightScene.h"
 #include "content/framework/FrameworkRoot.h"
 #include "content/hub/HubTemplates.h"
+#include "content/ui/RewardDialogTemplates.h"
 #include "content/ui/UiTemplates.h"
 #include "content/ui/WidgetTemplates.h"
 #include "core/GameManager.h"
@@ -67,6 +68,7 @@ void RegisterAll() {
     RegisterFightScene();
     RegisterUiTemplates();
     RegisterWidgetTemplates();
+    RegisterRewardDialogTemplates();
     // A watched video's grant redraws the menu's top bar.
     VorquelEntity::AdsManager::UseTopBar<interface::UpperBarDecoration>();
     RegisterHubTemplates();
