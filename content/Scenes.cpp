@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/dev/DevTemplates.h"
 #include "content/fight/FightScene.h"
 #include "content/framework/FrameworkRoot.h"
 #include "content/hub/HubTemplates.h"
@@ -73,6 +74,7 @@ void RegisterAll() {
     VorquelEntity::AdsManager::UseTopBar<interface::UpperBarDecoration>();
     RegisterHubTemplates();
     RegisterFrameworkTemplates();
+    RegisterDevTemplates();
 }
 
 }  // namespace content

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/engine/GameObject.h"
+
+namespace content {
+
+// The developer tools' templates: the on-screen log ("LogManager"), the frame counter
+// ("FPSManager") and the cheat panel ("CheatsPanel", hidden until the settings dialog's hidden
+// entry shows it through CheatController::ShowPanel).
+void RegisterDevTemplates();
+
+// The cheat panel, built into `root` (a scene puts it on its canvas).
+void BuildCheatsPanel(engine::GameObject& root);
+
+}  // namespace content
