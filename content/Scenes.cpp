@@ -18,6 +18,7 @@
 #include "framework/services/FrameworkStartupServices.h"
 #include "framework/services/GooglePlayAchievementsAdapter.h"
 #include "framework/services/PlayerRecordStorage.h"
+#include "interface/devtools/FPSManager.h"
 #include "interface/widgets/UpperBarDecoration.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -60,6 +61,7 @@ void BuildPreloaderScene() {
 void RegisterAll() {
     // The hub saves through the player record storage beside the framework's storage manager.
     core::GameManager::SetRecordSaver(&VorquelEntity::PlayerRecordStorage::SaveRecord);
+    core::Preloader::SetFrameCounterMaker([] { interface::FPSManager::Instance(); });
     engine::SceneRegistry::Register("Preloader", 0, [](engine::Scene&) { BuildPreloaderScene(); });
     // The logo scene's content comes with its own controller; until then it is empty.
     engine::SceneRegistry::Register(LogoSceneName, 1, [](engine::Scene&) {});

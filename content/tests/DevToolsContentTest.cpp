@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/Scenes.h"
+#include "content/tests/ScenarioSupport.h"
 #include "core/GameManager.h"
 #include "core/services/TimeManager.h"
 #include "interface/devtools/CheatController.h"
@@ -36,6 +37,19 @@ protected:
     testsupport::TestEngine engine;
     testsupport::LogCapture log{true};
 };
+
+TEST_F(DevToolsContent, StartUpMakesTheFrameCounterAndItOutlivesSceneLoads) {
+    engine.LoadScene(0);
+    engine.Step(1.0f / 30.0f);
+    interface::FPSManager* counter = engine.FindObjectOfType<interface::FPSManager>();
+    ASSERT_NE(counter, nullptr);
+    scenario::EnsureScene("DevToolsEmptyScene");
+    engine.LoadScene("DevToolsEmptyScene");
+    for (int frame = 0; frame < 40; ++frame) engine.Step(1.0f / 30.0f);
+    ASSERT_EQ(engine.FindObjectOfType<interface::FPSManager>(), counter);
+    ASSERT_TRUE(counter->fpsText);
+    EXPECT_EQ(counter->fpsText->text(), "FPS: 30.00");
+}
 
 TEST_F(DevToolsContent, TheLogOverlayTemplateShowsTheLog) {
     interface::LogManager* overlay = interface::LogManager::Instance();

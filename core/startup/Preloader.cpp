@@ -24,7 +24,21 @@ Preloader::Preloader(std::unique_ptr<StartupServices> startup) : services(std::m
 
 Preloader::~Preloader() = default;
 
+namespace {
+
+std::function<void()>& FrameCounterMaker() {
+    static std::function<void()> maker;
+    return maker;
+}
+
+}  // namespace
+
+void Preloader::SetFrameCounterMaker(std::function<void()> maker) {
+    FrameCounterMaker() = std::move(maker);
+}
+
 void Preloader::Awake() {
+    if (const std::function<void()>& makeFrameCounter = FrameCounterMaker()) makeFrameCounter();
     isUsingCloudStorage = engine::Settings::GetInt(authModeKey, 0) != 0;
     if (services) services->InitializeServices();
     Localization::Initialize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/startup/StartupServices.h"
@@ -34,6 +35,10 @@ public:
 
     bool IsUsingCloudStorage() const { return isUsingCloudStorage; }
     bool IsSavegameLoaded() const { return isSavegameLoaded; }
+
+    // The frame-counter overlay sits above the core: the game's composition installs what makes
+    // it, and every start-up runs it when it begins.
+    static void SetFrameCounterMaker(std::function<void()> maker);
 
     // The network time's share of the offline credit, on the hub's record: whole seconds from the
     // record's last stamp to the answer (the record clamps and credits them).
