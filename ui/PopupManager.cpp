@@ -46,6 +46,18 @@ Popup* PopupManager::ShowPopup(int popupIndex) {
     return made ? made->GetComponent<Popup>() : nullptr;
 }
 
+Popup* PopupManager::ShowPopup(std::string_view templateName) {
+    for (size_t i = 0; i < popupWindowTemplates.size(); ++i) {
+        if (popupWindowTemplates[i] != templateName) continue;
+        if (!Prototype(i)) return nullptr;  // its absence is logged there
+        engine::GameObject* made = Make(i);
+        return made ? made->GetComponent<Popup>() : nullptr;
+    }
+    engine::Log::Error("[PopupManager] The dialog template '" + std::string(templateName) +
+                       "' is not in the list of dialogs.");
+    return nullptr;
+}
+
 void PopupManager::CollectDialogs(std::vector<engine::DialogLayer>& out) const {
     const engine::Canvas* canvas = childCanvas.Get();
     if (!canvas) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
     T* ShowPopup();
     // The same for the template at that index; an index outside the list is an error of use.
     Popup* ShowPopup(int popupIndex);
+    // The same for the template of that name, for dialogs opened without naming their type; none,
+    // with an error naming the template in the log, when the list does not hold it or it cannot
+    // be made.
+    Popup* ShowPopup(std::string_view templateName);
     // The first T among the active dialogs, one closed but not yet removed included.
     template <class T>
     T* GetPopup() const;

@@ -308,3 +308,22 @@ TEST(OneTimeDialogs, AreShownOnceAlsoAfterTheSettingsStoreRestarts) {
 }
 
 }  // namespace
+
+// Dialogs whose type the caller cannot name are opened by their template's name; a name that is
+// not listed, or listed without a template behind it, opens nothing and says which one.
+TEST_F(Dialogs, ADialogOpensByItsTemplateNameAndAMissingOneIsLoggedByName) {
+    LogCapture log(true);
+    ui::Popup* question = Manager().ShowPopup(std::string_view("TestQuestion"));
+    ASSERT_NE(question, nullptr);
+    EXPECT_NE(dynamic_cast<YesNoPopup*>(question), nullptr);
+    EXPECT_EQ(OpenTypes(), std::vector<std::string>{"YesNoPopup"});
+
+    EXPECT_EQ(Manager().ShowPopup(std::string_view("RateMePopup")), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "'RateMePopup' is not in the list of dialogs"));
+
+    Manager().popupWindowTemplates.push_back("DailyRewardPopup");  // listed, never registered
+    EXPECT_EQ(Manager().ShowPopup(std::string_view("DailyRewardPopup")), nullptr);
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error, "The dialog template 'DailyRewardPopup' does not exist."));
+    EXPECT_EQ(OpenTypes(), std::vector<std::string>{"YesNoPopup"});
+}
