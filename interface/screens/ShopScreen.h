@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/BaseScreen.h"
+
+namespace interface {
+
+// The navigator's place for the shop. It holds nothing yet: its controls and events come
+// with the screen's own work, and until then it keeps the menu's screen indices where they belong.
+class ShopScreen : public ui::BaseScreen {};
+
+}  // namespace interface
