@@ -1,0 +1,11 @@
+#include "interface/popups/InternetCheckPopup.h"
+
+#include "platform/engine/Application.h"
+
+namespace interface {
+
+void InternetCheckPopup::RetryButtonAction() {
+    if (engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) Close();
+}
+
+}  // namespace interface
