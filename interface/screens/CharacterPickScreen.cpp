@@ -1,0 +1,60 @@
+#include "interface/screens/CharacterPickScreen.h"
+
+#include "core/GameManager.h"
+#include "core/catalog/GameCharacter.h"
+#include "core/model/PersistentData.h"
+#include "core/services/Localization.h"
+
+namespace interface {
+
+void CharacterPickScreen::OnShow() {
+    HeroRosterScreen::OnShow();
+    if (engine::Text* name = selectedCharacterNameText.Get())
+        name->SetText(core::Localization::GetString("MainMenu.Label.PickACharacter"));
+    if (CharacterButton* display = selectedCharacterDisplay.Get()) {
+        display->SetCharacterSprite(std::nullopt);
+        display->SetCharacterColor({1, 1, 1, 0});
+        display->SetLinkedCharacter(nullptr);
+    }
+    if (engine::Button* forward = continueButton.Get()) forward->SetInteractable(false);
+    showLoadedCharacter = true;
+    CreateCharacterButtons();
+}
+
+void CharacterPickScreen::OnHide() {
+    HeroRosterScreen::OnHide();
+    showLoadedCharacter = false;
+}
+
+void CharacterPickScreen::OnDestroy() {
+    showLoadedCharacter = false;
+    HeroRosterScreen::OnDestroy();
+}
+
+void CharacterPickScreen::ShowSelectedCharacterInfo(core::GameCharacter& hero) {
+    if (engine::Text* name = selectedCharacterNameText.Get()) name->SetText(hero.Name());
+    if (CharacterButton* display = selectedCharacterDisplay.Get()) {
+        display->SetLinkedCharacter(&hero);
+        display->SetCharacterSprite(hero.Portrait());
+        if (core::GameManager* hub = core::GameManager::Instance())
+            display->SetLevel(hero.Level(hub->PersistentData()));
+    }
+    if (engine::Button* forward = continueButton.Get()) forward->SetInteractable(true);
+    ShowPreview(hero.Identifier());
+}
+
+void CharacterPickScreen::BackButtonAction() {
+    ClearPreview();
+    OnBackButtonPress();
+}
+
+void CharacterPickScreen::ContinueButtonAction() {
+    const CharacterButton* display = selectedCharacterDisplay.Get();
+    const core::GameCharacter* hero = display ? display->LinkedCharacter() : nullptr;
+    if (!hero) return;
+    ClearPreview();
+    showLoadedCharacter = false;
+    OnContinueButtonPress(hero->Identifier());
+}
+
+}  // namespace interface

@@ -1,0 +1,48 @@
+#include "interface/screens/CharacterTrainScreen.h"
+
+#include "core/GameManager.h"
+#include "core/catalog/GameCharacter.h"
+#include "core/model/PersistentData.h"
+#include "core/services/Localization.h"
+
+namespace interface {
+
+void CharacterTrainScreen::OnShow() {
+    HeroRosterScreen::OnShow();
+    if (engine::Text* name = selectedCharacterNameText.Get())
+        name->SetText(core::Localization::GetString("MainMenu.Label.PickACharacter"));
+    if (CharacterButton* display = selectedCharacterDisplay.Get()) {
+        display->SetCharacterSprite(std::nullopt);
+        display->SetCharacterColor({1, 1, 1, 0});
+        display->SetLinkedCharacter(nullptr);
+    }
+    if (engine::Button* forward = trainButton.Get()) forward->SetInteractable(false);
+    CreateCharacterButtons();
+}
+
+void CharacterTrainScreen::ShowSelectedCharacterInfo(core::GameCharacter& hero) {
+    if (engine::Text* name = selectedCharacterNameText.Get()) name->SetText(hero.Name());
+    if (CharacterButton* display = selectedCharacterDisplay.Get()) {
+        display->SetLinkedCharacter(&hero);
+        display->SetCharacterSprite(hero.Portrait());
+        if (core::GameManager* hub = core::GameManager::Instance())
+            display->SetLevel(hero.Level(hub->PersistentData()));
+    }
+    if (engine::Button* forward = trainButton.Get()) forward->SetInteractable(true);
+    ShowPreview(hero.Identifier());
+}
+
+void CharacterTrainScreen::BackButtonAction() {
+    ClearPreview();
+    OnBackButtonPress();
+}
+
+void CharacterTrainScreen::TrainButtonAction() {
+    const CharacterButton* display = selectedCharacterDisplay.Get();
+    const core::GameCharacter* hero = display ? display->LinkedCharacter() : nullptr;
+    if (!hero) return;
+    ClearPreview();
+    OnTrainButtonPress(hero->Identifier());
+}
+
+}  // namespace interface
