@@ -6,6 +6,7 @@
 #include "content/fight/FightScene.h"
 #include "content/framework/FrameworkRoot.h"
 #include "content/hub/HubTemplates.h"
+#include "content/menu/MenuContent.h"
 #include "content/ui/RewardDialogTemplates.h"
 #include "content/ui/UiTemplates.h"
 #include "content/ui/WidgetTemplates.h"
@@ -63,8 +64,7 @@ void RegisterAll() {
     core::GameManager::SetRecordSaver(&VorquelEntity::PlayerRecordStorage::SaveRecord);
     core::Preloader::SetFrameCounterMaker([] { interface::FPSManager::Instance(); });
     engine::SceneRegistry::Register("Preloader", 0, [](engine::Scene&) { BuildPreloaderScene(); });
-    // The logo scene's content comes with its own controller; until then it is empty.
-    engine::SceneRegistry::Register(LogoSceneName, 1, [](engine::Scene&) {});
+    engine::SceneRegistry::Register(LogoSceneName, 1, [](engine::Scene&) { BuildLogoScene(); });
     engine::SceneRegistry::Register("FendrelPreloader", 4, [](engine::Scene&) {
         engine::Engine::Current().CreateGameObject("FendrelPreloader").AddComponent<core::FendrelPreloader>();
     });
@@ -74,6 +74,7 @@ void RegisterAll() {
     RegisterRewardDialogTemplates();
     // A watched video's grant redraws the menu's top bar.
     VorquelEntity::AdsManager::UseTopBar<interface::UpperBarDecoration>();
+    RegisterMenuContent();
     RegisterHubTemplates();
     RegisterFrameworkTemplates();
     RegisterDevTemplates();

@@ -156,7 +156,7 @@ protected:
 };
 
 TEST_F(SaveStateCommand, SavesThePlayerRecordThroughTheHub) {
-    ASSERT_EQ(RunScript("wait 10\nexpect-scene Logo\nsave-state\n"), 0) << err.str();
+    ASSERT_EQ(RunScript("wait 10\nexpect-scene MainMenu\nsave-state\n"), 0) << err.str();
     const auto stored = VorquelEntity::SaveReader::Read(engine.DataDirectory());
     EXPECT_TRUE(stored.Ok()) << stored.Error();
 }

@@ -149,7 +149,7 @@ TEST(SettingsTable, HoldsEverySettingTheGameReadsWithItsKind) {
             });
         engine.LoadScene(0);
         engine.RunFor(40);
-        EXPECT_EQ(engine.activeScene().buildIndex(), 1);
+        EXPECT_EQ(engine.activeScene().buildIndex(), 2);  // start-up and the logo lead to the menu
         engine.Shutdown();
     }
 

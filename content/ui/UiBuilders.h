@@ -3,6 +3,9 @@
 // The pieces every dialog and screen layout of the content is built from, standing in for the
 // editor's prefab parts: placed elements, labels, framed buttons and a dialog's root.
 
+#include <string>
+
+#include "core/services/LocalizedText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Animator.h"
 #include "platform/engine/ui/Button.h"
@@ -49,6 +52,32 @@ inline engine::Button& AddButton(engine::GameObject& parent, const char* name, e
     auto& button = object.AddComponent<engine::Button>();
     *labelOut = &AddLabel(object, "Label", {0, 0}, {300, 90}, text, 40);
     return button;
+}
+
+// A label whose text follows the localisation table's key in the current language.
+inline engine::Text& LocalizeLabel(engine::Text& label, const char* key) {
+    label.gameObject().AddComponent<core::LocalizedText>().SetKey(key);
+    return label;
+}
+
+// A framed button whose label is the localisation table's text of `key`.
+inline engine::Button& AddLocalizedButton(engine::GameObject& parent, const char* name,
+                                          engine::Vector2 position, const char* key) {
+    engine::Text* label = nullptr;
+    engine::Button& button = AddButton(parent, name, position, "", &label);
+    LocalizeLabel(*label, key);
+    return button;
+}
+
+// A menu screen over the whole canvas: its canvas group, the animator that carries "Shown" and
+// the screen's component. A screen starts hidden; the navigator shows the first one.
+template <class Screen>
+Screen& AddScreen(engine::GameObject& canvas, const char* name) {
+    engine::GameObject& root = canvas.AddChild(name);
+    Stretch(root);
+    root.AddComponent<engine::CanvasGroup>();
+    root.AddComponent<engine::Animator>();
+    return root.AddComponent<Screen>();
 }
 
 // The root of a dialog: its canvas group, and a panel whose animator carries "Shown", set: a
