@@ -44,44 +44,13 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr Vector2 CanvasSize{1920, 1080};
-constexpr engine::Color TileDark{0.15f, 0.15f, 0.22f, 1};
-constexpr engine::Color TileGold{0.9f, 0.7f, 0.2f, 1};
-constexpr engine::Color TileGrey{0.5f, 0.5f, 0.6f, 1};
-constexpr engine::Color TileBright{1, 0.9f, 0.4f, 1};
 
-// A hero tile: background, lines, portrait, border and five stars. A responsive one raises the
-// class-wide press when lifted over; a picture only shows its hero.
-interface::CharacterButton& BuildHeroTile(GameObject& root, bool responsive) {
-    Place(root, {0, 0}, {160, 180});
-    auto& tile = root.AddComponent<interface::CharacterButton>();
-    tile.SetResponsive(responsive);
-    tile.backgroundImage = &root.AddChild("Background").AddComponent<engine::Image>();
-    tile.linesImage = &root.AddChild("Lines").AddComponent<engine::Image>();
-    tile.linesImage->SetSprite(engine::Sprite::Named("UI/HeroTile/Lines"));
-    GameObject& portrait = root.AddChild("Portrait");
-    Place(portrait, {0, 10}, {140, 140});
-    tile.characterImage = &portrait.AddComponent<engine::Image>();
-    tile.borderImage = &root.AddChild("Border").AddComponent<engine::Image>();
-    tile.borderImage->SetSprite(engine::Sprite::Named("UI/HeroTile/Border"));
-    GameObject& stars = root.AddChild("Stars");
-    Place(stars, {0, -70}, {150, 28});
-    tile.starHolder = &stars.transform();
-    for (int i = 0; i < 5; ++i) {
-        GameObject& star = stars.AddChild("Star" + std::to_string(i + 1));
-        Place(star, {-56.0f + 28.0f * static_cast<float>(i), 0}, {26, 26});
-        star.AddComponent<engine::Image>();
-    }
-    tile.obtainedStar = engine::Sprite::Named("UI/HeroTile/StarObtained");
-    tile.unobtainedStar = engine::Sprite::Named("UI/HeroTile/StarUnobtained");
-    tile.backgroundColors = {TileDark, TileGold};
-    tile.borderColors = {TileGrey, TileBright};
-    if (responsive) {
-        auto& trigger = root.AddComponent<engine::EventTrigger>();
-        trigger.onPointerUp += [target = engine::Ref<interface::CharacterButton>(&tile)] {
-            if (interface::CharacterButton* live = target.Get()) live->CallEvent();
-        };
-    }
-    return tile;
+// A hero tile from the widget templates, under `parent`: a responsive tile or a plain picture.
+interface::CharacterButton& HeroTile(GameObject& parent, bool responsive) {
+    using interface::CharacterButton;
+    GameObject* tile = engine::Engine::Current().Instantiate(
+        responsive ? CharacterButton::TemplateName : CharacterButton::PictureTemplateName, &parent);
+    return *tile->GetComponent<CharacterButton>();
 }
 
 GameObject& TileGrid(GameObject& parent, Vector2 position, Vector2 size) {
@@ -179,8 +148,8 @@ void BuildHeroPickLayout(Screen& screen) {
     screen.selectedCharacterNameText = &AddLabel(root, "SelectedName", {0, 380}, {1200, 90}, "", 64);
     screen.characterSelectionButtonHolder = &TileGrid(root, {-240, -40}, {1100, 600});
     GameObject& selected = root.AddChild("SelectedHero");
-    screen.selectedCharacterDisplay = &BuildHeroTile(selected, false);
-    selected.GetComponent<engine::RectTransform>()->SetAnchoredPosition({640, 60});
+    Place(selected, {640, 60}, {200, 260});
+    screen.selectedCharacterDisplay = &HeroTile(selected, false);
 }
 
 interface::CharacterPickScreen& BuildHeroPick(GameObject& canvas) {
@@ -234,8 +203,8 @@ interface::GymScreen& BuildGym(GameObject& canvas) {
     screen.fastForwardButton = &skip.gameObject();
     ItemButton(root, "BackButton", {-720, -420}, "UI.Button.Back", screen, &GymScreen::GymMenuItemClick, 3);
     GameObject& hero = root.AddChild("TrainingHero");
-    screen.trainingCharacterDisplay = &BuildHeroTile(hero, false);
-    hero.GetComponent<engine::RectTransform>()->SetAnchoredPosition({400, 140});
+    Place(hero, {400, 140}, {200, 260});
+    screen.trainingCharacterDisplay = &HeroTile(hero, false);
     screen.trainingCharacterTime = &AddLabel(root, "TrainingTime", {400, -50}, {400, 80}, "", 56);
     return screen;
 }
@@ -261,41 +230,17 @@ interface::StagePickScreen& BuildStagePick(GameObject& canvas) {
 
 interface::UpperBarDecoration& BuildTopBar(GameObject& canvas) {
     using interface::UpperBarDecoration;
-    GameObject& root = canvas.AddChild("UpperBar");
-    Place(root, {0, 490}, {1920, 100});
-    root.AddComponent<engine::CanvasGroup>();
-    root.AddComponent<engine::Animator>();
-    auto& bar = root.AddComponent<UpperBarDecoration>();
-    engine::Text* label = nullptr;
-    engine::Button& energy = AddButton(root, "Energy", {-700, 0}, "", &label);
-    energy.Bind(bar, &UpperBarDecoration::BarElementButtonAction, 0);
-    GameObject& fill = energy.gameObject().AddChild("Fill");
-    bar.energyBarFill = &Stretch(fill);
-    fill.AddComponent<engine::Image>().SetSprite(engine::Sprite::Named("UI/EnergyBarFill"));
-    bar.energyBarText = label;
-    bar.energyBarTime = &AddLabel(energy.gameObject(), "Time", {0, -60}, {300, 40}, "", 28);
-    AddButton(root, "Gems", {-300, 0}, "", &label).Bind(bar, &UpperBarDecoration::BarElementButtonAction, 1);
-    bar.gemDisplayText = label;
-    AddButton(root, "Heals", {60, 0}, "", &label).Bind(bar, &UpperBarDecoration::BarElementButtonAction, 2);
-    bar.healAmountText = label;
-    AddButton(root, "Revives", {420, 0}, "", &label)
-        .Bind(bar, &UpperBarDecoration::BarElementButtonAction, 3);
-    bar.reviveAmountText = label;
-    AddButton(root, "Settings", {700, 0}, "", &label).Bind(bar, &UpperBarDecoration::SettingsButtonAction);
-    LocalizeLabel(*label, "UI.Button.Options");
-    AddButton(root, "Shop", {860, 0}, "", &label).Bind(bar, &UpperBarDecoration::ShopButtonAction);
-    LocalizeLabel(*label, "MainMenu.Button.Shop");
-    return bar;
+    GameObject* bar = engine::Engine::Current().Instantiate(UpperBarDecoration::TemplateName, &canvas);
+    bar->SetName("UpperBar");
+    return *bar->GetComponent<UpperBarDecoration>();
 }
 
+// The back button of the widget templates; its press takes the navigator back a screen.
 void BuildBackButton(GameObject& canvas, ui::ScreenManager& navigator) {
-    GameObject& root = canvas.AddChild("BackButton");
-    Place(root, {-860, 380}, {140, 110});
-    root.AddComponent<engine::Image>().SetSprite(engine::Sprite::Named("UI/BackArrow"));
-    root.AddComponent<engine::CanvasGroup>();
-    root.AddComponent<engine::Animator>().SetBool("Shown", false);
-    root.AddComponent<engine::Button>().Bind(navigator, &ui::ScreenManager::SwitchToPreviousScreen);
-    root.AddComponent<interface::MainMenuBackButton>();
+    GameObject* back =
+        engine::Engine::Current().Instantiate(interface::MainMenuBackButton::TemplateName, &canvas);
+    back->SetName("BackButton");
+    back->GetComponent<engine::Button>()->Bind(navigator, &ui::ScreenManager::SwitchToPreviousScreen);
 }
 
 void BuildMainMenuScene() {
@@ -387,10 +332,6 @@ void BuildLogoScene() {
 void RegisterMenuContent() {
     engine::SceneRegistry::Register(MainMenuSceneName, MainMenuBuildIndex,
                                     [](engine::Scene&) { BuildMainMenuScene(); });
-    engine::TemplateRegistry::Register(interface::CharacterButton::TemplateName,
-                                       [](GameObject& root) { BuildHeroTile(root, true); });
-    engine::TemplateRegistry::Register(interface::CharacterButton::PictureTemplateName,
-                                       [](GameObject& root) { BuildHeroTile(root, false); });
     engine::TemplateRegistry::Register("InternetCheckPopup", BuildInternetCheck);
     engine::TemplateRegistry::Register("OnlineModePopup", [](GameObject& root) {
         using interface::OnlineModePopup;

@@ -124,7 +124,8 @@ TEST_F(MainMenuScene, TheBackButtonShowsOnlyOnTheThirdAndFourthScreens) {
         Settle();
         EXPECT_EQ(back->Shown(), index == 3 || index == 4) << "screen " << index;
     }
-    ASSERT_TRUE(driver.Press("Canvas/BackButton"));
+    const utility::Status pressed = driver.Press("Canvas/BackButton");
+    ASSERT_TRUE(pressed) << pressed.Error();
     Settle();
     EXPECT_EQ(Screens().CurrentScreenIndex(), 6) << "back goes to the screen before";
 }
