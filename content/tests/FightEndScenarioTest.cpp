@@ -87,8 +87,9 @@ protected:
         UntilFighting();
     }
     void UntilFighting() {
-        for (int frame = 0; frame < 240 && !(Fight() && Fight()->IsGameRunning()); ++frame)
-            engine.Step(Frame);
+        // The fight's heroes load on worker threads, so the wait is on the clock, not a frame count.
+        testsupport::PumpUntil(
+            engine, [&] { return Fight() && Fight()->IsGameRunning(); }, 20.0);
         ASSERT_EQ(engine.activeScene().name(), content::FightSceneName);
         ASSERT_NE(Fight(), nullptr);
         ASSERT_TRUE(Fight()->IsGameRunning());
