@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeroItemLevels,
                          [](const ::testing::TestParamInfo<HeroLevelCase>& caseInfo) {
                              return std::string(caseInfo.param.name);
                          });
+
+TEST_F(RewardDialogs, AnItemOfNoKnownKindGrantsNothing) {
+    UnlockEveryHeroAt(2);
+    const core::PersistentData before = Record();
+    const RewardCapsuleItem unknown(static_cast<RewardCapsuleItemType>(9), 300);
+    EXPECT_EQ(RewardCapsuleItemPopup::Apply(Record(), unknown, Heroes().front()), 0);
+    EXPECT_EQ(Record(), before);
+}
+
+TEST_F(RewardDialogs, AnOutlandishHeroLevelStopsAtFive) {
+    UnlockEveryHeroAt(4);
+    const RewardCapsuleItem item(RewardCapsuleItemType::RandomCharacter,
+                                 std::numeric_limits<std::int32_t>::max());
+    RewardCapsuleItemPopup::Apply(Record(), item, Heroes().front());
+    EXPECT_EQ(Record().GetCharacterData(Heroes().front())->level, 5);
+}
 
 TEST_F(RewardDialogs, AHeroPictureShowsTheDrawnHerosLevelAsStars) {
     RewardCapsuleItemPopup& dialog = ShowItem(RewardCapsuleItem(RewardCapsuleItemType::RandomCharacter, 2));
