@@ -62,8 +62,10 @@ protected:
 
 TEST_F(MainMenuScene, HoldsTheThirteenScreensInTheMenusOrderAndStartsOnTheSplash) {
     std::vector<std::string> types;
-    for (const auto& screen : Screens().screens)
-        types.push_back(screen ? utility::ShortTypeName(typeid(*screen.Get())) : "missing");
+    for (const auto& screen : Screens().screens) {
+        const ui::BaseScreen* live = screen.Get();
+        types.push_back(live ? utility::ShortTypeName(typeid(*live)) : "missing");
+    }
     EXPECT_EQ(types, (std::vector<std::string>{"SplashScreen", "MainScreen", "CharacterPickScreen",
                                                "TeamPickScreen", "StoryChapterSelectionScreen",
                                                "StoryChapterProgressScreen", "VersusMenuScreen",
