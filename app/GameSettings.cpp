@@ -15,6 +15,7 @@
 #include "framework/services/GooglePlayLeaderboardsAdapter.h"
 #include "framework/services/StandaloneIdentityAdapter.h"
 #include "framework/storage/backends/VorquelworksServerStorageAdapter.h"
+#include "interface/dialogs/RateMePopup.h"
 #include "platform/services/ads/AdsBehaviour.h"
 #include "platform/services/games/GamesServicesClient.h"
 #include "ui/PopupManager.h"
@@ -164,6 +165,10 @@ const std::vector<GameSetting>& GameSettings() {
                 false),
             Whole(std::string(ui::PopupManager::OneTimePopupsKey) + "*", 0,
                   "set once that one-time dialog has been shown; any value keeps it from showing again"),
+            Whole(interface::RateMePopup::RateMeShownKey, 0,
+                  "1 once the player has answered the rating dialog; the home screen asks no more"),
+            Text(interface::RateMePopup::StorePageKey, interface::RateMePopup::StorePageDefault,
+                 "the game's store page, opened after a good rating"),
         };
     }();
     return settings;

@@ -15,6 +15,7 @@
 #include "core/services/AudioManager.h"
 #include "core/services/Localization.h"
 #include "interface/dialogs/InsufficientEnergyPopup.h"
+#include "interface/dialogs/RateMePopup.h"
 #include "interface/dialogs/TrainingOccupiedPopup.h"
 #include "interface/dialogs/TrainingSkipPopup.h"
 #include "platform/engine/GameObject.h"
@@ -72,6 +73,19 @@ inline void BuildTrainingOccupied(GameObject& root) {
     dialog.acceptButton = &AddButton(root, "OkButton");
 }
 
+inline void BuildRateMe(GameObject& root) {
+    auto& dialog = DialogObject<interface::RateMePopup>(root);
+    dialog.enabledStarGraphic = engine::Sprite::Named("On");
+    dialog.disabledStarGraphic = engine::Sprite::Named("Off");
+    GameObject& stars = root.AddChild("Stars");
+    dialog.starHolder = &stars.transform();
+    for (int count = 1; count <= 5; ++count)
+        AddButton(stars, ("Star" + std::to_string(count)).c_str())
+            .Bind(dialog, &interface::RateMePopup::SetActiveStarCount, count);
+    dialog.closeButton = &AddButton(root, "LaterButton");
+    dialog.acceptButton = &AddButton(root, "RateButton");
+}
+
 struct TemplateEntry {
     const char* name;
     void (*build)(GameObject&);
@@ -80,6 +94,7 @@ inline constexpr TemplateEntry Templates[] = {
     {"TrainingSkipPopup", BuildTrainingSkip},
     {"InsufficientEnergyPopup", BuildInsufficientEnergy},
     {"TrainingOccupiedPopup", BuildTrainingOccupied},
+    {"RateMePopup", BuildRateMe},
 };
 
 inline const std::vector<std::string> TestTable{
