@@ -14,8 +14,10 @@
 #include "core/model/PersistentData.h"
 #include "core/services/AudioManager.h"
 #include "core/services/Localization.h"
+#include "core/services/LocalizedText.h"
 #include "interface/dialogs/InsufficientEnergyPopup.h"
 #include "interface/dialogs/RateMePopup.h"
+#include "interface/dialogs/SettingsPopup.h"
 #include "interface/dialogs/TrainingOccupiedPopup.h"
 #include "interface/dialogs/TrainingSkipPopup.h"
 #include "platform/engine/GameObject.h"
@@ -27,6 +29,7 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/Toggle.h"
 #include "platform/engine/ui/UiDriver.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/TestEngine.h"
@@ -86,6 +89,38 @@ inline void BuildRateMe(GameObject& root) {
     dialog.acceptButton = &AddButton(root, "RateButton");
 }
 
+inline void BuildSettings(GameObject& root) {
+    auto& dialog = DialogObject<interface::SettingsPopup>(root);
+    using interface::SettingsPopup;
+    const engine::Ref<SettingsPopup> ref(&dialog);
+    engine::Toggle& music = root.AddChild("MusicToggle").AddComponent<engine::Toggle>();
+    music.onValueChanged += [ref](bool on) {
+        if (SettingsPopup* live = ref.Get()) live->MusicSwitch(on);
+    };
+    dialog.musicToggle = &music;
+    engine::Toggle& sound = root.AddChild("SoundToggle").AddComponent<engine::Toggle>();
+    sound.onValueChanged += [ref](bool on) {
+        if (SettingsPopup* live = ref.Get()) live->SoundSwitch(on);
+    };
+    dialog.soundToggle = &sound;
+    engine::Button& language = AddButton(root, "LanguageButton");
+    language.Bind(dialog, &SettingsPopup::SwitchLanguage);
+    dialog.languageIcon = &language.gameObject().AddChild("Icon").AddComponent<engine::Image>();
+    dialog.enIcon = engine::Sprite::Named("UI/FlagEn");
+    dialog.esIcon = engine::Sprite::Named("UI/FlagEs");
+    engine::Button& connect = AddButton(root, "ConnectButton");
+    connect.Bind(dialog, &SettingsPopup::Connect);
+    dialog.buttonConnect = &connect;
+    GameObject& label = connect.gameObject().AddChild("Label");
+    label.AddComponent<engine::Text>();
+    auto& keyed = label.AddComponent<core::LocalizedText>();
+    keyed.originalKey = SettingsPopup::NotConnectedKey;
+    dialog.buttonConnectText = &keyed;
+    dialog.acceptButton = &AddButton(root, "OkButton");
+    dialog.closeButton = &AddButton(root, "CloseButton");
+    AddButton(root, "CheatsEntry").Bind(dialog, &SettingsPopup::SearchAndOpenCheatsPanel);
+}
+
 struct TemplateEntry {
     const char* name;
     void (*build)(GameObject&);
@@ -95,6 +130,7 @@ inline constexpr TemplateEntry Templates[] = {
     {"InsufficientEnergyPopup", BuildInsufficientEnergy},
     {"TrainingOccupiedPopup", BuildTrainingOccupied},
     {"RateMePopup", BuildRateMe},
+    {"SettingsPopup", BuildSettings},
 };
 
 inline const std::vector<std::string> TestTable{
