@@ -16,10 +16,12 @@
 #include "core/services/Localization.h"
 #include "core/services/LocalizedText.h"
 #include "interface/dialogs/InsufficientEnergyPopup.h"
+#include "interface/dialogs/LevelUpPopup.h"
 #include "interface/dialogs/RateMePopup.h"
 #include "interface/dialogs/SettingsPopup.h"
 #include "interface/dialogs/TrainingOccupiedPopup.h"
 #include "interface/dialogs/TrainingSkipPopup.h"
+#include "interface/widgets/CharacterButton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Scene.h"
@@ -121,6 +123,24 @@ inline void BuildSettings(GameObject& root) {
     AddButton(root, "CheatsEntry").Bind(dialog, &SettingsPopup::SearchAndOpenCheatsPanel);
 }
 
+inline void BuildLevelUp(GameObject& root) {
+    auto& dialog = DialogObject<interface::LevelUpPopup>(root);
+    GameObject& tile = root.AddChild("CharacterButton");
+    auto& button = tile.AddComponent<interface::CharacterButton>();
+    button.characterImage = &tile.AddChild("Character").AddComponent<engine::Image>();
+    button.backgroundImage = &tile.AddChild("Background").AddComponent<engine::Image>();
+    button.linesImage = &tile.AddChild("Lines").AddComponent<engine::Image>();
+    button.borderImage = &tile.AddChild("Border").AddComponent<engine::Image>();
+    button.obtainedStar = engine::Sprite::Named("Star");
+    button.unobtainedStar = engine::Sprite::Named("NoStar");
+    GameObject& stars = tile.AddChild("Stars");
+    for (int i = 0; i < 5; ++i) stars.AddChild("Star" + std::to_string(i + 1)).AddComponent<engine::Image>();
+    button.starHolder = &stars.transform();
+    dialog.characterButton = &button;
+    dialog.levelText = &root.AddChild("LevelText").AddComponent<engine::Text>();
+    dialog.acceptButton = &AddButton(root, "OkButton");
+}
+
 struct TemplateEntry {
     const char* name;
     void (*build)(GameObject&);
@@ -131,6 +151,7 @@ inline constexpr TemplateEntry Templates[] = {
     {"TrainingOccupiedPopup", BuildTrainingOccupied},
     {"RateMePopup", BuildRateMe},
     {"SettingsPopup", BuildSettings},
+    {"LevelUpPopup", BuildLevelUp},
 };
 
 inline const std::vector<std::string> TestTable{
