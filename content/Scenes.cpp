@@ -7,6 +7,7 @@
 #include "content/framework/FrameworkRoot.h"
 #include "content/hub/HubTemplates.h"
 #include "content/menu/MenuContent.h"
+#include "content/ui/MenuDialogTemplates.h"
 #include "content/ui/RewardDialogTemplates.h"
 #include "content/ui/UiTemplates.h"
 #include "content/ui/WidgetTemplates.h"
@@ -75,6 +76,7 @@ void RegisterAll() {
     // A watched video's grant redraws the menu's top bar.
     VorquelEntity::AdsManager::UseTopBar<interface::UpperBarDecoration>();
     RegisterMenuContent();
+    RegisterMenuDialogTemplates();
     RegisterHubTemplates();
     RegisterFrameworkTemplates();
     RegisterDevTemplates();

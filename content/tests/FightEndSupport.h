@@ -18,7 +18,9 @@
 #include "core/catalog/StageDefinition.h"
 #include "core/catalog/StageManager.h"
 #include "core/catalog/StageSet.h"
+#include "core/fight/FightManager.h"
 #include "fight/hud/CustomPauseScreen.h"
+#include "fight/hud/PauseGamePopup.h"
 #include "fight/results/CustomAfterBattleScreen.h"
 #include "fight/results/CustomConnectionLostScreen.h"
 #include "platform/engine/ui/UiDriver.h"
@@ -36,6 +38,10 @@ public:
     explicit EndScene(core::PlayMode mode) : DisplayScene(mode), driver(engine) {
         content::RegisterUiTemplates();
         content::RegisterFightDialogTemplates();
+        // These suites see the fight's dialogs alone, also after a scenario of the same run has
+        // installed the menus' dialogs where the fight opens them.
+        core::FightManager::SetInsufficientEnergyDialog(nullptr);
+        fight::PauseGamePopup::SetOptionsDialog(nullptr);
         fightengine::GlobalConfig& config = Config();
         config.screens.battleGUI.Use(content::BuildBattleDisplay);
         config.screens.pauseScreen.Use<fight::CustomPauseScreen>();

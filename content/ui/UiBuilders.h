@@ -13,6 +13,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/Toggle.h"
 
 namespace content {
 
@@ -78,6 +79,27 @@ Screen& AddScreen(engine::GameObject& canvas, const char* name) {
     root.AddComponent<engine::CanvasGroup>();
     root.AddComponent<engine::Animator>();
     return root.AddComponent<Screen>();
+}
+
+// A picture of the given size; a null sprite leaves it without one.
+inline engine::Image& AddImage(engine::GameObject& parent, const char* name, engine::Vector2 position,
+                               engine::Vector2 size, const char* sprite) {
+    engine::GameObject& object = parent.AddChild(name);
+    Place(object, position, size);
+    auto& image = object.AddComponent<engine::Image>();
+    if (sprite != nullptr) image.SetSprite(engine::Sprite::Named(sprite));
+    return image;
+}
+
+// A switch with its frame and a label beside it, on at first.
+inline engine::Toggle& AddToggle(engine::GameObject& parent, const char* name, engine::Vector2 position,
+                                 engine::Text** labelOut) {
+    engine::GameObject& object = parent.AddChild(name);
+    Place(object, position, {420, 100});
+    auto& toggle = object.AddComponent<engine::Toggle>();
+    AddImage(object, "Frame", {-160, 0}, {90, 90}, "UI/ToggleFrame");
+    *labelOut = &AddLabel(object, "Label", {50, 0}, {300, 90}, "", 40);
+    return toggle;
 }
 
 // The root of a dialog: its canvas group, and a panel whose animator carries "Shown", set: a

@@ -24,15 +24,6 @@ constexpr engine::Color PickedTileBackground{0.95f, 0.72f, 0.2f, 1};
 constexpr engine::Color TileBorder{0.45f, 0.5f, 0.6f, 1};
 constexpr engine::Color PickedTileBorder{1, 1, 1, 1};
 
-engine::Image& AddImage(engine::GameObject& parent, const char* name, engine::Vector2 position,
-                        engine::Vector2 size, const char* sprite) {
-    engine::GameObject& object = parent.AddChild(name);
-    Place(object, position, size);
-    auto& image = object.AddComponent<engine::Image>();
-    if (sprite) image.SetSprite(engine::Sprite::Named(sprite));
-    return image;
-}
-
 // A 200 x 260 tile: frame images under the portrait, five stars along the bottom.
 CharacterButton& BuildTile(engine::GameObject& root) {
     Place(root, {0, 0}, {200, 260});
