@@ -30,15 +30,6 @@ engine::Material PortraitMaterial() {
     return material;
 }
 
-engine::Image& Picture(engine::GameObject& parent, const char* name, engine::Vector2 position,
-                       engine::Vector2 size, const char* sprite) {
-    engine::GameObject& object = parent.AddChild(name);
-    Place(object, position, size);
-    auto& image = object.AddComponent<engine::Image>();
-    if (sprite != nullptr) image.SetSprite(engine::Sprite::Named(sprite));
-    return image;
-}
-
 // A fighter's portrait: the display shows no health bar and no cross under it (the life bar
 // says it all), so the layout has none.
 fight::CharacterPortrait& Portrait(engine::GameObject& parent, const char* name, engine::Vector2 position,
@@ -46,9 +37,9 @@ fight::CharacterPortrait& Portrait(engine::GameObject& parent, const char* name,
     engine::GameObject& object = parent.AddChild(name);
     Place(object, position, {size, size});
     auto& portrait = object.AddComponent<fight::CharacterPortrait>();
-    engine::Image& background = Picture(object, "Background", {0, 0}, {size, size}, "UI/PortraitFrame");
+    engine::Image& background = AddImage(object, "Background", {0, 0}, {size, size}, "UI/PortraitFrame");
     background.SetMaterial(PortraitMaterial());
-    engine::Image& character = Picture(object, "Character", {0, 0}, {size * 0.9f, size * 0.9f}, nullptr);
+    engine::Image& character = AddImage(object, "Character", {0, 0}, {size * 0.9f, size * 0.9f}, nullptr);
     character.SetMaterial(PortraitMaterial());
     portrait.backgroundImage = &background;
     portrait.characterImage = &character;
