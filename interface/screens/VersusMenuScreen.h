@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/popups/OnlineModePopup.h"
+#include "interface/dialogs/OnlineModePopup.h"
 #include "platform/engine/Object.h"
 #include "ui/BaseScreen.h"
 #include "utility/Event.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "interface/popups/IdentityModePopup.h"
-#include "interface/popups/InternetCheckPopup.h"
-#include "interface/popups/OnlineModePopup.h"
+#include "interface/dialogs/IdentityModePopup.h"
+#include "interface/dialogs/InternetCheckPopup.h"
+#include "interface/dialogs/OnlineModePopup.h"
 #include "interface/screens/VersusMenuScreen.h"
 #include "interface/tests/MenuTestHub.h"
 #include "platform/engine/ui/Button.h"
