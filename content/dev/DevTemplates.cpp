@@ -2,11 +2,15 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "content/ui/UiBuilders.h"
+#include "core/services/RealtimeResource.h"
+#include "core/services/RealtimeResourceManager.h"
 #include "interface/devtools/CheatController.h"
 #include "interface/devtools/FPSManager.h"
 #include "interface/devtools/LogManager.h"
+#include "interface/devtools/RealtimeResourceManagerTester.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ui/Canvas.h"
 #include "ui/CanvasGroupExtensions.h"
@@ -89,6 +93,18 @@ void RegisterDevTemplates() {
             root.AddComponent<interface::FPSManager>();
         });
     engine::TemplateRegistry::Register(interface::CheatController::PanelTag, BuildCheatsPanel);
+    engine::TemplateRegistry::Register(RealtimeResourceTesterTemplate, [](engine::GameObject& root) {
+        engine::Text& label =
+            OverlayCanvas(root, {-560, -300}, {760, 200}, engine::TextAnchor::LowerLeft, 28);
+        // The two resources the tester's keys change: one unit every 10 minutes up to 5, and one
+        // every 10 seconds up to 20 (30 from other sources).
+        auto& manager = root.AddComponent<core::RealtimeResourceManager>(
+            std::vector<core::RealtimeResource>{core::RealtimeResource("SlowEnergy", 5, 600, 600, 5, 5),
+                                                core::RealtimeResource("FastEnergy", 20, 10, 10, 20, 30)});
+        auto& tester = root.AddComponent<interface::RealtimeResourceManagerTester>();
+        tester.realtimeResourceManager = &manager;
+        tester.text = &label;
+    });
 }
 
 }  // namespace content

@@ -9,6 +9,9 @@ namespace content {
 // entry shows it through CheatController::ShowPanel).
 void RegisterDevTemplates();
 
+// The real-time resources with their tester overlay, for a developer scene.
+inline constexpr const char* RealtimeResourceTesterTemplate = "RealtimeResourceTester";
+
 // The cheat panel, built into `root` (a scene puts it on its canvas).
 void BuildCheatsPanel(engine::GameObject& root);
 

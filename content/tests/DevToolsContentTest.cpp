@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/Scenes.h"
+#include "content/dev/DevTemplates.h"
 #include "content/tests/ScenarioSupport.h"
 #include "core/GameManager.h"
 #include "core/services/TimeManager.h"
@@ -82,6 +83,15 @@ TEST_F(DevToolsContent, TheCheatPanelStartsHiddenAndItsButtonsReachTheRecord) {
     for (const auto& child : panel->FindChild("Panel")->children())
         if (child->GetComponent<engine::Button>()) ++buttons;
     EXPECT_EQ(buttons, 15);
+}
+
+TEST_F(DevToolsContent, TheRealtimeResourceTesterShowsItsTwoResources) {
+    engine::GameObject* tester = engine.Instantiate(content::RealtimeResourceTesterTemplate);
+    ASSERT_NE(tester, nullptr);
+    engine.Step(1.0f / 30.0f);
+    const engine::Text* label = tester->GetComponentInChildren<engine::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "SlowEnergy: 5 - \nFastEnergy: 20 - \n");
 }
 
 }  // namespace
