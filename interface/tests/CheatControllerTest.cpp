@@ -52,7 +52,7 @@ protected:
 struct CheatCase {
     const char* name;
     std::function<void(core::PersistentData&)> before;
-    void (CheatController::*cheat)();
+    std::function<void(CheatController&)> cheat;
     std::function<void(const core::PersistentData&)> check;
     bool savesTheRecord;
 };
@@ -63,7 +63,7 @@ TEST_P(CheatEffects, ChangeTheRecordAndSaveItWhereTheyShould) {
     const CheatCase& c = GetParam();
     core::Localization::SetCurrentLanguage("en");
     if (c.before) c.before(Record());
-    (controller->*c.cheat)();
+    c.cheat(*controller);
     c.check(Record());
     if (c.savesTheRecord) {
         ASSERT_EQ(saved.size(), 1u);
@@ -79,14 +79,16 @@ void NoChange(const core::PersistentData& record) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryCheat, CheatEffects,
-    testing::Values(CheatCase{"UnlockAllCharacters", nullptr, &CheatController::UnlockAllCharacters,
+    testing::Values(CheatCase{"UnlockAllCharacters", nullptr,
+                              [](CheatController& cheats) { cheats.UnlockAllCharacters(); },
                               [](const core::PersistentData& record) {
                                   for (int hero : {1, 2, 3, 4, 5, 17, 19})
                                       EXPECT_TRUE(record.IsCharacterUnlocked(hero)) << hero;
                                   EXPECT_EQ(record.unlockedCharacters.size(), 7u);
                               },
                               true},
-                    CheatCase{"UnlockAllStoryChapters", nullptr, &CheatController::UnlockAllStoryChapters,
+                    CheatCase{"UnlockAllStoryChapters", nullptr,
+                              [](CheatController& cheats) { cheats.UnlockAllStoryChapters(); },
                               [](const core::PersistentData& record) {
                                   for (int chapter = 1; chapter <= 6; ++chapter)
                                       EXPECT_TRUE(record.IsChapterCompleted(chapter)) << chapter;
@@ -99,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   record.UnlockCharacter(17, 0);
                                   record.AddExperiencePoints(17, 40);
                               },
-                              &CheatController::MaximizeLevelOfACharacter,
+                              [](CheatController& cheats) { cheats.MaximizeLevelOfACharacter(); },
                               [](const core::PersistentData& record) {
                                   ASSERT_NE(record.GetCharacterData(17), nullptr);
                                   EXPECT_EQ(record.GetCharacterData(17)->level, 5);
@@ -107,22 +109,22 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               true},
                     CheatCase{"RestoreEnergy", [](core::PersistentData& record) { record.currentEnergy = 2; },
-                              &CheatController::RestoreEnergy,
+                              [](CheatController& cheats) { cheats.RestoreEnergy(); },
                               [](const core::PersistentData& record) { EXPECT_EQ(record.currentEnergy, 10); },
                               true},
-                    CheatCase{"ZeroEnergy", nullptr, &CheatController::ZeroEnergy,
+                    CheatCase{"ZeroEnergy", nullptr, [](CheatController& cheats) { cheats.ZeroEnergy(); },
                               [](const core::PersistentData& record) { EXPECT_EQ(record.currentEnergy, 0); },
                               true},
-                    CheatCase{"ObtainGems", nullptr, &CheatController::ObtainGems,
+                    CheatCase{"ObtainGems", nullptr, [](CheatController& cheats) { cheats.ObtainGems(); },
                               [](const core::PersistentData& record) { EXPECT_EQ(record.gems, 1050); }, true},
-                    CheatCase{"RemoveGems", nullptr, &CheatController::RemoveGems,
+                    CheatCase{"RemoveGems", nullptr, [](CheatController& cheats) { cheats.RemoveGems(); },
                               [](const core::PersistentData& record) { EXPECT_EQ(record.gems, 0); }, true},
                     CheatCase{"ObtainCapsules",
                               [](core::PersistentData& record) {
                                   record.lifeCapsules = 1;
                                   record.plutoniumCapsules = 2;
                               },
-                              &CheatController::ObtainCapsules,
+                              [](CheatController& cheats) { cheats.ObtainCapsules(); },
                               [](const core::PersistentData& record) {
                                   EXPECT_EQ(record.lifeCapsules, 6);
                                   EXPECT_EQ(record.plutoniumCapsules, 7);
@@ -133,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   record.lifeCapsules = 3;
                                   record.plutoniumCapsules = 4;
                               },
-                              &CheatController::RemoveCapsules,
+                              [](CheatController& cheats) { cheats.RemoveCapsules(); },
                               [](const core::PersistentData& record) {
                                   EXPECT_EQ(record.lifeCapsules, 0);
                                   EXPECT_EQ(record.plutoniumCapsules, 0);
@@ -141,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                               true},
                     CheatCase{"SwitchLanguageFromUpperCaseEnglish",
                               [](core::PersistentData&) { core::Localization::SetCurrentLanguage("EN"); },
-                              &CheatController::SwitchLanguage,
+                              [](CheatController& cheats) { cheats.SwitchLanguage(); },
                               [](const core::PersistentData& record) {
                                   EXPECT_EQ(core::Localization::CurrentLanguage(), "es");
                                   EXPECT_EQ(record.language, "es");
@@ -152,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   core::Localization::SetCurrentLanguage("es");
                                   record.language = "es";
                               },
-                              &CheatController::SwitchLanguage,
+                              [](CheatController& cheats) { cheats.SwitchLanguage(); },
                               [](const core::PersistentData& record) {
                                   EXPECT_EQ(core::Localization::CurrentLanguage(), "en");
                                   EXPECT_EQ(record.language, "en");
@@ -163,12 +165,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   record.UnlockCharacter(3, 0);
                                   record.StartTraining(3, engine::UtcNow());
                               },
-                              &CheatController::CompleteCurrentTraining,
+                              [](CheatController& cheats) { cheats.CompleteCurrentTraining(); },
                               [](const core::PersistentData& record) {
                                   EXPECT_LE(record.RemainingTrainingTime(engine::UtcNow()).TotalSeconds(), 0);
                               },
                               true},
-                    CheatCase{"ShowOfferWall", nullptr, &CheatController::ShowOfferWall, NoChange, false}),
+                    CheatCase{"ShowOfferWall", nullptr,
+                              [](CheatController& cheats) { cheats.ShowOfferWall(); }, NoChange, false}),
     [](const testing::TestParamInfo<CheatCase>& param) { return std::string(param.param.name); });
 
 TEST_F(Cheats, MaximizingWithNoUnlockedHeroDoesNothing) {
