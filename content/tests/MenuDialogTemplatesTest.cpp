@@ -5,6 +5,7 @@
 
 #include "content/tests/FightEndSupport.h"
 #include "content/ui/MenuDialogTemplates.h"
+#include "content/ui/WidgetTemplates.h"
 #include "core/fight/FightManager.h"
 #include "core/model/GameTeamMember.h"
 #include "core/services/AudioManager.h"
@@ -20,6 +21,8 @@
 #include "interface/dialogs/TrainingSkipPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
+#include "testsupport/LogCapture.h"
+#include "testsupport/TestEngine.h"
 #include "ui/YesNoPopup.h"
 
 namespace {
@@ -27,14 +30,13 @@ namespace {
 using core::PlayMode;
 using endtest::EndScene;
 
-// The fight scene of the end-of-fight suites with the menus' dialogs installed, and the record's
-// saves counted.
+// The fight scene of the end-of-fight suites with the menus' dialogs and the game's audio manager
+// installed, and the record's saves counted.
 class MenuDialogs : public ::testing::Test {
 protected:
     explicit MenuDialogs(PlayMode mode = PlayMode::Versus) : scene(mode) {
         content::RegisterMenuDialogTemplates();
-        engine::TemplateRegistry::Register(
-            "AudioManager", [](engine::GameObject& root) { root.AddComponent<core::AudioManager>(); });
+        content::RegisterWidgetTemplates();  // the audio manager the settings switch
         core::GameManager::SetRecordSaver(
             [this](const core::PersistentData& record) { saves.push_back(record); });
     }
@@ -42,7 +44,6 @@ protected:
         core::GameManager::SetRecordSaver(nullptr);
         core::FightManager::SetInsufficientEnergyDialog(nullptr);
         fight::PauseGamePopup::SetOptionsDialog(nullptr);
-        engine::TemplateRegistry::Remove("AudioManager");
     }
 
     // The localisation keys of every label of the dialog.
@@ -112,6 +113,17 @@ TEST_F(MenuDialogs, TheButtonsArePressedByTheirPaths) {
     ASSERT_TRUE(scene.Press("@SettingsPopup/Panel/MusicToggle"));
     EXPECT_FALSE(scene.Record().musicOn);
     EXPECT_TRUE(core::AudioManager::MusicMuted());
+}
+
+TEST(GameTemplates, TheSettingsSwitchesReachTheGamesAudioManager) {
+    testsupport::LogCapture log{true};
+    testsupport::TestEngine engine;
+    content::RegisterWidgetTemplates();
+    core::AudioManager::SetMusicMuted(true);
+    ASSERT_NE(core::AudioManager::Instance(), nullptr);
+    EXPECT_TRUE(core::AudioManager::MusicMuted());
+    EXPECT_TRUE(core::AudioManager::Instance()->MusicSource()->mute());
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "AudioManager"));
 }
 
 TEST_F(MenuDialogs, AFightRefusedForLackOfEnergyShowsTheEnergyDialog) {
