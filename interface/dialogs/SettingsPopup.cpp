@@ -7,6 +7,7 @@
 #include "framework/services/StorageManager.h"
 #include "framework/services/VorquelUnit.h"
 #include "framework/storage/backends/StandaloneEncryptedStorageAdapter.h"
+#include "interface/devtools/CheatController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -23,7 +24,6 @@ namespace {
 struct SharedEvents {
     utility::Event<> onConnectRequested;
     utility::Event<> onSwitchToAuthFinished;
-    utility::Event<> onCheatsPanelRequested;
 };
 
 SharedEvents& Shared() {
@@ -47,10 +47,6 @@ utility::Event<>& SettingsPopup::OnConnectRequested() {
 
 utility::Event<>& SettingsPopup::OnSwitchToAuthFinished() {
     return Shared().onSwitchToAuthFinished;
-}
-
-utility::Event<>& SettingsPopup::OnCheatsPanelRequested() {
-    return Shared().onCheatsPanelRequested;
 }
 
 bool SettingsPopup::ShowSavingOnClose() {
@@ -139,8 +135,9 @@ void SettingsPopup::Connect() {
 }
 
 void SettingsPopup::SearchAndOpenCheatsPanel() {
-    // Nothing when the developer tools are not there.
-    OnCheatsPanelRequested().Raise();
+    // Nothing when the scene holds no cheats panel.
+    engine::GameObject* panel = engine().FindWithTag(CheatController::PanelTag);
+    if (CheatController* cheats = panel ? panel->GetComponent<CheatController>() : nullptr) cheats->Show();
 }
 
 }  // namespace interface

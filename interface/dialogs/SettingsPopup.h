@@ -37,8 +37,6 @@ public:
     // Raised by the switch to the cloud once it has ended, either way: every open settings dialog
     // redraws its connect button.
     static utility::Event<>& OnSwitchToAuthFinished();
-    // The hidden entry asks the developer tools to show their cheats panel.
-    static utility::Event<>& OnCheatsPanelRequested();
 
     // Opens the dialog over a paused fight. There is no menu to save its changes on accept, so
     // the record is saved whenever the dialog closes. False when the dialog cannot be made.
@@ -54,6 +52,7 @@ public:
     // save can be moved to the cloud.
     void SetConnectButton();
     void Connect();
+    // Bound to the hidden entry: shows the scene's panel tagged "CheatsPanel", when there is one.
     void SearchAndOpenCheatsPanel();
 
 protected:

@@ -4,8 +4,10 @@
 
 #include "core/services/AudioManager.h"
 #include "core/services/Localization.h"
+#include "interface/devtools/CheatController.h"
 #include "interface/dialogs/SettingsPopup.h"
 #include "interface/tests/DialogTestKit.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/fightengine/FightEngine.h"
 
 namespace {
@@ -171,13 +173,18 @@ TEST_F(SettingsDialog, ConnectAsksTheSwitchToTheCloudWhenOneListens) {
     EXPECT_EQ(asked, 1);
 }
 
-TEST_F(SettingsDialog, TheHiddenEntryAsksForTheCheatsPanel) {
+TEST_F(SettingsDialog, TheHiddenEntryShowsTheScenesCheatsPanel) {
     Open<SettingsPopup>();
-    int asked = 0;
-    const utility::Connection listener =
-        SettingsPopup::OnCheatsPanelRequested().Subscribe([&asked] { ++asked; });
+    ASSERT_TRUE(Press("@SettingsPopup/CheatsEntry")) << "no panel in the scene: nothing happens";
+
+    engine::GameObject& panel = engine.CreateGameObject("Cheats");
+    panel.SetTag(interface::CheatController::PanelTag);
+    auto& group = panel.AddComponent<engine::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    panel.AddComponent<interface::CheatController>();
+    engine.Step(dialogtest::Frame);
     ASSERT_TRUE(Press("@SettingsPopup/CheatsEntry"));
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(group.alpha(), 1.0f);
     EXPECT_TRUE(IsOpen<SettingsPopup>());
 }
 
