@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "content/dev/DevTemplates.h"
 #include "content/ui/UiBuilders.h"
 #include "content/ui/UiTemplates.h"
+#include "interface/devtools/CheatController.h"
 #include "interface/dialogs/IdentityModePopup.h"
 #include "interface/dialogs/InternetCheckPopup.h"
 #include "interface/dialogs/OnlineModePopup.h"
@@ -269,6 +271,8 @@ void BuildMainMenuScene() {
             };
             navigator.decorations = {&BuildTopBar(canvasObject)};
             BuildBackButton(canvasObject, navigator);
+            // The developer cheats, hidden until the settings dialog's hidden entry shows them.
+            BuildCheatsPanel(canvasObject.AddChild(interface::CheatController::PanelTag));
             canvasObject.AddChild("Navigation").AddComponent<interface::MainMenuNavigation>();
         },
         "Canvas");

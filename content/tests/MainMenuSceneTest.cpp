@@ -10,9 +10,11 @@
 #include "core/GameManager.h"
 #include "core/services/Localization.h"
 #include "core/services/LocalizedText.h"
+#include "interface/devtools/CheatController.h"
 #include "interface/dialogs/IdentityModePopup.h"
 #include "interface/dialogs/InternetCheckPopup.h"
 #include "interface/dialogs/OnlineModePopup.h"
+#include "interface/dialogs/SettingsPopup.h"
 #include "interface/screens/VersusMenuScreen.h"
 #include "interface/widgets/MainMenuBackButton.h"
 #include "interface/widgets/UpperBarDecoration.h"
@@ -20,6 +22,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SystemClock.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/UiDriver.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/TestEngine.h"
@@ -116,6 +119,16 @@ TEST_F(MainMenuScene, TapsThroughHomeVersusHeroPickStagePickAndBack) {
     Settle();
     EXPECT_EQ(Shown(), "MainScreen");
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+TEST_F(MainMenuScene, TheSettingsDialogsHiddenEntryShowsTheMenusCheatsPanel) {
+    engine::GameObject* panel = engine.FindWithTag(interface::CheatController::PanelTag);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetComponent<engine::CanvasGroup>()->alpha(), 0.0f) << "hidden at first";
+    ASSERT_NE(ui::PopupManager::Instance()->ShowPopup<interface::SettingsPopup>(), nullptr);
+    Settle();
+    ASSERT_TRUE(driver.Press("@SettingsPopup/Panel/CheatsEntry"));
+    EXPECT_EQ(panel->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
 }
 
 TEST_F(MainMenuScene, TheBackButtonShowsOnlyOnTheThirdAndFourthScreens) {
