@@ -5,6 +5,8 @@
 #include "core/catalog/StageManager.h"
 #include "core/fight/BattleStatsManager.h"
 #include "core/fight/FightManager.h"
+#include "core/lan/GameClient.h"
+#include "core/lan/GameHost.h"
 #include "core/modes/StoryModeManager.h"
 #include "core/modes/SurvivalModeManager.h"
 #include "core/services/TimeManager.h"
@@ -72,6 +74,14 @@ core::DynamicAssetManager* GameManager::DynamicAssetManager() {
 
 core::FightManager* GameManager::FightManager() {
     return Find(fightManager);
+}
+
+core::GameHost* GameManager::GameHost() {
+    return Find(gameHost);
+}
+
+core::GameClient* GameManager::GameClient() {
+    return Find(gameClient);
 }
 
 core::BattleStatsManager* GameManager::BattleStatsManager() {

@@ -19,6 +19,8 @@ class TimeManagerResult;
 class CharacterManager;
 class StageManager;
 class DynamicAssetManager;
+class GameHost;
+class GameClient;
 
 // Play mode of the next or current fight.
 enum class PlayMode { Survival = 0, Versus = 1, Online = 2, Story = 3, Practice = 4 };
@@ -68,6 +70,9 @@ public:
     core::BattleStatsManager* BattleStatsManager();
     core::StoryModeManager* StoryModeManager();
     core::SurvivalModeManager* SurvivalModeManager();
+    // The LAN host and client; which of the two runs is decided by isNetworkHost.
+    core::GameHost* GameHost();
+    core::GameClient* GameClient();
 
     // Starts the one-second chronometer; the start-up sequence calls it once.
     void StartTimeTracking();
@@ -103,6 +108,8 @@ private:
     engine::Ref<core::BattleStatsManager> battleStatsManager;
     engine::Ref<core::StoryModeManager> storyModeManager;
     engine::Ref<core::SurvivalModeManager> survivalModeManager;
+    engine::Ref<core::GameHost> gameHost;
+    engine::Ref<core::GameClient> gameClient;
     bool timeTracking = false;
 };
 

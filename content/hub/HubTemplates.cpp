@@ -5,6 +5,9 @@
 #include "core/GameManager.h"
 #include "core/fight/BattleStatsManager.h"
 #include "core/fight/FightManager.h"
+#include "core/lan/CustomNetworkDiscovery.h"
+#include "core/lan/GameClient.h"
+#include "core/lan/GameHost.h"
 #include "core/modes/SurvivalModeManager.h"
 #include "core/services/TimeManager.h"
 #include "platform/engine/GameObject.h"
@@ -22,6 +25,13 @@ void RegisterHubTemplates() {
         root.AddChild("BattleStatsManager").AddComponent<core::BattleStatsManager>();
         AddStoryModeManager(root);
         root.AddChild("SurvivalModeManager").AddComponent<core::SurvivalModeManager>();
+        // Each with its own discovery: the host announces, the client listens.
+        engine::GameObject& host = root.AddChild("GameHost");
+        host.AddComponent<core::CustomNetworkDiscovery>();
+        host.AddComponent<core::GameHost>();
+        engine::GameObject& client = root.AddChild("GameClient");
+        client.AddComponent<core::CustomNetworkDiscovery>();
+        client.AddComponent<core::GameClient>();
     });
 }
 
