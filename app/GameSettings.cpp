@@ -8,6 +8,7 @@
 #include "app/NumberArgument.h"
 #include "core/catalog/DynamicAssetManager.h"
 #include "core/fight/FightManager.h"
+#include "core/lan/LanIdentifiers.h"
 #include "core/services/TimeManager.h"
 #include "core/startup/Preloader.h"
 #include "framework/ads/AdsManager.h"
@@ -16,8 +17,10 @@
 #include "framework/services/StandaloneIdentityAdapter.h"
 #include "framework/storage/backends/VorquelworksServerStorageAdapter.h"
 #include "interface/dialogs/RateMePopup.h"
+#include "platform/fightengine/net/NetworkGame.h"
 #include "platform/services/ads/AdsBehaviour.h"
 #include "platform/services/games/GamesServicesClient.h"
+#include "platform/services/lan/NetworkDiscovery.h"
 #include "ui/PopupManager.h"
 
 namespace app {
@@ -109,6 +112,17 @@ const std::vector<GameSetting>& GameSettings() {
             Text(core::TimeManager::NameServersKey, "",
                  "the name servers that look up the time server, as comma-separated addresses with an "
                  "optional port (empty: the system's)"),
+            Whole(core::LanGamePortKey, core::DefaultLanGamePort,
+                  "the TCP port the LAN host serves and its client connects to", 1, 65535),
+            Text(services::NetworkDiscovery::BroadcastAddressKey,
+                 services::NetworkDiscovery::LimitedBroadcastAddress,
+                 "where the LAN host announces itself (127.0.0.1 for two games on one machine)", false),
+            Whole(services::NetworkDiscovery::BroadcastPortKey,
+                  services::NetworkDiscovery::DefaultBroadcastPort,
+                  "the UDP port of the LAN host's announcements", 1, 65535),
+            Whole(fightengine::NetworkGameOptions::PortKey, fightengine::NetworkGameOptions::DefaultPort,
+                  "the TCP port of the fight engine's network game (the host serves it, the client joins it)",
+                  1, 65535),
             Text(services::GamesServicesClient::CloudDirectorySettingKey, "",
                  "where the games-services stand-in keeps saved games, achievements and leaderboards "
                  "(relative "

@@ -11,11 +11,13 @@
 #include "core/catalog/GameCharacter.h"
 #include "core/catalog/StageDefinition.h"
 #include "core/fight/FightManager.h"
+#include "core/lan/GameClient.h"
 #include "core/modes/StoryChapter.h"
 #include "core/modes/StoryModeManager.h"
 #include "fight/launch/SceneLighting.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SettingsStore.h"
 #include "platform/fightengine/FightEngine.h"
 #include "platform/fightengine/FightRoot.h"
 #include "utility/IntegerExtensions.h"
@@ -160,11 +162,30 @@ engine::Routine CustomMainMenuScreen::StartLaunchingFight() {
     co_await engine::NextFrame();
 
     if (online) {
-        // Hosting and joining belong to the LAN host and client, which this build does not have.
-        LogError("The network game was not started: LAN play is not available in this build.");
+        LaunchNetworkGame(*hub, *fightRoot);
         co_return;
     }
     fightRoot->StartGame();
+}
+
+void CustomMainMenuScreen::LaunchNetworkGame(core::GameManager& hub, fightengine::FightRoot& fightRoot) {
+    fightengine::NetworkGameOptions options;
+    engine::SettingsStore& settings = engine().Settings();
+    if (settings.HasKey(fightengine::NetworkGameOptions::PortKey))
+        options.port = settings.GetInt(fightengine::NetworkGameOptions::PortKey);
+    bool begun = false;
+    if (hub.isNetworkHost) {
+        begun = fightRoot.HostNetworkGame(options);
+    } else {
+        // The client plays on the host it exchanged the picks with in the lobby.
+        const core::GameClient* client = hub.GameClient();
+        const std::string address = client != nullptr ? client->RemoteIPAddress() : std::string();
+        if (address.empty())
+            LogError("The network game was not joined: there is no host to join.");
+        else
+            begun = fightRoot.JoinNetworkGame(address, options);
+    }
+    if (!begun) fightRoot.ShowScreen(fightengine::ScreenKind::ConnectionLost);
 }
 
 void CustomMainMenuScreen::SetCharacter(fightengine::CharacterSlot& baseCharacter,

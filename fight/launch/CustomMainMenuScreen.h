@@ -6,9 +6,14 @@
 #include "platform/fightengine/Screen.h"
 
 namespace core {
+class GameManager;
 class GameCharacter;
 class StageDefinition;
 }  // namespace core
+
+namespace fightengine {
+class FightRoot;
+}  // namespace fightengine
 
 namespace fight {
 
@@ -36,6 +41,8 @@ public:
     static int GetHealth(int levelOfCharacterToSet, int opponentLevel);
 
 protected:
+    // The host hosts the engine's network game; the client joins the host's address.
+    void LaunchNetworkGame(core::GameManager& hub, fightengine::FightRoot& fightRoot);
     void OnShow() override;
     void DoFixedUpdate() override;
 };

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"Story", PlayMode::Story, 1, GameMode::VersusMode, true, 800.0f, true},
                       ModeCase{"Practice", PlayMode::Practice, 3, GameMode::TrainingRoom, false, 800.0f,
                                true},
-                      // LAN play is not in this build: everything is written, nothing is hosted.
+                      // A client with no host to join: everything is written, the connection is lost at once.
                       ModeCase{"Online", PlayMode::Online, 3, GameMode::NetworkGame, false, 1000.0f, false}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 

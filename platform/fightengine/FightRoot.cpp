@@ -6,7 +6,9 @@
 #include "platform/engine/Guarded.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
 #include "platform/fightengine/FightEngine.h"
+#include "platform/fightengine/net/MatchHash.h"
 
 namespace fightengine {
 
@@ -97,6 +99,7 @@ bool FightRoot::StartGame() {
     }
     setup->player1Computer = computer[0];
     setup->player2Computer = computer[1];
+    if (network) setup->seed = network->Seed();
     HideCurrentScreen();
     DropBattleDisplay();
     paused = false;
@@ -230,9 +233,67 @@ void FightRoot::SampleControls() {
     controlsInput = input;
 }
 
+bool FightRoot::HostNetworkGame(const NetworkGameOptions& options) {
+    auto next = std::make_unique<NetworkGame>();
+    const utility::Status hosting =
+        next->Host(options, Shared().config.seed, engine::Time::realtimeSinceStartup());
+    if (!hosting) {
+        engine::Log::Error("[FightRoot] The network game cannot be hosted: " + hosting.Error() + ".");
+        return false;
+    }
+    network = std::move(next);
+    networkGameStarted = false;
+    return true;
+}
+
+bool FightRoot::JoinNetworkGame(const std::string& address, const NetworkGameOptions& options) {
+    auto next = std::make_unique<NetworkGame>();
+    const utility::Status joining = next->Join(address, options, engine::Time::realtimeSinceStartup());
+    if (!joining) {
+        engine::Log::Error("[FightRoot] The network game at " + address +
+                           " cannot be joined: " + joining.Error() + ".");
+        return false;
+    }
+    network = std::move(next);
+    networkGameStarted = false;
+    return true;
+}
+
+bool FightRoot::StepNetworkGame() {
+    NetworkGame& game = *network;
+    if (game.IsLost()) return true;
+    game.Poll(engine::Time::realtimeSinceStartup());
+    if (game.IsLost()) {
+        game.Shutdown();
+        ShowScreen(ScreenKind::ConnectionLost);
+        return true;
+    }
+    if (!game.IsReady()) return true;
+    if (!networkGameStarted) {
+        // Both players are people, each on their own side.
+        computer = {false, false};
+        networkGameStarted = StartGame();
+        return true;
+    }
+    if (!gameActive || !match.IsRunning()) return true;
+    game.SubmitLocalInput(controlsInput);
+    // Inputs that came in a burst are played one frame per step; the slower side catches up by
+    // the lockstep itself, since neither side runs more than the delay ahead.
+    if (const std::optional<std::array<InputState, 2>> inputs = game.NextFrameInputs()) {
+        match.StepWithInputs((*inputs)[0], (*inputs)[1]);
+        game.FrameStepped(MatchHash(match));
+        if (match.IsDecided()) game.Finish();
+        if (match.Phase() == MatchPhase::Finished && !finishHandled) FinishGame();
+        PlaceBodies();
+    }
+    return true;
+}
+
 void FightRoot::FixedUpdate() {
     SampleControls();
-    if (gameActive && !paused && match.IsRunning()) {
+    if (network && StepNetworkGame()) {
+        // The network game stepped (or waited); the screens still run below.
+    } else if (gameActive && !paused && match.IsRunning()) {
         if (const int local = LocalPlayer()) match.SetInput(local, controlsInput);
         match.Step();
         if (std::exchange(startRequested, false))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/fightengine/Match.h"
 #include "platform/fightengine/Screen.h"
 #include "platform/fightengine/TouchControlsRig.h"
+#include "platform/fightengine/net/NetworkGame.h"
 
 namespace fightengine {
 
@@ -37,6 +39,15 @@ public:
     // missing.
     bool StartGame();
     bool IsGameRunning() const { return match.IsRunning(); }
+
+    // A network game: the host serves player 1, the client joins the host's address as player 2.
+    // The game starts by itself once both are there, with the host's seed, and is stepped in
+    // lockstep with the other side; a lost connection (a time-out, a peer gone, games that differ)
+    // shows the connection-lost screen. False, with an error in the log, when it cannot begin.
+    bool HostNetworkGame(const NetworkGameOptions& options);
+    bool JoinNetworkGame(const std::string& address, const NetworkGameOptions& options);
+    // The network game of this fight (running, or the last one lost); nullptr when none.
+    const NetworkGame* CurrentNetworkGame() const { return network.get(); }
 
     // Hides and destroys the screen showing, then shows the one in that slot. The battle display
     // stays under the pause screen; the other screens replace it.
@@ -88,6 +99,8 @@ private:
     void PlaceBodies();
     int LocalPlayer() const;
     void FinishGame();
+    // One fixed step of a network game; true when it took the step (the local path is skipped).
+    bool StepNetworkGame();
 
     void OnGameBegin(const CharacterRecord& player1, const CharacterRecord& player2,
                      const StageSlot& stage) override;
@@ -118,6 +131,8 @@ private:
     engine::Ref<BattleGUI> battleDisplay;
     engine::Ref<TouchControlsRig> touchControls;
     std::array<engine::Ref<HitBoxesScript>, 2> bodies;
+    std::unique_ptr<NetworkGame> network;
+    bool networkGameStarted = false;
 };
 
 }  // namespace fightengine

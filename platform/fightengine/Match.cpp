@@ -85,6 +85,11 @@ void Match::SetInput(int player, InputState input) {
     slot = input;
 }
 
+void Match::StepWithInputs(const InputState& player1, const InputState& player2) {
+    localInput = {player1, player2};
+    Step();
+}
+
 void Match::SetComputer(int player, bool on) {
     Fighter& fighter = GetFighter(player);
     if (on && !fighter.computer) fighter.ai.Reset(setup.aiOptions);

@@ -100,6 +100,10 @@ public:
 
     // Input of a player under no script and no computer control, for the next step.
     void SetInput(int player, InputState input);
+    // One step with both players' inputs given at once, replacing whatever was set: the network
+    // game's lockstep feeds the two inputs of each frame this way. Scripts and computer players
+    // still take their own.
+    void StepWithInputs(const InputState& player1, const InputState& player2);
     void SetComputer(int player, bool on);
     // Settings of one computer player instead of the setup's shared ones (tests, tools).
     void SetComputerOptions(int player, const AIOptions& options) { GetFighter(player).ai.Reset(options); }
