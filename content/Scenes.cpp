@@ -5,6 +5,7 @@
 #include "content/dev/DevTemplates.h"
 #include "content/fight/FightScene.h"
 #include "content/framework/FrameworkRoot.h"
+#include "content/framework/SwitchToAuthTemplates.h"
 #include "content/hub/HubTemplates.h"
 #include "content/menu/MenuContent.h"
 #include "content/ui/MenuDialogTemplates.h"
@@ -80,6 +81,7 @@ void RegisterAll() {
     RegisterHubTemplates();
     RegisterFrameworkTemplates();
     RegisterDevTemplates();
+    RegisterSwitchToAuthTemplates();
 }
 
 }  // namespace content
