@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
+#include <thread>
 
+#include "core/lan/CustomNetworkDiscovery.h"
+#include "core/lan/GameClient.h"
 #include "fight/tests/LaunchTestSupport.h"
+#include "platform/engine/SettingsStore.h"
+#include "platform/fightengine/net/NetworkGame.h"
+#include "platform/services/lan/LanServer.h"
 
 namespace {
 
@@ -227,6 +234,59 @@ TEST(LaunchFight, CharacterSelectionStartsTwoHumansWithTheSlotsAsTheyStand) {
     EXPECT_EQ(config.characters[0].characterName, "Left");
     EXPECT_EQ(config.roundOptions.totalRounds, 5);
     EXPECT_EQ(config.gameMode, GameMode::NetworkGame);
+}
+
+TEST(LaunchOnline, AClientThatMetNoHostShowsTheConnectionLostScreen) {
+    LaunchScene scene;
+    scene.PrepareDuel();
+    scene.Config().screens.connectionLostScreen.Use<fightengine::ConnectionLostScreen>();
+    scene.hub->isNetworkHost = false;
+    fightengine::FightRoot& fightRoot = scene.StartScene(PlayMode::Online);
+    EXPECT_FALSE(fightRoot.IsGameRunning());
+    EXPECT_EQ(fightRoot.CurrentNetworkGame(), nullptr);
+    EXPECT_NE(dynamic_cast<fightengine::ConnectionLostScreen*>(fightRoot.CurrentScreen()), nullptr);
+    EXPECT_TRUE(scene.log.Contains(engine::LogType::Error, "there is no host to join"));
+}
+
+TEST(LaunchOnline, TheClientJoinsTheHostItMetInTheLobbyAndPlaysWithItsSeed) {
+    LaunchScene scene;
+    scene.PrepareDuel();
+    // The lobby's host, met on loopback.
+    services::LanServer lobbyHost;
+    ASSERT_TRUE(lobbyHost.Listen(0, "127.0.0.1", 1).Ok());
+    engine::GameObject& clientObject = scene.hub->gameObject().AddChild("GameClient");
+    clientObject.AddComponent<core::CustomNetworkDiscovery>().listenAddress = "127.0.0.1";
+    clientObject.GetComponent<core::CustomNetworkDiscovery>()->broadcastPort = 0;
+    core::GameClient& client = clientObject.AddComponent<core::GameClient>();
+    client.port = lobbyHost.Port();
+    client.Initialize();
+    client.OnReceivedHostBroadcast("127.0.0.1", "");
+    ASSERT_EQ(client.RemoteIPAddress(), "127.0.0.1");
+
+    // The other side's network game, on a port the setting names.
+    fightengine::NetworkGame host;
+    fightengine::NetworkGameOptions options;
+    options.port = 0;
+    options.listenAddress = "127.0.0.1";
+    ASSERT_TRUE(host.Host(options, 777u, 0.0).Ok());
+    ASSERT_TRUE(scene.engine.Settings().SetInt(fightengine::NetworkGameOptions::PortKey, host.Port()).Ok());
+
+    scene.hub->isNetworkHost = false;
+    fightengine::FightRoot& fightRoot = scene.StartScene(PlayMode::Online);
+    ASSERT_NE(fightRoot.CurrentNetworkGame(), nullptr);
+    EXPECT_EQ(fightRoot.CurrentNetworkGame()->LocalPlayer(), 2);
+    for (int i = 0; i < 20000 && !fightRoot.IsGameRunning(); ++i) {
+        host.Poll(0.0);
+        scene.Frames(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    ASSERT_TRUE(fightRoot.IsGameRunning());
+    EXPECT_TRUE(host.IsReady());
+    EXPECT_EQ(fightRoot.CurrentNetworkGame()->Seed(), 777u);
+    EXPECT_FALSE(fightRoot.IsCPU(1));
+    EXPECT_FALSE(fightRoot.IsCPU(2));
+    EXPECT_EQ(fightRoot.GetPlayer1()->lifePoints, 1000.0f);
+    EXPECT_EQ(fightRoot.GetPlayer2()->lifePoints, 1000.0f);
 }
 
 }  // namespace
