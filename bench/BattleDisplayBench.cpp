@@ -54,20 +54,24 @@ public:
         engine.Step(Match::StepSeconds);
     }
 
-    // One whole game from its start to its last pause; the frames it ran.
+    // One whole game from its start to its last pause; the frames it ran. The allocations of its
+    // frames, without the game's start, add up in frameAllocations.
     std::int64_t PlayGame(std::uint32_t seed) {
         engine.Service<FightEngine>().config.seed = seed;
         fight->StartGame();
+        const std::uint64_t before = bench::AllocationCount();
         std::int64_t frames = 0;
         while (!fight->GetMatch().IsDecided() || fight->GetMatch().IsRunning()) {
             engine.Step(Match::StepSeconds);
             ++frames;
         }
+        frameAllocations += bench::AllocationCount() - before;
         return frames;
     }
 
     testsupport::TestEngine engine;
     FightRoot* fight = nullptr;
+    std::uint64_t frameAllocations = 0;
 };
 
 // Seconds of fight per second of wall time, with the display's allocations per frame.
@@ -86,6 +90,9 @@ void RunFights(benchmark::State& state, bool withDisplay) {
     state.counters["realtime_ratio"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     state.counters["allocations_per_frame"] =
         frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    // The same without the games' starts, which build the display: the frames' own allocations.
+    state.counters["frame_allocations_per_frame"] =
+        frames ? static_cast<double>(scene.frameAllocations) / static_cast<double>(frames) : 0.0;
     state.counters["frames_per_game"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
 
