@@ -241,16 +241,24 @@ void CustomBattleGUI::DoFixedUpdate() {
     BattleGUI::DoFixedUpdate();
     const fightengine::FightRoot* fight = fightRoot;
     if (fight == nullptr) return;
-    if (fight->IsPaused())
-        if (GameplayAlert* alert = mainAlert.Get()) alert->HideAllMessages();
-    const CharacterRecord* first = records[0];
-    const CharacterRecord* second = records[1];
-    const std::array<float, 2> gauges = {first ? first->currentGaugePoints : 0.0f,
-                                         second ? second->currentGaugePoints : 0.0f};
-    // The gauges move only with moves and hits: most steps there is nothing to redraw.
+    if (fight->IsPaused()) HideMainAlert();
+    const std::array<float, 2> gauges = {records[0] ? records[0]->currentGaugePoints : 0.0f,
+                                         records[1] ? records[1]->currentGaugePoints : 0.0f};
+    // The gauges move only with moves and hits: most steps there is nothing to redraw, and the
+    // step stays this short.
     if (gaugesShown && gauges == shownGauges) return;
+    ShowGauges(gauges);
+}
+
+void CustomBattleGUI::HideMainAlert() {
+    if (GameplayAlert* alert = mainAlert.Get()) alert->HideAllMessages();
+}
+
+void CustomBattleGUI::ShowGauges(const std::array<float, 2>& gauges) {
     gaugesShown = true;
     shownGauges = gauges;
+    const CharacterRecord* first = records[0];
+    const CharacterRecord* second = records[1];
     if (config != nullptr && config->hasGauge) {
         if (GameplayBar* bar = player1SpecialBar.Get(); bar && first)
             bar->SetFillRatio(ShareOf(first->currentGaugePoints, first->maxGaugePoints));

@@ -81,6 +81,9 @@ private:
     int OwnPlayer() const;
     void SetLifeBarsAtOnce();
     void FindButtonAdapters();
+    // The rare parts of the fixed step, kept out of it so that the step itself stays short.
+    [[gnu::noinline]] void HideMainAlert();
+    [[gnu::noinline]] void ShowGauges(const std::array<float, 2>& gauges);
 
     fightengine::FightRoot* fightRoot = nullptr;  // the fight above the display
     std::array<const fightengine::CharacterRecord*, 2> records = {nullptr, nullptr};
