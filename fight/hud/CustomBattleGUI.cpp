@@ -194,10 +194,12 @@ void CustomBattleGUI::OnNewAlert(const std::string& msg, const CharacterRecord* 
     const fightengine::FightRoot* fight = fightRoot;
     GameplayAlert* target = mainAlert.Get();
     const fightengine::Fighter* controls = nullptr;
-    if (player != nullptr && player == Player1()) {
+    // The records looked up when the display was made: finding the fight above the display again
+    // for each alert would search the object tree.
+    if (player != nullptr && player == records[0]) {
         target = player1Alert.Get();
         controls = fight ? fight->GetControls(1) : nullptr;
-    } else if (player != nullptr && player == Player2()) {
+    } else if (player != nullptr && player == records[1]) {
         target = player2Alert.Get();
         controls = fight ? fight->GetControls(2) : nullptr;
     }
