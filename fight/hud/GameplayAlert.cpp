@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
 
 namespace fight {
 
@@ -34,7 +34,7 @@ void GameplayAlert::Update() {
     if (messageActive) {
         // The message's time runs from the frame after it came up, faster while others wait.
         const float multiplier = messageQueue.empty() ? 1.0f : timeMultiplierIfPending;
-        elapsed += engine::Time::deltaTime() * multiplier;
+        elapsed += engine().time().deltaTime * multiplier;
         if (engine::Animator* shown = animator.Get()) shown->SetSpeed(multiplier);
         if (elapsed >= messageTime) messageActive = false;  // the animation hides the text
         return;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/LayoutRectExtensions.h"
 #include "utility/FloatExtensions.h"
@@ -49,7 +49,8 @@ void GameplayBar::Update() {
         return;
     }
     restingFrames = 0;
-    const float step = std::max(0.0f, maximumFillSpeed * engine::Time::deltaTime());
+    // The frame time read from the bar's own engine, without a call for the running one.
+    const float step = std::max(0.0f, maximumFillSpeed * engine().time().deltaTime);
     const float change = std::clamp((targetFillRatio - currentfillRatio) * fillChangeRatio, -step, step);
     currentfillRatio += change;
     // Halving the distance never quite arrives in floats; the last sliver, far below a pixel,
@@ -60,16 +61,18 @@ void GameplayBar::Update() {
 
 void GameplayBar::Draw() {
     engine::RectTransform* rect = fillRect.Get();
-    if (rect == nullptr) {
-        // A fill set after the bar was made.
-        engine::Image* image = fill.Get();
-        if (image == nullptr) return;
-        fillRect = rect = image->gameObject().GetComponent<engine::RectTransform>();
-        if (rect == nullptr) return;
-    }
+    if (rect == nullptr && (rect = FindFillRect()) == nullptr) return;
     const float right = minimumFillX + (maximumFillX - minimumFillX) * currentfillRatio;
     ui::LayoutRectExtensions::SetAnchorX(*rect, 0.0f, right);
     drawn = true;
+}
+
+engine::RectTransform* GameplayBar::FindFillRect() {
+    // A fill set after the bar was made.
+    engine::Image* image = fill.Get();
+    if (image == nullptr) return nullptr;
+    fillRect = image->gameObject().GetComponent<engine::RectTransform>();
+    return fillRect.Get();
 }
 
 }  // namespace fight

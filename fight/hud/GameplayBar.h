@@ -38,6 +38,8 @@ private:
 
     void Wake();
     void Draw();
+    // Kept out of the easing step, which finds the fill's rectangle already looked up.
+    [[gnu::noinline]] engine::RectTransform* FindFillRect();
 
     engine::Ref<engine::RectTransform> fillRect;  // the fill's, found when created
     bool drawn = false;                           // the fill shows currentfillRatio
