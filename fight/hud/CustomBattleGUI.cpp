@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "core/GameManager.h"
 #include "core/fight/BattleStatsManager.h"
@@ -83,7 +85,71 @@ void CustomBattleGUI::Awake() {
     }
 }
 
+void CustomBattleGUI::Start() {
+    BattleGUI::Start();
+    // Every widget of the layout has woken by now.
+    TakeOverWidgets();
+}
+
+void CustomBattleGUI::TakeOverWidgets() {
+    const std::array<GameplayBar*, TickedBarCount> bars = {player1LifeBar.Get(), player2LifeBar.Get(),
+                                                           player1SpecialBar.Get(), player2SpecialBar.Get()};
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        GameplayBar* bar = bars[i];
+        // A widget that has not woken would not say when it goes; one stepped already stays so.
+        if (bar == nullptr || !bar->HasAwoken() || bar->ticker != nullptr) continue;
+        bar->ticker = this;
+        bar->tickerBit = 1u << i;
+        tickedBars[i] = bar;
+        if (bar->isActiveAndEnabled()) SetWidgetAwake(bar->tickerBit, true);
+    }
+    const std::array<GameplayAlert*, TickedAlertCount> alerts = {mainAlert.Get(), player1Alert.Get(),
+                                                                 player2Alert.Get()};
+    for (std::size_t i = 0; i < alerts.size(); ++i) {
+        GameplayAlert* alert = alerts[i];
+        if (alert == nullptr || !alert->HasAwoken() || alert->ticker != nullptr) continue;
+        alert->ticker = this;
+        alert->tickerBit = 1u << (TickedBarCount + i);
+        tickedAlerts[i] = alert;
+        if (alert->isActiveAndEnabled()) SetWidgetAwake(alert->tickerBit, true);
+    }
+}
+
+void CustomBattleGUI::Update() {
+    if (awakeWidgets != 0) TickWidgets();
+}
+
+void CustomBattleGUI::TickWidgets() {
+    // Only the awake ones, in the order the layout made them, as the engine's frame loop stepped
+    // them. A widget's bit goes when it is forgotten, so a set bit has its widget.
+    for (std::uint32_t awake = awakeWidgets; awake != 0; awake &= awake - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(awake));
+        if (i < TickedBarCount) {
+            if (GameplayBar* bar = tickedBars[i]; bar->HasStarted()) bar->Tick();
+        } else if (GameplayAlert* alert = tickedAlerts[i - TickedBarCount]; alert->HasStarted()) {
+            alert->Tick();
+        }
+    }
+}
+
+void CustomBattleGUI::ForgetWidget(std::uint32_t bit) {
+    SetWidgetAwake(bit, false);
+    for (std::size_t i = 0; i < tickedBars.size(); ++i)
+        if (bit == 1u << i) tickedBars[i] = nullptr;
+    for (std::size_t i = 0; i < tickedAlerts.size(); ++i)
+        if (bit == 1u << (TickedBarCount + i)) tickedAlerts[i] = nullptr;
+}
+
+void CustomBattleGUI::ReleaseWidgets() {
+    for (GameplayBar*& bar : tickedBars)
+        if (bar != nullptr) std::exchange(bar, nullptr)->ticker = nullptr;
+    for (GameplayAlert*& alert : tickedAlerts)
+        if (alert != nullptr) std::exchange(alert, nullptr)->ticker = nullptr;
+    awakeWidgets = 0;
+}
+
 void CustomBattleGUI::OnDestroy() {
+    ReleaseWidgets();
     OnHide();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/GameManager.h"
@@ -60,6 +61,12 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
+    // Steps the display's awake bars and alert lines, which then leave the engine's frame loop:
+    // one frame hook instead of seven, most frames with nothing to do. A widget destroyed on its
+    // own is forgotten; one that outlives the display stays where it is, as the layout's widgets
+    // go with the display.
+    void Update() override;
     void OnDestroy() override;
     void OnGameBegin(const fightengine::CharacterRecord& player1, const fightengine::CharacterRecord& player2,
                      const fightengine::StageSlot& stage) override;
@@ -81,6 +88,17 @@ private:
     int OwnPlayer() const;
     void SetLifeBarsAtOnce();
     void FindButtonAdapters();
+    friend class GameplayBar;
+    friend class GameplayAlert;
+    static constexpr std::size_t TickedBarCount = 4;
+    static constexpr std::size_t TickedAlertCount = 3;
+    void TakeOverWidgets();
+    void ReleaseWidgets();
+    [[gnu::noinline]] void TickWidgets();
+    void SetWidgetAwake(std::uint32_t bit, bool awake) {
+        awakeWidgets = awake ? awakeWidgets | bit : awakeWidgets & ~bit;
+    }
+    void ForgetWidget(std::uint32_t bit);
     // The rare parts of the fixed step, kept out of it so that the step itself stays short.
     [[gnu::noinline]] void HideMainAlert();
     [[gnu::noinline]] void ShowGauges(const std::array<float, 2>& gauges);
@@ -92,6 +110,11 @@ private:
     // The players' gauges the special bars and the buttons show.
     std::array<float, 2> shownGauges = {0.0f, 0.0f};
     bool gaugesShown = false;
+    // The widgets the display steps, bars first, and a bit for each that is awake (enabled on an
+    // active object); a widget's bit is one shifted by its place here.
+    std::array<GameplayBar*, TickedBarCount> tickedBars = {};
+    std::array<GameplayAlert*, TickedAlertCount> tickedAlerts = {};
+    std::uint32_t awakeWidgets = 0;
 };
 
 }  // namespace fight

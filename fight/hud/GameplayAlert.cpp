@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "fight/hud/CustomBattleGUI.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
@@ -31,6 +32,28 @@ void GameplayAlert::StartShowingMessage(std::string message) {
 }
 
 void GameplayAlert::Update() {
+    // A line its display steps leaves the engine's frame loop for good.
+    if (ticker != nullptr) {
+        engine::Component::Update();
+        return;
+    }
+    Tick();
+}
+
+void GameplayAlert::OnEnable() {
+    if (ticker != nullptr) ticker->SetWidgetAwake(tickerBit, true);
+}
+
+void GameplayAlert::OnDisable() {
+    if (ticker != nullptr) ticker->SetWidgetAwake(tickerBit, false);
+}
+
+void GameplayAlert::OnDestroy() {
+    if (ticker != nullptr) ticker->ForgetWidget(tickerBit);
+    ticker = nullptr;
+}
+
+void GameplayAlert::Tick() {
     if (messageActive) {
         // The message's time runs from the frame after it came up, faster while others wait.
         const float multiplier = messageQueue.empty() ? 1.0f : timeMultiplierIfPending;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "platform/engine/ui/Text.h"
 
 namespace fight {
+
+class CustomBattleGUI;
 
 // One alert line of the battle display ("Round 1", "3 Hit Combo"). Messages are shown one at a
 // time in the order they came, each for messageTime seconds; while more wait, the one showing
@@ -34,10 +37,16 @@ public:
     bool MessageActive() const { return messageActive; }
     // The messages waiting, oldest first (the one showing is in the label).
     const std::deque<std::string>& MessageQueue() const { return messageQueue; }
+    // One frame of the line: from its own Update, or from the battle display, which steps its bars
+    // and alert lines together from one frame hook.
+    void Tick();
 
 protected:
     void Awake() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     static constexpr int IdleFramesBeforeSleep = 2;
@@ -46,6 +55,9 @@ private:
     bool messageActive = false;
     float elapsed = 0.0f;  // of the message showing, in multiplied seconds
     int idleFrames = 0;
+    friend class CustomBattleGUI;
+    CustomBattleGUI* ticker = nullptr;  // the display that steps the line, if one does
+    std::uint32_t tickerBit = 0;        // the line's place among the display's widgets
 };
 
 }  // namespace fight

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fight/hud/CustomBattleGUI.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -42,6 +43,28 @@ void GameplayBar::Awake() {
 }
 
 void GameplayBar::Update() {
+    // A bar its display steps leaves the engine's frame loop for good.
+    if (ticker != nullptr) {
+        engine::Component::Update();
+        return;
+    }
+    Tick();
+}
+
+void GameplayBar::OnEnable() {
+    if (ticker != nullptr) ticker->SetWidgetAwake(tickerBit, true);
+}
+
+void GameplayBar::OnDisable() {
+    if (ticker != nullptr) ticker->SetWidgetAwake(tickerBit, false);
+}
+
+void GameplayBar::OnDestroy() {
+    if (ticker != nullptr) ticker->ForgetWidget(tickerBit);
+    ticker = nullptr;
+}
+
+void GameplayBar::Tick() {
     if (drawn && currentfillRatio == targetFillRatio) {
         // A fight's bars rest most of the time: a bar at rest leaves the frame loop until it is
         // given another ratio. It waits a frame first, so the engine has seen its other hooks.

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace fight {
+
+class CustomBattleGUI;
 
 // A fill bar of the battle display (life, special gauge). The ratio it shows eases toward the
 // ratio it is given: each frame it covers a share of the distance left, but never more than a
@@ -27,10 +31,16 @@ public:
     void SetFillRatio(float value);
     // The bar shows the ratio at once, without easing.
     void SetFillImmediate(float fillRatio);
+    // One frame of easing: from the bar's own Update, or from the battle display, which steps its
+    // bars and alert lines together from one frame hook.
+    void Tick();
 
 protected:
     void Awake() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     static constexpr int RestingFramesBeforeSleep = 2;
@@ -44,6 +54,9 @@ private:
     engine::Ref<engine::RectTransform> fillRect;  // the fill's, found when created
     bool drawn = false;                           // the fill shows currentfillRatio
     int restingFrames = 0;
+    friend class CustomBattleGUI;
+    CustomBattleGUI* ticker = nullptr;  // the display that steps the bar, if one does
+    std::uint32_t tickerBit = 0;        // the bar's place among the display's widgets
 };
 
 }  // namespace fight

@@ -412,4 +412,45 @@ TEST(BattleDisplay, WhilePausedTheMainLineIsEmptiedEveryFixedStep) {
     EXPECT_EQ(Lines(alert), (std::vector<std::string>{"Perfect"}));
 }
 
+// The display steps its own bars and alert lines: each moves once a frame, as on its own.
+TEST(BattleDisplayWidgets, ABarEasesOneStepAFrameAndAnAlertShowsForItsTime) {
+    DisplayScene scene;
+    scene.Config().roundOptions.roundTime = 0.0f;
+    scene.Start();
+    scene.Frames(5);
+    fight::CustomBattleGUI& display = scene.Display();
+    display.player1SpecialBar->SetFillImmediate(1.0f);
+    display.player1SpecialBar->SetFillRatio(0.0f);
+    fight::GameplayAlert& alert = *display.player2Alert;
+    alert.EnqueueMessage("Perfect");
+    scene.Frames(60);
+    // A tenth of the bar a second, no more and no less.
+    EXPECT_NEAR(display.player1SpecialBar->currentfillRatio, 0.9f, 1e-4f);
+    EXPECT_EQ(Lines(alert), (std::vector<std::string>{"Perfect"}));
+    scene.Frames(150);  // the message's 2.5 seconds from the frame after it came up
+    EXPECT_FALSE(alert.MessageActive());
+}
+
+TEST(BattleDisplayWidgets, ABarDestroyedOnItsOwnLeavesTheOthersEasing) {
+    DisplayScene scene;
+    scene.Config().roundOptions.roundTime = 0.0f;
+    scene.Config().roundOptions.totalRounds = 1;
+    scene.Start();
+    scene.Frames(5);
+    fight::CustomBattleGUI& display = scene.Display();
+    fight::GameplayBar& kept = *display.player2SpecialBar;
+    kept.SetFillImmediate(1.0f);
+    kept.SetFillRatio(0.0f);
+    display.player1SpecialBar->SetFillRatio(0.0f);
+    engine::Destroy(&display.player1SpecialBar->gameObject());
+    scene.Frames(60);
+    EXPECT_EQ(display.player1SpecialBar.Get(), nullptr);
+    EXPECT_NEAR(kept.currentfillRatio, 0.9f, 1e-4f);
+    // The game goes on to its end and the display with it.
+    scene.Match().ForceKnockOut(2);
+    scene.Frames(200);
+    EXPECT_TRUE(scene.Match().IsDecided());
+    EXPECT_EQ(scene.fight->BattleDisplay(), nullptr);
+}
+
 }  // namespace
