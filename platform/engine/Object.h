@@ -35,7 +35,11 @@ private:
         Object* object = nullptr;
         std::uint32_t generation = 1;
     };
-    static std::vector<Slot>& Slots();
+    // Inline, so that resolving a handle (every Ref read) costs a few loads.
+    static std::vector<Slot>& Slots() {
+        static std::vector<Slot> slots(1);  // slot 0 is never handed out: a default ObjectId is empty
+        return slots;
+    }
     static std::vector<std::uint32_t>& FreeList();
 };
 
