@@ -1,0 +1,75 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Vector.h"
+
+namespace window {
+
+// A rectangle in screen pixels, y down.
+struct ScreenBox {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+
+    bool Contains(float px, float py) const {
+        return px >= x && px < x + width && py >= y && py < y + height;
+    }
+    float CenterX() const { return x + width / 2; }
+    float CenterY() const { return y + height / 2; }
+};
+
+// One active object under a canvas, laid out for the screen.
+struct UiElement {
+    engine::GameObject* object = nullptr;
+    ScreenBox box;
+    float alpha = 1;          // the product of the enclosing canvas groups' alphas
+    float pixelsPerUnit = 1;  // screen pixels per reference unit, vertically (text sizes)
+    bool raycastable = true;  // no enclosing canvas group lets rays through
+    int canvasIndex = 0;      // which canvas of the frame it belongs to, in drawing order
+};
+
+// The screen's layout of the user interface: every active top-level canvas, lowest sorting order
+// first (creation order among equals), and below each its active objects in sibling order. A
+// canvas's own size is its reference resolution; it is scaled to fit the screen and centred, the
+// rest of the screen left as bars. Rotations are not drawn; local scales are, about each pivot.
+//
+// The element list is kept between builds, so that a frame's layout allocates nothing once the
+// screen has been seen.
+class UiLayout {
+public:
+    static constexpr engine::Vector2 DefaultReferenceSize{1920, 1080};
+
+    void Build(engine::Engine& engine, int screenWidth, int screenHeight);
+    const std::vector<UiElement>& Elements() const { return elements; }
+    // The element of that object, or nullptr when it is not laid out.
+    const UiElement* ElementOf(const engine::GameObject& object) const;
+
+    // The topmost element a pointer ray at the screen point stops at: an enabled graphic that is a
+    // raycast target, under no canvas group that lets rays through. nullptr when nothing is hit.
+    const UiElement* RaycastTop(float x, float y) const;
+    // What a press at the point reaches: the button or toggle on the hit element or its nearest
+    // ancestor with one; nullptr when the hit element has none (it swallows the press) or nothing
+    // is hit.
+    engine::GameObject* PressTarget(float x, float y) const;
+
+private:
+    struct Mapping {
+        float scaleX = 1, scaleY = 1, originX = 0, originY = 0;  // screen = origin + scale * (x, -y)
+    };
+    struct LocalRect {
+        float x = 0, y = 0, width = 0, height = 0;  // reference units, y up
+    };
+    void Walk(engine::GameObject& object, const LocalRect& parent, Mapping mapping, float alpha,
+              bool raycastable);
+
+    std::vector<UiElement> elements;
+    std::vector<engine::GameObject*> canvases;
+    float pixelsPerUnitNow = 1;
+    int canvasNow = 0;
+};
+
+}  // namespace window

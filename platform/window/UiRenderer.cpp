@@ -1,0 +1,450 @@
+#include "platform/window/UiRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <system_error>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/resources/Resources.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Selectable.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/Toggle.h"
+#include "platform/window/Picture.h"
+#include "platform/window/RichText.h"
+
+namespace window {
+
+namespace {
+
+constexpr int PanelSize = 128;
+// Pictures and words not drawn for this many frames are let go.
+constexpr std::uint64_t KeepFrames = 300;
+// What a button or toggle that takes no input is tinted with.
+constexpr engine::Color DisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+
+std::uint8_t Channel(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+engine::Color Multiply(engine::Color a, engine::Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+std::string FindFont(std::initializer_list<const char*> candidates) {
+    std::error_code code;
+    for (const char* candidate : candidates)
+        if (std::filesystem::is_regular_file(candidate, code)) return candidate;
+    return {};
+}
+
+// SDL_ttf is opened once for every renderer of the process.
+int ttfUsers = 0;
+
+std::uint32_t NameHash(const std::string& text) {
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char c : text) hash = (hash ^ c) * 16777619u;
+    return hash;
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(SDL_Renderer* target) : renderer(target) {
+    if (ttfUsers++ == 0 && TTF_Init() != 0)
+        engine::Log::Error(std::string("[Window] No text: ") + TTF_GetError());
+    regularFontFile =
+        FindFont({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf",
+                  "/usr/share/fonts/dejavu/DejaVuSans.ttf"});
+    boldFontFile =
+        FindFont({"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                  "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf", "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf"});
+    if (boldFontFile.empty()) boldFontFile = regularFontFile;
+    if (regularFontFile.empty())
+        engine::Log::Error("[Window] DejaVu Sans is not installed (fonts-dejavu-core): labels are not drawn");
+}
+
+UiRenderer::~UiRenderer() {
+    for (auto& [key, cached] : sprites) SDL_DestroyTexture(cached.texture);
+    for (auto& [key, cached] : words) SDL_DestroyTexture(cached.texture);
+    for (auto& [key, font] : fonts) TTF_CloseFont(font);
+    if (--ttfUsers == 0) TTF_Quit();
+}
+
+engine::Color UiRenderer::PanelColorOf(const std::string& spriteName) {
+    // A hue from the name, kept bright enough to read the initials on.
+    const std::uint32_t hash = NameHash(spriteName);
+    const float hue = static_cast<float>(hash % 360u);
+    const float saturation = 0.45f + static_cast<float>((hash >> 9) % 30u) / 100.0f;
+    const float value = 0.55f + static_cast<float>((hash >> 17) % 30u) / 100.0f;
+    const float chroma = value * saturation;
+    const float part = chroma * (1 - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1));
+    const float base = value - chroma;
+    std::array<float, 3> rgb{};
+    switch (static_cast<int>(hue / 60.0f)) {
+        case 0:
+            rgb = {chroma, part, 0};
+            break;
+        case 1:
+            rgb = {part, chroma, 0};
+            break;
+        case 2:
+            rgb = {0, chroma, part};
+            break;
+        case 3:
+            rgb = {0, part, chroma};
+            break;
+        case 4:
+            rgb = {part, 0, chroma};
+            break;
+        default:
+            rgb = {chroma, 0, part};
+            break;
+    }
+    return {rgb[0] + base, rgb[1] + base, rgb[2] + base, 1};
+}
+
+std::string UiRenderer::InitialsOf(const std::string& spriteName) {
+    const size_t slash = spriteName.find_last_of('/');
+    const std::string last = slash == std::string::npos ? spriteName : spriteName.substr(slash + 1);
+    std::string initials;
+    bool wordStart = true;
+    char previous = 0;
+    for (const char c : last) {
+        const bool letter = std::isalnum(static_cast<unsigned char>(c)) != 0;
+        const bool upperAfterLower =
+            std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(previous));
+        if (letter && (wordStart || upperAfterLower) && initials.size() < 3)
+            initials += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        wordStart = !letter;
+        previous = c;
+    }
+    return initials.empty() ? "?" : initials;
+}
+
+SDL_Texture* UiRenderer::TextureOf(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+TTF_Font* UiRenderer::Font(int pixels, bool bold) {
+    if (regularFontFile.empty()) return nullptr;
+    pixels = std::clamp(pixels, 1, 512);
+    const int key = bold ? -pixels : pixels;
+    if (auto found = fonts.find(key); found != fonts.end()) return found->second;
+    TTF_Font* font = TTF_OpenFont((bold ? boldFontFile : regularFontFile).c_str(), pixels);
+    if (!font) engine::Log::Error(std::string("[Window] Cannot open the font: ") + TTF_GetError());
+    fonts.emplace(key, font);
+    return font;
+}
+
+const UiRenderer::CachedTexture* UiRenderer::Sprite(const std::string& name) {
+    if (auto found = sprites.find(name); found != sprites.end()) {
+        found->second.lastUsed = frame;
+        return found->second.texture ? &found->second : nullptr;
+    }
+    CachedTexture cached;
+    cached.lastUsed = frame;
+    // A shipped picture: the resources folder, by the sprite's name.
+    const std::filesystem::path relative(name + ".png");
+    const bool safe = !relative.is_absolute() && std::none_of(relative.begin(), relative.end(),
+                                                              [](const auto& part) { return part == ".."; });
+    std::error_code code;
+    const std::filesystem::path shipped = engine::Resources::Root() / relative;
+    if (safe && std::filesystem::is_regular_file(shipped, code)) {
+        if (utility::Result<Picture> picture = LoadPng(shipped)) {
+            SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture->width, picture->height, 32,
+                                                                  SDL_PIXELFORMAT_RGBA32);
+            if (surface) {
+                for (int row = 0; row < picture->height; ++row)
+                    std::copy_n(picture->pixels.data() + static_cast<size_t>(row) * picture->width * 4,
+                                static_cast<size_t>(picture->width) * 4,
+                                static_cast<std::uint8_t*>(surface->pixels) +
+                                    static_cast<size_t>(row) * surface->pitch);
+                cached.width = picture->width;
+                cached.height = picture->height;
+                cached.texture = TextureOf(surface);
+            }
+        } else {
+            engine::Log::Error("[Window] " + picture.Error());
+        }
+    }
+    if (!cached.texture) {
+        // Our own panel: the name's colour, a darker frame and the initials.
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, PanelSize, PanelSize, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface) {
+            const engine::Color color = PanelColorOf(name);
+            const SDL_Rect all{0, 0, PanelSize, PanelSize};
+            SDL_FillRect(surface, &all,
+                         SDL_MapRGBA(surface->format, Channel(color.r * 0.6f), Channel(color.g * 0.6f),
+                                     Channel(color.b * 0.6f), 255));
+            const SDL_Rect inner{6, 6, PanelSize - 12, PanelSize - 12};
+            SDL_FillRect(
+                surface, &inner,
+                SDL_MapRGBA(surface->format, Channel(color.r), Channel(color.g), Channel(color.b), 255));
+            if (TTF_Font* font = Font(44, true)) {
+                const float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+                const SDL_Color ink =
+                    luminance > 0.6f ? SDL_Color{20, 20, 20, 255} : SDL_Color{250, 250, 250, 255};
+                if (SDL_Surface* text = TTF_RenderUTF8_Blended(font, InitialsOf(name).c_str(), ink)) {
+                    SDL_Rect at{(PanelSize - text->w) / 2, (PanelSize - text->h) / 2, text->w, text->h};
+                    SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
+                    SDL_BlitSurface(text, nullptr, surface, &at);
+                    SDL_FreeSurface(text);
+                }
+            }
+            cached.width = cached.height = PanelSize;
+            cached.texture = TextureOf(surface);
+        }
+    }
+    auto [placed, inserted] = sprites.emplace(name, cached);
+    return placed->second.texture ? &placed->second : nullptr;
+}
+
+const UiRenderer::CachedTexture* UiRenderer::Word(const std::string& word, int pixels, bool bold) {
+    wordKey.assign(bold ? "b" : "r");
+    wordKey += std::to_string(pixels);
+    wordKey += ':';
+    wordKey += word;
+    if (auto found = words.find(wordKey); found != words.end()) {
+        found->second.lastUsed = frame;
+        return found->second.texture ? &found->second : nullptr;
+    }
+    CachedTexture cached;
+    cached.lastUsed = frame;
+    if (TTF_Font* font = Font(pixels, bold)) {
+        // Drawn white; the label's colour is applied when it is copied.
+        if (SDL_Surface* surface =
+                TTF_RenderUTF8_Blended(font, word.c_str(), SDL_Color{255, 255, 255, 255})) {
+            cached.width = surface->w;
+            cached.height = surface->h;
+            cached.texture = TextureOf(surface);
+        }
+    }
+    auto [placed, inserted] = words.emplace(wordKey, cached);
+    return placed->second.texture ? &placed->second : nullptr;
+}
+
+void UiRenderer::Evict() {
+    if (frame % 60 != 0) return;
+    for (auto* cache : {&sprites, &words})
+        std::erase_if(*cache, [this](auto& entry) {
+            if (frame - entry.second.lastUsed <= KeepFrames) return false;
+            SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
+}
+
+void UiRenderer::FillRect(const ScreenBox& box, engine::Color color) {
+    if (color.a <= 0 || box.width <= 0 || box.height <= 0) return;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    const SDL_FRect rect{box.x, box.y, box.width, box.height};
+    SDL_RenderFillRectF(renderer, &rect);
+}
+
+void UiRenderer::Draw(const UiLayout& layout) {
+    ++frame;
+    for (const UiElement& element : layout.Elements()) {
+        const engine::Selectable* selectable = nullptr;
+        for (const auto& component : element.object->Components()) {
+            if (!component->IsAlive() || !component->enabled()) continue;
+            if (auto* found = dynamic_cast<const engine::Selectable*>(component.get())) selectable = found;
+        }
+        for (const auto& component : element.object->Components()) {
+            if (!component->IsAlive() || !component->enabled()) continue;
+            if (const auto* image = dynamic_cast<const engine::Image*>(component.get())) {
+                DrawImage(*image, element, selectable);
+            } else if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
+                engine::Color color = text->color();
+                color.a *= element.alpha;
+                DrawLabel(text->text(), element.box, element.pixelsPerUnit,
+                          static_cast<float>(text->fontSize()), static_cast<int>(text->alignment()), color,
+                          text->supportRichText());
+            } else if (const auto* toggle = dynamic_cast<const engine::Toggle*>(component.get())) {
+                DrawToggle(*toggle, element);
+            }
+        }
+    }
+    Evict();
+}
+
+void UiRenderer::DrawImage(const engine::Image& image, const UiElement& element,
+                           const engine::Selectable* selectable) {
+    engine::Color color = image.color();
+    if (selectable && !selectable->IsInteractable()) color = Multiply(color, DisabledTint);
+    color.a *= element.alpha;
+    if (color.a <= 0) return;
+    ScreenBox box = element.box;
+    float shownX = 1, shownY = 1;
+    if (image.type() == engine::Image::Type::Filled) {
+        const float fill = image.fillAmount();
+        if (fill <= 0) return;
+        if (image.fillMethod() == engine::Image::FillMethod::Horizontal) {
+            shownX = fill;
+            box.width *= fill;
+        } else if (image.fillMethod() == engine::Image::FillMethod::Vertical) {
+            shownY = fill;
+            box.y += box.height * (1 - fill);
+            box.height *= fill;
+        }
+    }
+    const CachedTexture* picture = image.sprite() ? Sprite(image.sprite()->name) : nullptr;
+    const bool radial = image.type() == engine::Image::Type::Filled &&
+                        image.fillMethod() != engine::Image::FillMethod::Horizontal &&
+                        image.fillMethod() != engine::Image::FillMethod::Vertical && image.fillAmount() < 1;
+    if (radial) {
+        // A pie from the bottom, clockwise, over the share shown.
+        constexpr int Segments = 48;
+        const int shown = std::max(1, static_cast<int>(std::ceil(Segments * image.fillAmount())));
+        std::array<SDL_Vertex, Segments + 2> fan{};
+        const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+        auto vertex = [&](float u, float v) {
+            return SDL_Vertex{{box.x + u * box.width, box.y + v * box.height}, tint, {u, v}};
+        };
+        fan[0] = vertex(0.5f, 0.5f);
+        std::array<int, Segments * 3> indices{};
+        for (int i = 0; i <= shown; ++i) {
+            const float angle = 2.0f * static_cast<float>(M_PI) * image.fillAmount() * static_cast<float>(i) /
+                                static_cast<float>(shown);
+            fan[static_cast<size_t>(i) + 1] =
+                vertex(0.5f - 0.5f * std::sin(angle), 0.5f + 0.5f * std::cos(angle));
+        }
+        for (int i = 0; i < shown; ++i) {
+            indices[static_cast<size_t>(i) * 3] = 0;
+            indices[static_cast<size_t>(i) * 3 + 1] = i + 1;
+            indices[static_cast<size_t>(i) * 3 + 2] = i + 2;
+        }
+        SDL_RenderGeometry(renderer, picture ? picture->texture : nullptr, fan.data(), shown + 2,
+                           indices.data(), shown * 3);
+        return;
+    }
+    if (!picture) {
+        FillRect(box, color);
+        return;
+    }
+    SDL_SetTextureColorMod(picture->texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(picture->texture, Channel(color.a));
+    const SDL_Rect source{0, static_cast<int>(std::lround(picture->height * (1 - shownY))),
+                          std::max(1, static_cast<int>(std::lround(picture->width * shownX))),
+                          std::max(1, static_cast<int>(std::lround(picture->height * shownY)))};
+    const SDL_FRect target{box.x, box.y, box.width, box.height};
+    SDL_RenderCopyF(renderer, picture->texture, &source, &target);
+}
+
+void UiRenderer::DrawToggle(const engine::Toggle& toggle, const UiElement& element) {
+    // A check box at the left of the toggle's rectangle, filled while on.
+    const float side = std::min(element.box.height, 56.0f * element.pixelsPerUnit) * 0.8f;
+    const ScreenBox frameBox{element.box.x + side * 0.15f, element.box.CenterY() - side / 2, side, side};
+    const float alpha = element.alpha * (toggle.IsInteractable() ? 1.0f : DisabledTint.a);
+    FillRect(frameBox, {0.95f, 0.95f, 0.95f, alpha});
+    const float inset = side * 0.12f;
+    const ScreenBox inner{frameBox.x + inset, frameBox.y + inset, side - 2 * inset, side - 2 * inset};
+    FillRect(inner, toggle.isOn() ? engine::Color{0.15f, 0.65f, 0.25f, alpha}
+                                  : engine::Color{0.25f, 0.25f, 0.25f, alpha});
+}
+
+void UiRenderer::DrawLabel(const std::string& text, const ScreenBox& box, float pixelsPerUnit, float fontSize,
+                           int alignment, engine::Color color, bool richText) {
+    if (text.empty() || color.a <= 0 || regularFontFile.empty()) return;
+    struct Piece {
+        const CachedTexture* texture;
+        engine::Color color;
+        float width;
+        int ascent;
+        bool space;
+    };
+    struct Line {
+        size_t first = 0, count = 0;
+        float width = 0;
+        int ascent = 0, height = 0;
+    };
+    std::vector<Piece> pieces;
+    std::vector<Line> lines(1);
+    std::string token;
+    auto place = [&](const std::string& word, const TextRun& run, bool space) {
+        const int pixels = std::max(1, static_cast<int>(std::lround(run.size * pixelsPerUnit)));
+        TTF_Font* font = Font(pixels, run.bold);
+        if (!font) return;
+        const CachedTexture* texture = space ? nullptr : Word(word, pixels, run.bold);
+        int width = 0;
+        if (space)
+            TTF_SizeUTF8(font, " ", &width, nullptr);
+        else if (texture)
+            width = texture->width;
+        Line* line = &lines.back();
+        if (!space && line->count > 0 && line->width + static_cast<float>(width) > box.width + 0.5f) {
+            // Trailing blanks do not count toward the line that wraps.
+            while (line->count > 0 && pieces[line->first + line->count - 1].space) {
+                line->width -= pieces[line->first + line->count - 1].width;
+                --line->count;
+                pieces.pop_back();
+            }
+            lines.push_back({pieces.size(), 0, 0, 0, 0});
+            line = &lines.back();
+        }
+        if (space && line->count == 0 && lines.size() > 1) return;
+        engine::Color ink = color;
+        if (run.color) ink = {run.color->r, run.color->g, run.color->b, run.color->a * color.a};
+        pieces.push_back({texture, ink, static_cast<float>(width), TTF_FontAscent(font), space});
+        ++line->count;
+        line->width += static_cast<float>(width);
+        line->ascent = std::max(line->ascent, TTF_FontAscent(font));
+        line->height = std::max(line->height, TTF_FontLineSkip(font));
+    };
+    for (const TextRun& run : ParseRichText(text, fontSize, richText)) {
+        if (run.lineBreak) {
+            if (lines.back().height == 0)
+                if (TTF_Font* font =
+                        Font(std::max(1, static_cast<int>(std::lround(run.size * pixelsPerUnit))), false))
+                    lines.back().height = TTF_FontLineSkip(font), lines.back().ascent = TTF_FontAscent(font);
+            lines.push_back({pieces.size(), 0, 0, 0, 0});
+            continue;
+        }
+        size_t at = 0;
+        while (at < run.text.size()) {
+            if (run.text[at] == ' ') {
+                place(" ", run, true);
+                ++at;
+                continue;
+            }
+            const size_t end = std::min(run.text.find(' ', at), run.text.size());
+            token.assign(run.text, at, end - at);
+            place(token, run, false);
+            at = end;
+        }
+    }
+    float total = 0;
+    for (const Line& line : lines) total += static_cast<float>(line.height);
+    const int row = alignment / 3;
+    const int column = alignment % 3;
+    float y = row == 0 ? box.y : (row == 1 ? box.y + (box.height - total) / 2 : box.y + box.height - total);
+    for (const Line& line : lines) {
+        float x = column == 0
+                      ? box.x
+                      : (column == 1 ? box.x + (box.width - line.width) / 2 : box.x + box.width - line.width);
+        for (size_t i = line.first; i < line.first + line.count; ++i) {
+            const Piece& piece = pieces[i];
+            if (piece.texture) {
+                SDL_SetTextureColorMod(piece.texture->texture, Channel(piece.color.r), Channel(piece.color.g),
+                                       Channel(piece.color.b));
+                SDL_SetTextureAlphaMod(piece.texture->texture, Channel(piece.color.a));
+                const SDL_FRect target{
+                    std::round(x), std::round(y + static_cast<float>(line.ascent - piece.ascent)),
+                    static_cast<float>(piece.texture->width), static_cast<float>(piece.texture->height)};
+                SDL_RenderCopyF(renderer, piece.texture->texture, nullptr, &target);
+            }
+            x += piece.width;
+        }
+        y += static_cast<float>(line.height);
+    }
+}
+
+}  // namespace window

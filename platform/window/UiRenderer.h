@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/ui/Color.h"
+#include "platform/window/UiLayout.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+class Image;
+class Selectable;
+class Text;
+class Toggle;
+}  // namespace engine
+
+namespace window {
+
+// Draws a laid-out user interface with an SDL renderer: images by their sprite (a PNG shipped
+// under the resources folder by the sprite's name, else a panel of our own in a colour of the
+// name with its initials), tinted by their colour and their canvas groups' alpha; labels in
+// DejaVu Sans with their size, alignment, colour and size/colour/bold markup; toggles' state and
+// the dimming of buttons that take no input. Pictures and words are made once and kept while
+// they are drawn, so a steady screen costs no rendering of text or pictures.
+class UiRenderer {
+public:
+    // The renderer is observed; it must outlive this object.
+    explicit UiRenderer(SDL_Renderer* target);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // False when no font could be opened: labels are then not drawn (the log says why once).
+    bool HasFont() const { return regularFontFile.empty() == false; }
+
+    void Draw(const UiLayout& layout);
+
+    // The picture a sprite name shows when the content ships none: a panel in a colour of the name
+    // with the initials of its last part ("UI/ButtonFrame" gives "BF").
+    static engine::Color PanelColorOf(const std::string& spriteName);
+    static std::string InitialsOf(const std::string& spriteName);
+
+    // The fill colour of a solid rectangle, with alpha blending.
+    void FillRect(const ScreenBox& box, engine::Color color);
+    // A label's text laid out in a box, as a label is drawn.
+    void DrawLabel(const std::string& text, const ScreenBox& box, float pixelsPerUnit, float fontSize,
+                   int alignment, engine::Color color, bool richText);
+
+private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    void DrawImage(const engine::Image& image, const UiElement& element,
+                   const engine::Selectable* selectable);
+    void DrawToggle(const engine::Toggle& toggle, const UiElement& element);
+    const CachedTexture* Sprite(const std::string& name);
+    const CachedTexture* Word(const std::string& word, int pixels, bool bold);
+    TTF_Font* Font(int pixels, bool bold);
+    SDL_Texture* TextureOf(SDL_Surface* surface);
+    void Evict();
+
+    SDL_Renderer* renderer;
+    std::string regularFontFile;
+    std::string boldFontFile;
+    std::unordered_map<int, TTF_Font*> fonts;  // by pixel size, bold ones negative
+    std::unordered_map<std::string, CachedTexture> sprites;
+    std::unordered_map<std::string, CachedTexture> words;
+    std::string wordKey;  // reused
+    std::uint64_t frame = 0;
+};
+
+}  // namespace window

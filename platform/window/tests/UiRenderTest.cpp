@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/resources/Resources.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/Toggle.h"
+#include "platform/window/FrameDrawer.h"
+#include "platform/window/Picture.h"
+#include "platform/window/UiRenderer.h"
+#include "testsupport/TestEngine.h"
+
+namespace window {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+// A 1920 x 1080 canvas with a grey screen background, drawn at half size unless a test says so.
+class UiRenderTest : public ::testing::Test {
+protected:
+    GameObject& MakeCanvas(const char* name, int sortingOrder) {
+        GameObject& canvas = engine.CreateGameObject(name);
+        canvas.AddComponent<engine::RectTransform>().SetSizeDelta({1920, 1080});
+        canvas.AddComponent<engine::Canvas>().SetSortingOrder(sortingOrder);
+        return canvas;
+    }
+    static engine::RectTransform& Place(GameObject& object, Vector2 position, Vector2 size) {
+        auto& rect = object.AddComponent<engine::RectTransform>();
+        rect.SetAnchoredPosition(position);
+        rect.SetSizeDelta(size);
+        return rect;
+    }
+    static engine::RectTransform& Stretch(GameObject& object) {
+        auto& rect = object.AddComponent<engine::RectTransform>();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({1, 1});
+        rect.SetSizeDelta({0, 0});
+        return rect;
+    }
+    GameObject& Screen() {
+        GameObject& canvas = MakeCanvas("Canvas", 0);
+        GameObject& background = canvas.AddChild("Background");
+        Stretch(background);
+        background.AddComponent<engine::Image>().SetColor({0.5f, 0.5f, 0.5f, 1});
+        return canvas;
+    }
+    Picture Render(int width = 960, int height = 540) {
+        OffscreenFrame frame(width, height);
+        frame.Render(engine);
+        return frame.Capture();
+    }
+    // Counts the pixels of a screen box brighter than a threshold on every channel.
+    static int BrightPixels(const Picture& picture, int x0, int y0, int x1, int y1, int threshold = 200) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Picture::Pixel pixel = picture.At(x, y);
+                if (pixel.r > threshold && pixel.g > threshold && pixel.b > threshold) ++count;
+            }
+        return count;
+    }
+
+    testsupport::TestEngine engine;
+};
+
+::testing::AssertionResult Near(Picture::Pixel actual, Picture::Pixel expected, int tolerance = 3) {
+    if (std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+        std::abs(actual.b - expected.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", "
+                                         << int(actual.b) << ") is not near (" << int(expected.r) << ", "
+                                         << int(expected.g) << ", " << int(expected.b) << ")";
+}
+
+TEST_F(UiRenderTest, AButtonIsDrawnInItsColourWhereItsRectangleIs) {
+    GameObject& canvas = Screen();
+    GameObject& button = canvas.AddChild("Play");
+    // Right of centre and up: (960 + 400, 540 - 200) on the canvas, half that on the screen.
+    Place(button, {400, 200}, {320, 110});
+    button.AddComponent<engine::Image>().SetColor({1, 0, 0, 1});
+    button.AddComponent<engine::Button>();
+    const Picture picture = Render();
+    EXPECT_TRUE(Near(picture.At(680, 170), {255, 0, 0}));
+    // Just inside each edge of the 160 x 55 box centred there, and just outside.
+    EXPECT_TRUE(Near(picture.At(601, 144), {255, 0, 0}));
+    EXPECT_TRUE(Near(picture.At(758, 196), {255, 0, 0}));
+    EXPECT_TRUE(Near(picture.At(598, 170), {128, 128, 128}));
+    EXPECT_TRUE(Near(picture.At(680, 199), {128, 128, 128}));
+}
+
+TEST_F(UiRenderTest, ChildrenLayOutAgainstTheirParentsAnchorsAndPivots) {
+    GameObject& canvas = Screen();
+    GameObject& panel = canvas.AddChild("Panel");
+    Place(panel, {0, 0}, {800, 400});
+    // Anchored to the panel's upper-right corner with its pivot there: it hangs inside the corner.
+    GameObject& badge = panel.AddChild("Badge");
+    auto& rect = badge.AddComponent<engine::RectTransform>();
+    rect.SetAnchorMin({1, 1});
+    rect.SetAnchorMax({1, 1});
+    rect.SetPivot({1, 1});
+    rect.SetSizeDelta({100, 50});
+    badge.AddComponent<engine::Image>().SetColor({0, 0, 1, 1});
+    const Picture picture = Render(1920, 1080);
+    // The panel spans 560..1360 by 340..740 on screen; the badge its top-right 100 x 50.
+    EXPECT_TRUE(Near(picture.At(1355, 345), {0, 0, 255}));
+    EXPECT_TRUE(Near(picture.At(1265, 385), {0, 0, 255}));
+    EXPECT_TRUE(Near(picture.At(1255, 345), {128, 128, 128}));
+    EXPECT_TRUE(Near(picture.At(1355, 395), {128, 128, 128}));
+}
+
+TEST_F(UiRenderTest, AScreenOfAnotherShapeIsLetterboxed) {
+    Screen();
+    // 800 x 800: the 16:9 canvas is 800 x 450 in the middle, black bars above and below.
+    const Picture picture = Render(800, 800);
+    EXPECT_TRUE(Near(picture.At(400, 400), {128, 128, 128}));
+    EXPECT_TRUE(Near(picture.At(400, 176), {128, 128, 128}));
+    EXPECT_TRUE(Near(picture.At(400, 172), {0, 0, 0}));
+    EXPECT_TRUE(Near(picture.At(400, 628), {0, 0, 0}));
+}
+
+TEST_F(UiRenderTest, ADialogsShadeDarkensTheScreenBelowIt) {
+    // Made first, yet its higher sorting order puts it above.
+    GameObject& dialogs = MakeCanvas("Dialogs", 100);
+    GameObject& screen = Screen();
+    GameObject& yellow = screen.AddChild("Play");
+    Place(yellow, {-600, 0}, {320, 110});
+    yellow.AddComponent<engine::Image>().SetColor({1, 1, 0, 1});
+    GameObject& dialog = dialogs.AddChild("MessageBoxPopup");
+    Stretch(dialog);
+    GameObject& shade = dialog.AddChild("Shade");
+    Stretch(shade);
+    shade.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    GameObject& panel = dialog.AddChild("Panel");
+    Place(panel, {0, 0}, {1100, 700});
+    panel.AddComponent<engine::Image>().SetColor({0, 0.5f, 1, 1});
+    const Picture picture = Render();
+    EXPECT_TRUE(Near(picture.At(480, 270), {0, 128, 255}));
+    EXPECT_TRUE(Near(picture.At(180, 270), {102, 102, 0}));  // the button at 40 %
+    EXPECT_TRUE(Near(picture.At(900, 40), {51, 51, 51}));    // the background at 40 %
+}
+
+TEST_F(UiRenderTest, CanvasGroupsAndColoursMultiplyTheirAlphas) {
+    GameObject& canvas = Screen();
+    GameObject& group = canvas.AddChild("Group");
+    Stretch(group);
+    group.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+    GameObject& inner = group.AddChild("Inner");
+    Stretch(inner);
+    inner.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+    GameObject& white = inner.AddChild("White");
+    Place(white, {0, 0}, {200, 200});
+    white.AddComponent<engine::Image>().SetColor({1, 1, 1, 1});
+    GameObject& alone = group.AddChild("Alone");
+    Place(alone, {500, 0}, {200, 200});
+    auto& aloneGroup = alone.AddComponent<engine::CanvasGroup>();
+    aloneGroup.SetIgnoreParentGroups(true);
+    alone.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.5f});
+    const Picture picture = Render();
+    EXPECT_TRUE(Near(picture.At(480, 270), {160, 160, 160}));  // a quarter of white over grey
+    EXPECT_TRUE(Near(picture.At(730, 270), {191, 191, 191}));  // its own half, the parents' ignored
+}
+
+TEST_F(UiRenderTest, InactiveObjectsAndDisabledImagesAreNotDrawn) {
+    GameObject& canvas = Screen();
+    GameObject& hidden = canvas.AddChild("Hidden");
+    Place(hidden, {0, 0}, {200, 200});
+    hidden.AddComponent<engine::Image>().SetColor({1, 0, 0, 1});
+    hidden.SetActive(false);
+    GameObject& off = canvas.AddChild("Off");
+    Place(off, {400, 0}, {200, 200});
+    auto& offImage = off.AddComponent<engine::Image>();
+    offImage.SetColor({1, 0, 0, 1});
+    offImage.SetEnabled(false);
+    const Picture picture = Render();
+    EXPECT_TRUE(Near(picture.At(480, 270), {128, 128, 128}));
+    EXPECT_TRUE(Near(picture.At(680, 270), {128, 128, 128}));
+}
+
+TEST_F(UiRenderTest, AButtonThatTakesNoInputIsDimmed) {
+    GameObject& canvas = Screen();
+    GameObject& button = canvas.AddChild("Buy");
+    Place(button, {0, 0}, {320, 110});
+    button.AddComponent<engine::Image>().SetColor({1, 1, 1, 1});
+    button.AddComponent<engine::Button>().SetInteractable(false);
+    const Picture picture = Render();
+    // 78 % grey at half alpha over the background.
+    EXPECT_TRUE(Near(picture.At(480, 270), {163, 163, 163}));
+}
+
+TEST_F(UiRenderTest, AHorizontalFillShowsItsShareFromTheLeft) {
+    GameObject& canvas = Screen();
+    GameObject& bar = canvas.AddChild("Life");
+    Place(bar, {0, 0}, {800, 100});
+    auto& image = bar.AddComponent<engine::Image>();
+    image.SetColor({0, 1, 0, 1});
+    image.SetType(engine::Image::Type::Filled);
+    image.SetFillMethod(engine::Image::FillMethod::Horizontal);
+    image.SetFillAmount(0.25f);
+    const Picture picture = Render();
+    // The bar spans 280..680 on screen; a quarter reaches 380.
+    EXPECT_TRUE(Near(picture.At(300, 270), {0, 255, 0}));
+    EXPECT_TRUE(Near(picture.At(376, 270), {0, 255, 0}));
+    EXPECT_TRUE(Near(picture.At(384, 270), {128, 128, 128}));
+}
+
+TEST_F(UiRenderTest, ANamedSpriteWithoutAPictureShowsAPanelInTheNamesColour) {
+    GameObject& canvas = Screen();
+    GameObject& first = canvas.AddChild("First");
+    Place(first, {-400, 0}, {256, 256});
+    first.AddComponent<engine::Image>().SetSprite(engine::Sprite::Named("UI/ButtonFrame"));
+    GameObject& second = canvas.AddChild("Second");
+    Place(second, {400, 0}, {256, 256});
+    second.AddComponent<engine::Image>().SetSprite(engine::Sprite::Named("UI/DialogFrame"));
+    const Picture picture = Render(1920, 1080);
+    auto expected = [](const std::string& name) {
+        const Color color = UiRenderer::PanelColorOf(name);
+        return Picture::Pixel{static_cast<std::uint8_t>(std::lround(color.r * 255)),
+                              static_cast<std::uint8_t>(std::lround(color.g * 255)),
+                              static_cast<std::uint8_t>(std::lround(color.b * 255)), 255};
+    };
+    // Inside the frame, clear of the initials in the middle.
+    EXPECT_TRUE(Near(picture.At(560 - 100, 540 - 100), expected("UI/ButtonFrame"), 6));
+    EXPECT_TRUE(Near(picture.At(1360 - 100, 540 - 100), expected("UI/DialogFrame"), 6));
+    EXPECT_FALSE(Near(expected("UI/ButtonFrame"), expected("UI/DialogFrame"), 10));
+    // The initials are drawn in the middle: the centre rows differ from the plain panel.
+    int differing = 0;
+    for (int x = 500; x < 620; ++x)
+        if (!Near(picture.At(x, 540), expected("UI/ButtonFrame"), 30)) ++differing;
+    EXPECT_GT(differing, 5);
+}
+
+TEST_F(UiRenderTest, ASpriteShippedAsAPictureIsDrawnFromItsFile) {
+    testsupport::TempDirectory resources;
+    Picture red;
+    red.width = red.height = 4;
+    red.channels = 4;
+    for (int i = 0; i < 16; ++i) red.pixels.insert(red.pixels.end(), {200, 10, 30, 255});
+    std::filesystem::create_directories(resources.path() / "UI");
+    ASSERT_TRUE(SavePng(red, resources.path() / "UI" / "Gem.png"));
+    engine::Resources::SetRoot(resources.path());
+    GameObject& canvas = Screen();
+    GameObject& gem = canvas.AddChild("Gem");
+    Place(gem, {0, 0}, {200, 200});
+    gem.AddComponent<engine::Image>().SetSprite(engine::Sprite::Named("UI/Gem"));
+    const Picture picture = Render();
+    engine::Resources::SetRoot({});
+    EXPECT_TRUE(Near(picture.At(480, 270), {200, 10, 30}));
+}
+
+TEST_F(UiRenderTest, ALabelsTextIsDrawnInsideItsRectangleInItsColour) {
+    GameObject& canvas = MakeCanvas("Canvas", 0);
+    GameObject& label = canvas.AddChild("Title");
+    Place(label, {0, 200}, {1000, 100});
+    auto& text = label.AddComponent<engine::Text>();
+    text.SetText("Fendrel");
+    text.SetFontSize(60);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.SetColor({1, 1, 1, 1});
+    const Picture picture = Render(1920, 1080);
+    // The label spans 460..1460 by 290..390.
+    EXPECT_GT(BrightPixels(picture, 460, 290, 1460, 390), 300);
+    EXPECT_EQ(BrightPixels(picture, 0, 0, 1920, 280, 60), 0);
+    EXPECT_EQ(BrightPixels(picture, 0, 400, 1920, 1080, 60), 0);
+    // Centred: about as much ink left of the middle as right of it.
+    const int left = BrightPixels(picture, 460, 290, 960, 390);
+    const int right = BrightPixels(picture, 960, 290, 1460, 390);
+    EXPECT_NEAR(left, right, (left + right) / 4);
+}
+
+TEST_F(UiRenderTest, ALabelAlignedLeftStartsAtItsLeftEdge) {
+    GameObject& canvas = MakeCanvas("Canvas", 0);
+    GameObject& label = canvas.AddChild("Gems");
+    Place(label, {0, 0}, {1000, 100});
+    auto& text = label.AddComponent<engine::Text>();
+    text.SetText("50");
+    text.SetFontSize(60);
+    text.SetAlignment(engine::TextAnchor::MiddleLeft);
+    const Picture picture = Render(1920, 1080);
+    EXPECT_GT(BrightPixels(picture, 460, 490, 560, 590), 100);
+    EXPECT_EQ(BrightPixels(picture, 700, 490, 1460, 590, 60), 0);
+}
+
+TEST_F(UiRenderTest, TheSizeMarkupGrowsItsPartOfTheLabel) {
+    GameObject& canvas = MakeCanvas("Canvas", 0);
+    GameObject& label = canvas.AddChild("Count");
+    Place(label, {0, 0}, {1800, 600});
+    auto& text = label.AddComponent<engine::Text>();
+    text.SetFontSize(40);
+    auto inkOf = [&](const char* content) {
+        text.SetText(content);
+        return BrightPixels(Render(1920, 1080), 0, 0, 1920, 1080);
+    };
+    const int plain = inkOf("x3");
+    const int marked = inkOf("<size=200%>x</size>3");
+    EXPECT_GT(plain, 50);
+    // The x at twice the size has about four times the ink.
+    EXPECT_GT(marked, plain * 2);
+    // The markup itself is not shown.
+    EXPECT_LT(inkOf("<size=100%>x</size>3"), plain + plain / 5);
+}
+
+TEST_F(UiRenderTest, AToggleShowsWhetherItIsOn) {
+    GameObject& canvas = Screen();
+    GameObject& music = canvas.AddChild("Music");
+    Place(music, {0, 0}, {400, 100});
+    auto& toggle = music.AddComponent<engine::Toggle>();
+    toggle.SetIsOnWithoutNotify(true);
+    const Picture on = Render(1920, 1080);
+    toggle.SetIsOnWithoutNotify(false);
+    const Picture off = Render(1920, 1080);
+    // The box's middle: 760 + 6 + 20 across, the row of the toggle's middle.
+    EXPECT_TRUE(Near(on.At(800, 540), {38, 166, 64}));
+    EXPECT_TRUE(Near(off.At(800, 540), {64, 64, 64}));
+}
+
+}  // namespace
+}  // namespace window
