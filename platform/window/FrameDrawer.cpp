@@ -10,12 +10,22 @@
 
 namespace window {
 
-FrameDrawer::FrameDrawer(SDL_Renderer* target) : renderer(target), ui(target) {}
+FrameDrawer::FrameDrawer(SDL_Renderer* target) : renderer(target), ui(target), fight(target) {}
+
+ScreenBox FrameDrawer::FightView(int width, int height) {
+    const float scale = std::min(static_cast<float>(width) / UiLayout::DefaultReferenceSize.x,
+                                 static_cast<float>(height) / UiLayout::DefaultReferenceSize.y);
+    const float viewWidth = UiLayout::DefaultReferenceSize.x * scale;
+    const float viewHeight = UiLayout::DefaultReferenceSize.y * scale;
+    return {(static_cast<float>(width) - viewWidth) / 2, (static_cast<float>(height) - viewHeight) / 2,
+            viewWidth, viewHeight};
+}
 
 void FrameDrawer::DrawFrame(engine::Engine& engine, int width, int height) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    fight.Draw(engine, FightView(width, height), fightLook ? fightLook() : FightLook{});
     layout.Build(engine, width, height);
     ui.Draw(layout);
 }

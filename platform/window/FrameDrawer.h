@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/engine/Engine.h"
+#include "platform/window/FightPainter.h"
 #include "platform/window/Picture.h"
 #include "platform/window/UiLayout.h"
 #include "platform/window/UiRenderer.h"
@@ -13,8 +14,8 @@ struct SDL_Surface;
 
 namespace window {
 
-// One frame of the game on an SDL renderer: black bars, then every canvas's user interface in
-// sorting order. The layout it drew
+// One frame of the game on an SDL renderer: black bars, the fight of a loaded fight scene, then
+// every canvas's user interface in sorting order (the battle display lies over the fight). The layout it drew
 // is kept, so a pointer is tested against what was seen.
 class FrameDrawer {
 public:
@@ -23,11 +24,17 @@ public:
     void DrawFrame(engine::Engine& engine, int width, int height);
     const UiLayout& Layout() const { return layout; }
     UiRenderer& Ui() { return ui; }
+    // Where the fight's sky and light come from (the game's stage); the default look without it.
+    void SetFightLook(std::function<FightLook()> source) { fightLook = std::move(source); }
+    // The 16:9 part of a screen that the fight fills.
+    static ScreenBox FightView(int width, int height);
 
 private:
     SDL_Renderer* renderer;
     UiLayout layout;
     UiRenderer ui;
+    FightPainter fight;
+    std::function<FightLook()> fightLook;
 };
 
 // The renderer's pixels as a 24-bit picture; an empty picture when they cannot be read.

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/fightengine/FightEngine.h"
+#include "platform/fightengine/FightRoot.h"
+#include "platform/window/FightPainter.h"
+#include "platform/window/FrameDrawer.h"
+#include "testsupport/TestEngine.h"
+#include "testsupport/fightengine/FightTestKit.h"
+
+namespace window {
+namespace {
+
+using fightengine::FightEngine;
+using fightengine::FightRoot;
+
+constexpr int Width = 1280;
+constexpr int Height = 720;
+
+bool Near(Picture::Pixel pixel, engine::Color color, int tolerance = 6) {
+    return std::abs(pixel.r - std::lround(color.r * 255)) <= tolerance &&
+           std::abs(pixel.g - std::lround(color.g * 255)) <= tolerance &&
+           std::abs(pixel.b - std::lround(color.b * 255)) <= tolerance;
+}
+
+// A fight scene with two heroes on the default stage, its game started.
+class FightDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fightengine::GlobalConfig& config = engine.Service<FightEngine>().config;
+        config.characters[0] = fightengine::testkit::MakeCharacter("Aren", 800.0f, moves);
+        config.characters[1] = fightengine::testkit::MakeCharacter("Brisa", 800.0f, moves);
+        config.roundOptions.delayBeforeFight = 0.0f;
+        fight = &engine.CreateGameObject("Fight").AddComponent<FightRoot>();
+        engine.RunFrames(1);
+        ASSERT_TRUE(fight->StartGame());
+        engine.RunFrames(2);
+    }
+    Picture Render() {
+        OffscreenFrame frame(Width, Height);
+        frame.Drawer().SetFightLook([this] { return look; });
+        frame.Render(engine);
+        return frame.Capture();
+    }
+    // The pixels of a hero's colour in a band of columns around a stage position.
+    int HeroPixels(const Picture& picture, const char* hero, float position, int fromY, int toY) {
+        const FightPainter::Placement placement =
+            FightPainter::PlaceStage(fight->GetMatch(), FrameDrawer::FightView(Width, Height));
+        const int centre = static_cast<int>(placement.ScreenX(position));
+        const engine::Color body = FightPainter::HeroColorOf(hero);
+        int count = 0;
+        for (int y = fromY; y < toY; ++y)
+            for (int x = centre - 80; x < centre + 80; ++x)
+                if (Near(picture.At(x, y), body)) ++count;
+        return count;
+    }
+
+    fightengine::testkit::Moves moves;
+    testsupport::TestEngine engine;
+    FightRoot* fight = nullptr;
+    FightLook look{{0.2f, 0.4f, 0.9f, 1}, {0, 0, 0, 0}};
+};
+
+TEST_F(FightDrawTest, TheSkyAndTheFloorFillTheScreenAroundTheFighters) {
+    const Picture picture = Render();
+    EXPECT_TRUE(Near(picture.At(20, 20), look.sky));
+    EXPECT_TRUE(Near(picture.At(Width / 2, Height - 10), {0.42f, 0.36f, 0.28f, 1}));
+    // Beyond the boundaries the floor is darker.
+    EXPECT_TRUE(Near(picture.At(5, Height - 10), {0.22f, 0.19f, 0.15f, 1}));
+}
+
+TEST_F(FightDrawTest, BothFightersStandOnTheFloorInTheirHeroesColours) {
+    ASSERT_FALSE(Near(Picture::Pixel{}, FightPainter::HeroColorOf("Aren")));
+    const Picture picture = Render();
+    const float first = fight->GetPlayer1()->position;
+    const float second = fight->GetPlayer2()->position;
+    ASSERT_LT(first, second);
+    const int floorY = static_cast<int>(Height * 0.8f);
+    EXPECT_GT(HeroPixels(picture, "Aren", first, 0, floorY), 200);
+    EXPECT_GT(HeroPixels(picture, "Brisa", second, 0, floorY), 200);
+    // Each in its own place: no colour of the other side there.
+    EXPECT_EQ(HeroPixels(picture, "Brisa", first, 0, floorY), 0);
+    EXPECT_EQ(HeroPixels(picture, "Aren", second, 0, floorY), 0);
+}
+
+TEST_F(FightDrawTest, AKnockedOutFighterLiesOnTheFloor) {
+    const int floorY = static_cast<int>(Height * 0.8f);
+    const float second = fight->GetPlayer2()->position;
+    const Picture standing = Render();
+    EXPECT_GT(HeroPixels(standing, "Brisa", second, 0, floorY - 60), 100);
+    fight->GetMatch().ForceKnockOut(2);
+    engine.RunFrames(2);
+    ASSERT_EQ(fight->GetPlayer2()->state, fightengine::CharacterState::KnockedOut);
+    const Picture lying = Render();
+    EXPECT_EQ(HeroPixels(lying, "Brisa", second, 0, floorY - 60), 0);
+    EXPECT_GT(HeroPixels(lying, "Brisa", second, floorY - 60, floorY), 100);
+}
+
+TEST_F(FightDrawTest, AnAmbientLightTintsTheFloor) {
+    look.ambient = {1, 0, 0, 1};
+    const Picture picture = Render();
+    // Red light keeps the red of the floor and dims the rest to 55 %.
+    EXPECT_TRUE(Near(picture.At(Width / 2, Height - 10), {0.42f, 0.36f * 0.55f, 0.28f * 0.55f, 1}));
+}
+
+TEST(FightDraw, NothingIsDrawnOutsideAFightScene) {
+    testsupport::TestEngine engine;
+    OffscreenFrame frame(320, 180);
+    frame.Render(engine);
+    EXPECT_EQ(frame.Capture().At(160, 170), (Picture::Pixel{0, 0, 0, 255}));
+}
+
+}  // namespace
+}  // namespace window
