@@ -25,6 +25,24 @@ const std::vector<FlagEntry>& FlagEntries() {
              options.headless = true;
              return {};
          }},
+        {{"--window-size", "WxH", "the window's size in pixels (1280x720; 320x180 to 7680x4320)"},
+         [](GameOptions& options, const std::string& text) -> utility::Status {
+             const size_t by = text.find('x');
+             if (by == std::string::npos)
+                 return utility::Fail("--window-size needs WIDTHxHEIGHT, as 1280x720");
+             utility::Result<std::int64_t> width = ParseWholeNumberArgument(text.substr(0, by), 320, 7680);
+             if (!width) return utility::Fail("--window-size needs a width of " + width.Error());
+             utility::Result<std::int64_t> height = ParseWholeNumberArgument(text.substr(by + 1), 180, 4320);
+             if (!height) return utility::Fail("--window-size needs a height of " + height.Error());
+             options.windowWidth = static_cast<int>(*width);
+             options.windowHeight = static_cast<int>(*height);
+             return {};
+         }},
+        {{"--fullscreen", nullptr, "open the window full screen (F11 or Alt+Enter switches it)"},
+         [](GameOptions& options, const std::string&) -> utility::Status {
+             options.fullScreen = true;
+             return {};
+         }},
         {{"--seconds", "N", "run N seconds of game time (0 to 1000000), then quit cleanly"},
          [](GameOptions& options, const std::string& text) -> utility::Status {
              utility::Result<double> seconds = ParseNumberArgument(text, 0, MaxRunSeconds);

@@ -17,6 +17,9 @@ inline constexpr double MaxRunSeconds = 1000000;
 // The game's command line.
 struct GameOptions {
     bool headless = false;
+    int windowWidth = 1280;  // the window's size, when there is a display to open it on
+    int windowHeight = 720;
+    bool fullScreen = false;
     std::optional<double> seconds;  // unscaled game time to run, then quit cleanly
     std::filesystem::path dataDirectory;
     std::string language;  // overrides the system language ("en", "es")

@@ -17,11 +17,15 @@
 #include "content/Scenes.h"
 #include "content/catalog/CatalogContent.h"
 #include "content/story/StoryContent.h"
+#include "fight/launch/SceneLighting.h"
 #include "framework/storage/backends/SaveReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/ui/UiDriver.h"
+#include "platform/window/GameWindow.h"
+#include "platform/window/UiRenderer.h"
 #include "utility/Random.h"
 
 namespace app {
@@ -81,6 +85,68 @@ void LogQuitReason(engine::Engine& engine) {
         engine::Log::Info(std::string("Quitting on ") + QuitSignals::Name(signal) + ".");
     else if (engine.application().quitRequested)
         engine::Log::Info("Quitting: the game asked to quit.");
+}
+
+// The fight's sky and light as the launcher set them for the stage: the sky material's tint when
+// it has one, else a pale colour of its name.
+window::FightLook FightLookOf(engine::Engine& engine) {
+    window::FightLook look;
+    const fight::SceneLighting* lighting = engine.FindService<fight::SceneLighting>();
+    if (!lighting) return look;
+    bool tinted = false;
+    for (const char* property : {"_Tint", "_SkyTint", "_Color"}) {
+        if (!lighting->skybox.HasProperty(property)) continue;
+        look.sky = lighting->skybox.GetColor(property);
+        look.sky.a = 1;
+        tinted = true;
+        break;
+    }
+    if (!tinted && !lighting->skybox.name().empty())
+        look.sky = engine::Color::Lerp(window::UiRenderer::PanelColorOf(lighting->skybox.name()),
+                                       engine::Color::white(), 0.45f);
+    look.ambient = lighting->ambientSkyColor;
+    return look;
+}
+
+// The screen capture the game's screenshots use: the window's, else a frame drawn offscreen. It
+// goes before the window does.
+class InstalledCapture {
+public:
+    InstalledCapture(engine::Engine& captured, window::GameWindow* shown) : engine(captured) {
+        if (shown) {
+            engine.InstallService<engine::ScreenCapture>(
+                std::make_unique<window::WindowCapture>(*shown, engine));
+        } else {
+            auto offscreen = std::make_unique<window::OffscreenCapture>(engine);
+            offscreen->SetFightLook([&engine = engine] { return FightLookOf(engine); });
+            engine.InstallService<engine::ScreenCapture>(std::move(offscreen));
+        }
+    }
+    ~InstalledCapture() { engine.RemoveService<engine::ScreenCapture>(); }
+    InstalledCapture(const InstalledCapture&) = delete;
+    InstalledCapture& operator=(const InstalledCapture&) = delete;
+
+private:
+    engine::Engine& engine;
+};
+
+// The window when one is wanted and a display can show it; none, saying so in one line, when
+// there is no display.
+std::unique_ptr<window::GameWindow> OpenWindow(engine::Engine& engine, const GameOptions& options) {
+    if (options.headless || !options.script.empty()) return nullptr;
+    window::WindowOptions wanted;
+    wanted.width = options.windowWidth;
+    wanted.height = options.windowHeight;
+    wanted.fullScreen = options.fullScreen;
+    utility::Result<std::unique_ptr<window::GameWindow>> opened = window::GameWindow::Open(wanted);
+    if (!opened) {
+        engine::Log::Warning("No window (" + opened.Error() +
+                             "): the game runs without one on the real clock.");
+        return nullptr;
+    }
+    (*opened)->Drawer().SetFightLook([&engine] { return FightLookOf(engine); });
+    engine::Screen::SetSize((*opened)->Width(), (*opened)->Height());
+    return std::move(*opened);
 }
 
 void PrintDump(engine::Engine& engine) {
@@ -190,6 +256,8 @@ int RunGame(const GameOptions& options) {
         return 1;
     }
     engine.LoadScene(0);
+    const std::unique_ptr<window::GameWindow> shown = OpenWindow(engine, options);
+    const InstalledCapture capture(engine, shown.get());
 
     const double limit = options.seconds.value_or(-1);
     const float frame = 1.0f / static_cast<float>(std::max(1, engine.application().targetFrameRate));
@@ -198,16 +266,22 @@ int RunGame(const GameOptions& options) {
         // The manual clock, as fast as the machine goes.
         while (!ShouldQuit(engine, limit)) engine.Step(frame);
     } else {
-        // No window yet: the steady clock at the target frame rate.
+        // The steady clock at the target frame rate: each frame takes the real time since the last
+        // (at most a quarter second, so a stall does not leap the game ahead), and the frame counter
+        // reads those times.
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
         while (!ShouldQuit(engine, limit)) {
-            const auto target =
-                last + std::chrono::duration<double>(1.0 / std::max(1, engine.application().targetFrameRate));
-            std::this_thread::sleep_until(target);
+            const auto started = Clock::now();
+            if (shown) shown->PumpEvents(engine);
+            if (ShouldQuit(engine, limit)) break;
             const auto now = Clock::now();
-            engine.Step(std::chrono::duration<float>(now - last).count());
+            engine.Step(std::min(0.25f, std::chrono::duration<float>(now - last).count()));
             last = now;
+            if (shown) shown->Present(engine);
+            std::this_thread::sleep_until(
+                started +
+                std::chrono::duration<double>(1.0 / std::max(1, engine.application().targetFrameRate)));
         }
     }
     LogQuitReason(engine);

@@ -28,6 +28,8 @@ struct ApplicationFacts {
     int targetFrameRate = 60;
     int vSyncCount = 0;
     bool headless = true;
+    int screenWidth = 1920;  // the window's size, or the reference resolution without one
+    int screenHeight = 1080;
     bool quitRequested = false;
     std::vector<std::string> openedUrls;  // headless runs record OpenURL here
 };

@@ -105,10 +105,18 @@ utility::Status UiDriver::CanReach(const GameObject& object, const std::optional
 utility::Status UiDriver::Press(std::string_view path) const {
     GameObject* object = Find(path);
     if (!object) return utility::Fail("no object at " + Quoted(path));
-    Selectable* selectable = object->GetComponent<Selectable>();
+    return PressFound(*object, path);
+}
+
+utility::Status UiDriver::Press(GameObject& object) const {
+    return PressFound(object, PathOf(object));
+}
+
+utility::Status UiDriver::PressFound(GameObject& object, std::string_view path) const {
+    Selectable* selectable = object.GetComponent<Selectable>();
     if (!selectable || (!dynamic_cast<Button*>(selectable) && !dynamic_cast<Toggle*>(selectable)))
         return utility::Fail(Quoted(path) + " has no button or toggle");
-    if (utility::Status reach = CanReach(*object); !reach) return reach;
+    if (utility::Status reach = CanReach(object); !reach) return reach;
     if (!selectable->enabled()) return utility::Fail(Quoted(path) + ": its control is disabled");
     if (!selectable->interactable()) return utility::Fail(Quoted(path) + " is not interactable");
     if (auto* button = dynamic_cast<Button*>(selectable))

@@ -46,6 +46,8 @@ public:
 
     // A button's click, or a toggle's flip.
     utility::Status Press(std::string_view path) const;
+    // The same for an object already found (a pointer's hit), named by its path in the refusals.
+    utility::Status Press(GameObject& object) const;
     utility::Status SetToggle(std::string_view path, bool on) const;
     // Every pointer-up handler on the target object.
     utility::Status PointerUp(std::string_view path) const;
@@ -74,6 +76,8 @@ public:
     std::string Dump() const;
 
 private:
+    utility::Status PressFound(GameObject& object, std::string_view path) const;
+
     Engine& engine;
 };
 
