@@ -12,6 +12,7 @@
 
 #include "app/GameOptions.h"
 #include "app/NumberArgument.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"
 #include "ui/MessageBoxPopup.h"
@@ -133,6 +134,8 @@ const std::vector<ScriptRunner::Entry>& ScriptRunner::Entries() {
         {{"dump", "", 0, 0, "print the screen dump"}, &ScriptRunner::Dump},
         {{"save-state", "", 0, 0, "save what the game keeps: the settings and the player record"},
          &ScriptRunner::SaveState},
+        {{"screenshot", "PATH", 1, 1, "write the screen as it stands as a 24-bit PNG file"},
+         &ScriptRunner::Screenshot},
     };
     return entries;
 }
@@ -372,6 +375,12 @@ utility::Status ScriptRunner::Dump(const Words&) {
     out << driver.Dump();
     out.flush();
     return {};
+}
+
+utility::Status ScriptRunner::Screenshot(const Words& words) {
+    engine::ScreenCapture* capture = engine::Screen::Capture();
+    if (!capture) return utility::Fail("nothing draws the screen, so there is no screenshot");
+    return capture->SavePng(words[1]);
 }
 
 utility::Status ScriptRunner::SaveState(const Words&) {

@@ -94,6 +94,7 @@ private:
     utility::Status ExpectDialog(const Words& words);
     utility::Status Dump(const Words& words);
     utility::Status SaveState(const Words& words);
+    utility::Status Screenshot(const Words& words);
 
     float FrameSeconds() const;
     bool Interrupted() const { return interrupted && interrupted(); }

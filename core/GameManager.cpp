@@ -1,5 +1,7 @@
 #include "core/GameManager.h"
 
+#include <cstdio>
+
 #include "core/catalog/CharacterManager.h"
 #include "core/catalog/DynamicAssetManager.h"
 #include "core/catalog/StageManager.h"
@@ -12,8 +14,10 @@
 #include "core/services/TimeManager.h"
 #include "core/services/TimeManagerResult.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
+#include "platform/engine/SystemClock.h"
 #include "utility/DateTimeExtensions.h"
 
 namespace core {
@@ -133,6 +137,60 @@ void GameManager::DeleteData() {
 
 void GameManager::ExitApplication() {
     engine::Application::Quit();
+}
+
+void GameManager::TakeScreenshot() {
+    StartCoroutine(Screenshot());
+}
+
+std::string GameManager::ScreenshotFileName(int width, int height, const utility::DateTime& localTime) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", localTime.Year(), localTime.Month(),
+                  localTime.Day(), localTime.Hour(), localTime.Minute(), localTime.Second());
+    return "Screenshot " + std::to_string(width) + "x" + std::to_string(height) + " " + stamp + ".png";
+}
+
+std::filesystem::path GameManager::ScreenshotDirectory() {
+    std::filesystem::path pictures = engine::Screen::picturesDirectory();
+    std::error_code code;
+    if (!pictures.empty() && std::filesystem::is_directory(pictures, code)) return pictures;
+    return engine::Application::persistentDataPath();
+}
+
+engine::Routine GameManager::Screenshot() {
+    co_await engine::WaitForEndOfFrame();
+    const int width = engine::Screen::width();
+    const int height = engine::Screen::height();
+    const std::filesystem::path file =
+        ScreenshotDirectory() / ScreenshotFileName(width, height, engine().Clock().LocalNow());
+    engine::ScreenCapture* capture = engine::Screen::Capture();
+    if (!capture) {
+        engine::Log::Error("The screenshot cannot be taken: nothing draws the screen");
+        co_return;
+    }
+    if (const utility::Status saved = capture->SavePng(file); !saved)
+        engine::Log::Error("The screenshot was not saved: " + saved.Error());
+    else
+        engine::Log::Info("Screenshot saved: " + file.string());
+}
+
+engine::Routine GameManager::CheckForScreenChanges() {
+    const auto aspect = [] {
+        return static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    };
+    currentAspectRatio = aspect();
+    currentOrientation = engine::Screen::orientation();
+    for (;;) {
+        co_await engine::WaitForSeconds(1.0f);
+        const float ratio = aspect();
+        const engine::ScreenOrientation orientation = engine::Screen::orientation();
+        if (ratio != currentAspectRatio || orientation != currentOrientation) {
+            currentAspectRatio = ratio;
+            currentOrientation = orientation;
+            OnScreenAspectRatioChanged(ratio);
+            OnScreenOrientationChanged(orientation);
+        }
+    }
 }
 
 void GameManager::OnDestroyed() {

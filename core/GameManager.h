@@ -1,12 +1,17 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/model/PersistentData.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Screen.h"
 #include "ui/Singleton.h"
+#include "utility/DateTime.h"
 #include "utility/EnumName.h"
+#include "utility/Event.h"
 
 namespace core {
 
@@ -81,6 +86,21 @@ public:
     void DeleteData();
     void ExitApplication();
 
+    // At the end of this frame, the whole screen as a 24-bit PNG in the user's pictures folder
+    // (see ScreenshotDirectory), named by ScreenshotFileName. Nothing in the game calls it.
+    void TakeScreenshot();
+    // "Screenshot 1920x1080 20260314-093005.png" for a 1920 x 1080 screen at that local time.
+    static std::string ScreenshotFileName(int width, int height, const utility::DateTime& localTime);
+    // The XDG pictures folder when it exists, else the data directory.
+    static std::filesystem::path ScreenshotDirectory();
+
+    // The screen as the screen watch last saw it; the watch is never started, so nothing updates
+    // them and nothing listens to the two events.
+    float currentAspectRatio = 0;
+    engine::ScreenOrientation currentOrientation = engine::ScreenOrientation::Unknown;
+    utility::Event<float> OnScreenAspectRatioChanged;
+    utility::Event<engine::ScreenOrientation> OnScreenOrientationChanged;
+
     GameScreen mainMenuInitialScreen = GameScreen::Splash;
     PlayMode gameMode = PlayMode::Survival;
     bool isNetworkHost = false;
@@ -98,6 +118,11 @@ private:
     }
     engine::Routine Chronometer();
     void SaveWithTime(const TimeManagerResult& result);
+    engine::Routine Screenshot();
+    // The screen watch: every second, a change of aspect ratio or orientation is stored and raised.
+    engine::Routine CheckForScreenChanges();
+    // The suites reach the watch, which the game never starts.
+    friend struct GameManagerScreenWatch;
 
     std::unique_ptr<core::PersistentData> persistentData;
     engine::Ref<core::TimeManager> timeManager;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,26 @@ protected:
     testsupport::TempDirectory data{"fendrel-window"};
 };
 
+// The width, height, bit depth and colour type of a PNG file's header.
+struct PngHeader {
+    std::uint32_t width = 0, height = 0;
+    int depth = 0, colourType = -1;
+};
+PngHeader ReadPngHeader(const std::filesystem::path& file) {
+    PngHeader header;
+    const auto bytes = testsupport::FileBytes(file);
+    if (!bytes || bytes->size() < 26) return header;
+    auto word = [&](size_t at) {
+        return (std::uint32_t{(*bytes)[at]} << 24) | (std::uint32_t{(*bytes)[at + 1]} << 16) |
+               (std::uint32_t{(*bytes)[at + 2]} << 8) | std::uint32_t{(*bytes)[at + 3]};
+    };
+    header.width = word(16);
+    header.height = word(20);
+    header.depth = (*bytes)[24];
+    header.colourType = (*bytes)[25];
+    return header;
+}
+
 TEST_F(GameWindowRun, WithoutADisplayTheGameSaysSoInOneLineAndRunsWithoutAWindow) {
     apptest::GameProcess::Options options;
     options.environment = {"DISPLAY", "WAYLAND_DISPLAY"};
@@ -30,6 +51,20 @@ TEST_F(GameWindowRun, WithoutADisplayTheGameSaysSoInOneLineAndRunsWithoutAWindow
                      "clock.\n"),
         std::string::npos)
         << run.err;
+}
+
+TEST_F(GameWindowRun, AScriptsScreenshotIsThe24BitScreenOfAHeadlessGame) {
+    const std::filesystem::path shot = data.path() / "shot.png";
+    const std::filesystem::path script = data.path() / "shot.script";
+    std::ofstream(script) << "wait 1\nscreenshot \"" << shot.string() << "\"\n";
+    const GameRun run =
+        RunGame({"--headless", "--data-dir", data.path().string(), "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.Output();
+    const PngHeader header = ReadPngHeader(shot);
+    EXPECT_EQ(header.width, 1920u);
+    EXPECT_EQ(header.height, 1080u);
+    EXPECT_EQ(header.depth, 8);
+    EXPECT_EQ(header.colourType, 2);  // RGB, no alpha
 }
 
 TEST_F(GameWindowRun, AWindowedGameOnADisplayRunsAndQuitsSavingTheRecord) {
