@@ -32,32 +32,43 @@ void UiLayout::Build(engine::Engine& engine, int screenWidth, int screenHeight) 
     for (engine::Canvas* canvas : engine.FindObjectsOfType<engine::Canvas>())
         if (canvas->enabled() && !HasEnclosingCanvas(canvas->gameObject()))
             canvases.push_back(&canvas->gameObject());
+    // Layout rectangles made outside any canvas (the fight engine's screens under the fight's
+    // object) are drawn as if on a canvas of the default size, above the canvases of order 0.
+    for (engine::RectTransform* rect : engine.FindObjectsOfType<engine::RectTransform>()) {
+        engine::GameObject& object = rect->gameObject();
+        const engine::GameObject* up = object.parent();
+        if (object.GetComponent<engine::Canvas>() || HasEnclosingCanvas(object)) continue;
+        if (up && dynamic_cast<const engine::RectTransform*>(&up->transform())) continue;
+        canvases.push_back(&object);
+    }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const engine::GameObject* a, const engine::GameObject* b) {
                          return SortingOrderOf(*a) < SortingOrderOf(*b);
                      });
     canvasNow = 0;
-    for (engine::GameObject* canvas : canvases) {
+    for (engine::GameObject* root : canvases) {
+        const bool isCanvas = root->GetComponent<engine::Canvas>() != nullptr;
         engine::Vector2 reference = DefaultReferenceSize;
-        if (const auto* rect = dynamic_cast<const engine::RectTransform*>(&canvas->transform())) {
-            const engine::Vector2 size = rect->rect().size();
-            if (size.x > 0 && size.y > 0) reference = size;
-        }
+        if (isCanvas)
+            if (const auto* rect = dynamic_cast<const engine::RectTransform*>(&root->transform())) {
+                const engine::Vector2 size = rect->rect().size();
+                if (size.x > 0 && size.y > 0) reference = size;
+            }
         const float scale = std::min(static_cast<float>(screenWidth) / reference.x,
                                      static_cast<float>(screenHeight) / reference.y);
         Mapping mapping;
         mapping.scaleX = mapping.scaleY = scale;
         mapping.originX = (static_cast<float>(screenWidth) - reference.x * scale) / 2;
         mapping.originY = (static_cast<float>(screenHeight) - reference.y * scale) / 2 + reference.y * scale;
-        pixelsPerUnitNow = scale;
-        // The canvas fills its reference rectangle; its children lay out against that.
+        // A canvas fills its reference rectangle and its children lay out against that; a root
+        // outside a canvas lays out against the reference rectangle itself.
         const LocalRect whole{0, 0, reference.x, reference.y};
         const size_t first = elements.size();
-        Walk(*canvas, whole, mapping, 1, true);
-        if (elements.size() > first) {
-            UiElement& root = elements[first];
-            root.box = {mapping.originX, mapping.originY - reference.y * scale, reference.x * scale,
-                        reference.y * scale};
+        Walk(*root, whole, mapping, 1, true);
+        if (isCanvas && elements.size() > first) {
+            UiElement& element = elements[first];
+            element.box = {mapping.originX, mapping.originY - reference.y * scale, reference.x * scale,
+                           reference.y * scale};
         }
         ++canvasNow;
     }

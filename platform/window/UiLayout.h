@@ -34,6 +34,8 @@ struct UiElement {
 
 // The screen's layout of the user interface: every active top-level canvas, lowest sorting order
 // first (creation order among equals), and below each its active objects in sibling order. A
+// tree of layout rectangles outside any canvas (the fight engine's screens) is laid out as if on a
+// canvas of the default size and order 0, above the canvases of that order. A
 // canvas's own size is its reference resolution; it is scaled to fit the screen and centred, the
 // rest of the screen left as bars. Rotations are not drawn; local scales are, about each pivot.
 //

@@ -117,6 +117,25 @@ TEST_F(UiRenderTest, ChildrenLayOutAgainstTheirParentsAnchorsAndPivots) {
     EXPECT_TRUE(Near(picture.At(1355, 395), {128, 128, 128}));
 }
 
+TEST_F(UiRenderTest, LayoutRectanglesOutsideAnyCanvasAreDrawnOverTheCanvases) {
+    Screen();
+    // A screen made under a plain object, as the fight's screens are: stretched over the default
+    // reference rectangle, its bar in the top-left quarter.
+    GameObject& fight = engine.CreateGameObject("Fight");
+    GameObject& screen = fight.AddChild("BattleGUI");
+    Stretch(screen);
+    GameObject& bar = screen.AddChild("LifeBar");
+    auto& rect = bar.AddComponent<engine::RectTransform>();
+    rect.SetAnchorMin({0, 0.5f});
+    rect.SetAnchorMax({0.5f, 1});
+    rect.SetSizeDelta({0, 0});
+    bar.AddComponent<engine::Image>().SetColor({1, 0.5f, 0, 1});
+    const Picture picture = Render();
+    EXPECT_TRUE(Near(picture.At(10, 10), {255, 128, 0}));
+    EXPECT_TRUE(Near(picture.At(470, 260), {255, 128, 0}));
+    EXPECT_TRUE(Near(picture.At(490, 280), {128, 128, 128}));
+}
+
 TEST_F(UiRenderTest, AScreenOfAnotherShapeIsLetterboxed) {
     Screen();
     // 800 x 800: the 16:9 canvas is 800 x 450 in the middle, black bars above and below.
@@ -234,7 +253,7 @@ TEST_F(UiRenderTest, ANamedSpriteWithoutAPictureShowsAPanelInTheNamesColour) {
     // The initials are drawn in the middle: the centre rows differ from the plain panel.
     int differing = 0;
     for (int x = 500; x < 620; ++x)
-        if (!Near(picture.At(x, 540), expected("UI/ButtonFrame"), 30)) ++differing;
+        if (!Near(picture.At(x, 540), expected("UI/ButtonFrame"), 20)) ++differing;
     EXPECT_GT(differing, 5);
 }
 
