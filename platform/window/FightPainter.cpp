@@ -70,8 +70,9 @@ bool FightPainter::Draw(engine::Engine& engine, const ScreenBox& view, const Fig
               : engine::Color{0.55f + 0.45f * look.ambient.r, 0.55f + 0.45f * look.ambient.g,
                               0.55f + 0.45f * look.ambient.b, 1};
 
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     auto fill = [this](float x, float y, float w, float h, engine::Color color) {
+        SDL_SetRenderDrawBlendMode(renderer,
+                                   Channel(color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b),
                                Channel(color.a));
         const SDL_FRect rect{x, y, w, h};

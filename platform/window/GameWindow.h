@@ -54,7 +54,7 @@ public:
     FrameDrawer& Drawer() { return *drawer; }
 
     // The names of the buttons Escape presses, the first reachable one from the top down.
-    std::vector<std::string> backButtonNames{"MainMenuBackButton", "BackButton", "Back"};
+    std::vector<std::string> backButtonNames{"MainMenuBackButton", "BackButton", "Back", "Close"};
 
 private:
     GameWindow() = default;

@@ -68,7 +68,11 @@ UiRenderer::UiRenderer(SDL_Renderer* target) : renderer(target) {
 }
 
 UiRenderer::~UiRenderer() {
-    for (auto& [key, cached] : sprites) SDL_DestroyTexture(cached.texture);
+    for (auto& [key, cached] : sprites) {
+        SDL_DestroyTexture(cached.texture);
+        SDL_FreeSurface(cached.surface);
+    }
+    for (auto& [key, cached] : scaledSprites) SDL_DestroyTexture(cached.texture);
     for (auto& [key, cached] : words) SDL_DestroyTexture(cached.texture);
     for (auto& [key, font] : fonts) TTF_CloseFont(font);
     if (--ttfUsers == 0) TTF_Quit();
@@ -144,6 +148,39 @@ TTF_Font* UiRenderer::Font(int pixels, bool bold) {
     return font;
 }
 
+SDL_Surface* UiRenderer::MakePanel(const std::string& name, int widthPixels, int heightPixels) {
+    // The name's colour, a darker frame and the initials in a tone of the panel, quiet enough for
+    // a label drawn over it to read.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, widthPixels, heightPixels, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    const engine::Color color = PanelColorOf(name);
+    const SDL_Rect all{0, 0, widthPixels, heightPixels};
+    SDL_FillRect(surface, &all,
+                 SDL_MapRGBA(surface->format, Channel(color.r * 0.6f), Channel(color.g * 0.6f),
+                             Channel(color.b * 0.6f), 255));
+    const int frameWidth = std::clamp(std::min(widthPixels, heightPixels) / 20, 1, 8);
+    const SDL_Rect inner{frameWidth, frameWidth, widthPixels - 2 * frameWidth, heightPixels - 2 * frameWidth};
+    SDL_FillRect(surface, &inner,
+                 SDL_MapRGBA(surface->format, Channel(color.r), Channel(color.g), Channel(color.b), 255));
+    const std::string initials = InitialsOf(name);
+    const int byWidth = widthPixels * 6 / (10 * static_cast<int>(initials.size()));
+    const int pixels = std::clamp(std::min(heightPixels * 2 / 5, byWidth), 6, 160);
+    if (TTF_Font* font = Font(pixels, true)) {
+        const float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+        const engine::Color ink = engine::Color::Lerp(
+            color, luminance > 0.6f ? engine::Color{0.08f, 0.08f, 0.08f, 1} : engine::Color::white(), 0.55f);
+        if (SDL_Surface* text = TTF_RenderUTF8_Blended(
+                font, initials.c_str(), SDL_Color{Channel(ink.r), Channel(ink.g), Channel(ink.b), 255})) {
+            SDL_Rect at{(widthPixels - text->w) / 2, (heightPixels - text->h) / 2, text->w, text->h};
+            SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(text, nullptr, surface, &at);
+            SDL_FreeSurface(text);
+        }
+    }
+    return surface;
+}
+
 const UiRenderer::CachedTexture* UiRenderer::Sprite(const std::string& name) {
     if (auto found = sprites.find(name); found != sprites.end()) {
         found->second.lastUsed = frame;
@@ -169,42 +206,59 @@ const UiRenderer::CachedTexture* UiRenderer::Sprite(const std::string& name) {
                                     static_cast<size_t>(row) * surface->pitch);
                 cached.width = picture->width;
                 cached.height = picture->height;
-                cached.texture = TextureOf(surface);
+                cached.opaque = true;
+                for (size_t at = 3; at < picture->pixels.size() && cached.opaque; at += 4)
+                    cached.opaque = picture->pixels[at] == 255;
+                cached.surface = surface;
             }
         } else {
             engine::Log::Error("[Window] " + picture.Error());
         }
     }
-    if (!cached.texture) {
-        // Our own panel: the name's colour, a darker frame and the initials.
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormat(0, PanelSize, PanelSize, 32, SDL_PIXELFORMAT_RGBA32);
-        if (surface) {
-            const engine::Color color = PanelColorOf(name);
-            const SDL_Rect all{0, 0, PanelSize, PanelSize};
-            SDL_FillRect(surface, &all,
-                         SDL_MapRGBA(surface->format, Channel(color.r * 0.6f), Channel(color.g * 0.6f),
-                                     Channel(color.b * 0.6f), 255));
-            const SDL_Rect inner{6, 6, PanelSize - 12, PanelSize - 12};
-            SDL_FillRect(
-                surface, &inner,
-                SDL_MapRGBA(surface->format, Channel(color.r), Channel(color.g), Channel(color.b), 255));
-            if (TTF_Font* font = Font(44, true)) {
-                const float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
-                const SDL_Color ink =
-                    luminance > 0.6f ? SDL_Color{20, 20, 20, 255} : SDL_Color{250, 250, 250, 255};
-                if (SDL_Surface* text = TTF_RenderUTF8_Blended(font, InitialsOf(name).c_str(), ink)) {
-                    SDL_Rect at{(PanelSize - text->w) / 2, (PanelSize - text->h) / 2, text->w, text->h};
-                    SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
-                    SDL_BlitSurface(text, nullptr, surface, &at);
-                    SDL_FreeSurface(text);
-                }
-            }
-            cached.width = cached.height = PanelSize;
-            cached.texture = TextureOf(surface);
-        }
+    if (!cached.surface) {
+        // Our own panel (see MakePanel).
+        cached.surface = MakePanel(name, PanelSize, PanelSize);
+        cached.width = cached.height = PanelSize;
+        cached.opaque = true;
+        cached.generated = true;
+    }
+    if (cached.surface) {
+        cached.texture = SDL_CreateTextureFromSurface(renderer, cached.surface);
+        if (cached.texture) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
     }
     auto [placed, inserted] = sprites.emplace(name, cached);
+    return placed->second.texture ? &placed->second : nullptr;
+}
+
+const UiRenderer::CachedTexture* UiRenderer::ScaledSprite(const std::string& name, int widthPixels,
+                                                          int heightPixels) {
+    scaledKey = name;
+    scaledKey += '@';
+    scaledKey += std::to_string(widthPixels);
+    scaledKey += 'x';
+    scaledKey += std::to_string(heightPixels);
+    if (auto found = scaledSprites.find(scaledKey); found != scaledSprites.end()) {
+        found->second.lastUsed = frame;
+        if (auto base = sprites.find(name); base != sprites.end()) base->second.lastUsed = frame;
+        return found->second.texture ? &found->second : nullptr;
+    }
+    const CachedTexture* base = Sprite(name);
+    if (!base || !base->surface) return nullptr;
+    CachedTexture cached;
+    cached.lastUsed = frame;
+    cached.width = widthPixels;
+    cached.height = heightPixels;
+    cached.opaque = base->opaque;
+    if (base->generated) {
+        // Drawn afresh at the size, so its frame and initials keep their proportions.
+        cached.texture = TextureOf(MakePanel(name, widthPixels, heightPixels));
+    } else if (SDL_Surface* surface =
+                   SDL_CreateRGBSurfaceWithFormat(0, widthPixels, heightPixels, 32, SDL_PIXELFORMAT_RGBA32)) {
+        SDL_SetSurfaceBlendMode(base->surface, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(base->surface, nullptr, surface, nullptr);
+        cached.texture = TextureOf(surface);
+    }
+    auto [placed, inserted] = scaledSprites.emplace(scaledKey, cached);
     return placed->second.texture ? &placed->second : nullptr;
 }
 
@@ -234,17 +288,19 @@ const UiRenderer::CachedTexture* UiRenderer::Word(const std::string& word, int p
 
 void UiRenderer::Evict() {
     if (frame % 60 != 0) return;
-    for (auto* cache : {&sprites, &words})
+    for (auto* cache : {&sprites, &words, &scaledSprites})
         std::erase_if(*cache, [this](auto& entry) {
             if (frame - entry.second.lastUsed <= KeepFrames) return false;
             SDL_DestroyTexture(entry.second.texture);
+            SDL_FreeSurface(entry.second.surface);
             return true;
         });
 }
 
 void UiRenderer::FillRect(const ScreenBox& box, engine::Color color) {
     if (color.a <= 0 || box.width <= 0 || box.height <= 0) return;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // An opaque fill needs no blending, and a software renderer fills far faster without it.
+    SDL_SetRenderDrawBlendMode(renderer, Channel(color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     const SDL_FRect rect{box.x, box.y, box.width, box.height};
     SDL_RenderFillRectF(renderer, &rect);
@@ -330,6 +386,25 @@ void UiRenderer::DrawImage(const engine::Image& image, const UiElement& element,
         FillRect(box, color);
         return;
     }
+    const int fullWidth = static_cast<int>(std::lround(element.box.width));
+    const int fullHeight = static_cast<int>(std::lround(element.box.height));
+    const bool plain = Channel(color.r) == 255 && Channel(color.g) == 255 && Channel(color.b) == 255 &&
+                       Channel(color.a) == 255;
+    if (fullWidth > 0 && fullHeight > 0 && fullWidth <= 4096 && fullHeight <= 4096) {
+        if (const CachedTexture* scaled = ScaledSprite(image.sprite()->name, fullWidth, fullHeight)) {
+            SDL_SetTextureColorMod(scaled->texture, Channel(color.r), Channel(color.g), Channel(color.b));
+            SDL_SetTextureAlphaMod(scaled->texture, Channel(color.a));
+            SDL_SetTextureBlendMode(scaled->texture,
+                                    plain && scaled->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            const int shownWidth = std::max(1, static_cast<int>(std::lround(fullWidth * shownX)));
+            const int shownHeight = std::max(1, static_cast<int>(std::lround(fullHeight * shownY)));
+            const SDL_Rect source{0, fullHeight - shownHeight, shownWidth, shownHeight};
+            const SDL_Rect target{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+                                  shownWidth, shownHeight};
+            SDL_RenderCopy(renderer, scaled->texture, &source, &target);
+            return;
+        }
+    }
     SDL_SetTextureColorMod(picture->texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(picture->texture, Channel(color.a));
     const SDL_Rect source{0, static_cast<int>(std::lround(picture->height * (1 - shownY))),
@@ -354,21 +429,8 @@ void UiRenderer::DrawToggle(const engine::Toggle& toggle, const UiElement& eleme
 void UiRenderer::DrawLabel(const std::string& text, const ScreenBox& box, float pixelsPerUnit, float fontSize,
                            int alignment, engine::Color color, bool richText) {
     if (text.empty() || color.a <= 0 || regularFontFile.empty()) return;
-    struct Piece {
-        const CachedTexture* texture;
-        engine::Color color;
-        float width;
-        int ascent;
-        bool space;
-    };
-    struct Line {
-        size_t first = 0, count = 0;
-        float width = 0;
-        int ascent = 0, height = 0;
-    };
-    std::vector<Piece> pieces;
-    std::vector<Line> lines(1);
-    std::string token;
+    pieces.clear();
+    lines.assign(1, Line{});
     auto place = [&](const std::string& word, const TextRun& run, bool space) {
         const int pixels = std::max(1, static_cast<int>(std::lround(run.size * pixelsPerUnit)));
         TTF_Font* font = Font(pixels, run.bold);

@@ -56,8 +56,11 @@ public:
 private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;  // a sprite's picture, kept to make its scaled copies
         int width = 0;
         int height = 0;
+        bool opaque = false;
+        bool generated = false;  // our own panel, not a shipped picture
         std::uint64_t lastUsed = 0;
     };
 
@@ -65,10 +68,31 @@ private:
                    const engine::Selectable* selectable);
     void DrawToggle(const engine::Toggle& toggle, const UiElement& element);
     const CachedTexture* Sprite(const std::string& name);
+    SDL_Surface* MakePanel(const std::string& name, int widthPixels, int heightPixels);
+    // The sprite's picture scaled once to a size: a software renderer copies it unscaled (and, when
+    // it is opaque and untinted, without blending), far faster than stretching it every frame.
+    const CachedTexture* ScaledSprite(const std::string& name, int widthPixels, int heightPixels);
     const CachedTexture* Word(const std::string& word, int pixels, bool bold);
     TTF_Font* Font(int pixels, bool bold);
     SDL_Texture* TextureOf(SDL_Surface* surface);
     void Evict();
+
+    // A label's laid-out words and lines, kept between labels so that drawing allocates little.
+    struct Piece {
+        const CachedTexture* texture;
+        engine::Color color;
+        float width;
+        int ascent;
+        bool space;
+    };
+    struct Line {
+        size_t first = 0, count = 0;
+        float width = 0;
+        int ascent = 0, height = 0;
+    };
+    std::vector<Piece> pieces;
+    std::vector<Line> lines;
+    std::string token;
 
     SDL_Renderer* renderer;
     std::string regularFontFile;
@@ -76,7 +100,9 @@ private:
     std::unordered_map<int, TTF_Font*> fonts;  // by pixel size, bold ones negative
     std::unordered_map<std::string, CachedTexture> sprites;
     std::unordered_map<std::string, CachedTexture> words;
-    std::string wordKey;  // reused
+    std::unordered_map<std::string, CachedTexture> scaledSprites;
+    std::string scaledKey;  // reused
+    std::string wordKey;    // reused
     std::uint64_t frame = 0;
 };
 
