@@ -11,6 +11,12 @@
 #include "platform/engine/ui/UiDriver.h"
 #include "platform/fightengine/TouchControlsRig.h"
 
+// The desktop bus library that SDL's video opens keeps a buffer for the life of the process;
+// the leak checker of the sanitizer builds is told so (a build without it never calls this).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 namespace window {
 
 namespace {
@@ -69,8 +75,11 @@ utility::Result<std::unique_ptr<GameWindow>> GameWindow::Open(const WindowOption
     made->sdlWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        std::max(1, options.width), std::max(1, options.height), flags);
     if (!made->sdlWindow) return utility::Fail(std::string("cannot open a window: ") + SDL_GetError());
-    made->renderer = SDL_CreateRenderer(made->sdlWindow, -1, SDL_RENDERER_ACCELERATED);
-    if (!made->renderer) made->renderer = SDL_CreateRenderer(made->sdlWindow, -1, SDL_RENDERER_SOFTWARE);
+    // SDL's software renderer: it draws a frame in about a millisecond, looks the same on every
+    // machine, and loads no graphics driver (a driver's own allocations outlive SDL's quit).
+    // The window's own frame buffer (shared memory on X11), not one behind a graphics driver.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    made->renderer = SDL_CreateRenderer(made->sdlWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!made->renderer) return utility::Fail(std::string("cannot draw in the window: ") + SDL_GetError());
     made->drawer = std::make_unique<FrameDrawer>(made->renderer);
     made->RefreshSize();
@@ -81,7 +90,9 @@ GameWindow::~GameWindow() {
     drawer.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (sdlWindow) SDL_DestroyWindow(sdlWindow);
-    if (--videoUsers == 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last window shuts SDL down whole: its video also opened helpers (the desktop bus) that
+    // only a full quit closes.
+    if (--videoUsers == 0) SDL_Quit();
 }
 
 void GameWindow::RefreshSize() {
