@@ -29,9 +29,16 @@ bool Fighter::CanStartFresh(const MoveInfo& candidate) const {
 }
 
 bool Fighter::CanChainInto(const MoveInfo& candidate) const {
-    if (move == nullptr || hitStun > 0 || record.state == CharacterState::KnockedOut) return false;
-    if (!move->LinksTo(candidate, moveFrame)) return false;
-    if (candidate.RequiresPrevious() && !candidate.IsPreviousMove(*move)) return false;
+    if (hitStun > 0 || record.state == CharacterState::KnockedOut) return false;
+    const MoveInfo* source = move;
+    int sourceFrame = moveFrame;
+    if (source == nullptr) {
+        if (!IsFree()) return false;
+        source = linkSource;
+        sourceFrame = linkFrame;
+    }
+    if (source == nullptr || !source->LinksTo(candidate, sourceFrame)) return false;
+    if (candidate.RequiresPrevious() && !candidate.IsPreviousMove(*source)) return false;
     return HasGaugeFor(candidate);
 }
 

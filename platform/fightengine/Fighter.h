@@ -39,9 +39,13 @@ public:
     bool HasGaugeShare(float share) const;
     // A move without previous moves, started from a free stance.
     bool CanStartFresh(const MoveInfo& candidate) const;
-    // The running move's link window is open for the candidate, and the candidate (when it names
-    // previous moves) names the running move.
+    // The link window of the running move, or of the one just finished while the fighter stands
+    // free, is open for the candidate, and the candidate (when it names previous moves) names that
+    // move.
     bool CanChainInto(const MoveInfo& candidate) const;
+    // The move a chain would continue from: the running one, else the one just finished while its
+    // last link window may still be open; nullptr when there is none.
+    const MoveInfo* ChainSource() const { return move != nullptr ? move : linkSource; }
     // Space between the two bodies.
     float GapTo(const Fighter& other) const;
     // +1 when the opponent stands toward the right boundary.
@@ -59,6 +63,8 @@ private:
 
     const MoveInfo* move = nullptr;  // kept alive by moves
     int moveFrame = 0;
+    const MoveInfo* linkSource = nullptr;  // the last move started, until its link windows are past
+    int linkFrame = 0;                     // frames since linkSource started
     bool moveHasHit = false;
     std::uint32_t moveSerial = 0;
     int hitStun = 0;

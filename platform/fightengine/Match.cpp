@@ -169,6 +169,8 @@ void Match::BeginRound() {
         fighter.record.state = CharacterState::Idle;
         fighter.move = nullptr;
         fighter.moveFrame = 0;
+        fighter.linkSource = nullptr;
+        fighter.linkFrame = 0;
         fighter.moveHasHit = false;
         fighter.hitStun = 0;
         fighter.blockStun = 0;
@@ -302,12 +304,15 @@ void Match::UpdateFighter(Fighter& fighter, const InputState& input) {
     }
     if (!fighter.IsGrounded()) return;
     if (fighter.move != nullptr) {
-        if (++fighter.moveFrame < fighter.move->TotalFrames()) {
+        fighter.linkFrame = ++fighter.moveFrame;
+        if (fighter.moveFrame < fighter.move->TotalFrames()) {
             TryStartBufferedMove(fighter);
             return;
         }
         fighter.move = nullptr;
         fighter.record.state = CharacterState::Idle;
+    } else if (fighter.linkSource != nullptr && ++fighter.linkFrame > fighter.linkSource->LastLinkFrame()) {
+        fighter.linkSource = nullptr;  // every window of the last move is past
     }
     if (TryStartBufferedMove(fighter)) return;
     UpdateStance(fighter, input);
@@ -315,17 +320,22 @@ void Match::UpdateFighter(Fighter& fighter, const InputState& input) {
 
 bool Match::TryStartBufferedMove(Fighter& fighter) {
     if (fighter.bufferedButton == 0) return false;
-    const bool chaining = fighter.move != nullptr;
+    // Of the moves the press may start: one that continues the chain under way wins over a fresh
+    // one, then the one asking for the direction held over one asking for the button alone, then
+    // one that opens a chain (else a regular move sharing its input would hide the chain for
+    // good), then the first listed.
     const MoveInfo* best = nullptr;
-    bool bestExact = false;
+    int bestRank = -1;
     for (const MovePtr& candidate : fighter.moves) {
         if (candidate->inputButton != fighter.bufferedButton) continue;
         const bool exact = candidate->inputDirection == fighter.bufferedDirection;
         if (!exact && candidate->inputDirection != MoveDirection::None) continue;
-        if (chaining ? !fighter.CanChainInto(*candidate) : !fighter.CanStartFresh(*candidate)) continue;
-        if (best == nullptr || (exact && !bestExact)) {
+        const bool continues = fighter.CanChainInto(*candidate);
+        if (!continues && !fighter.CanStartFresh(*candidate)) continue;
+        const int rank = (continues ? 4 : 0) + (exact ? 2 : 0) + (candidate->OpensChain() ? 1 : 0);
+        if (rank > bestRank) {
             best = candidate.get();
-            bestExact = exact;
+            bestRank = rank;
         }
     }
     if (best == nullptr) return false;
@@ -341,6 +351,8 @@ void Match::StartMove(Fighter& fighter, const MoveInfo& chosen) {
         std::max(0.0f, record.currentGaugePoints - chosen.gaugeCost * record.maxGaugePoints);
     fighter.move = &chosen;
     fighter.moveFrame = 0;
+    fighter.linkSource = &chosen;
+    fighter.linkFrame = 0;
     fighter.moveHasHit = false;
     ++fighter.moveSerial;
     fighter.basicMove.reset();
@@ -478,6 +490,7 @@ void Match::ApplyHit(Fighter& attacker, Fighter& victim, const MoveInfo& move) {
     source.currentGaugePoints = std::min(
         source.maxGaugePoints, source.currentGaugePoints + move.gaugeGainOnHit * source.maxGaugePoints);
     victim.move = nullptr;
+    victim.linkSource = nullptr;
     victim.hitStun = std::max(1, move.hitStunFrames);
     victim.blockStun = 0;
     victim.pushSpeed = KnockBackSpeed * away;

@@ -1,5 +1,6 @@
 #include "platform/fightengine/MoveInfo.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <unordered_map>
@@ -139,6 +140,19 @@ bool MoveInfo::LinksTo(const MoveInfo& next, int frame) const {
         if (frame >= link.windowStart && frame <= link.windowEnd && Names(link.linkableMoves, next))
             return true;
     return false;
+}
+
+bool MoveInfo::OpensChain() const {
+    for (const FrameLink& link : frameLinks)
+        for (const auto& weak : link.linkableMoves)
+            if (const MovePtr next = weak.lock(); next && next->IsPreviousMove(*this)) return true;
+    return false;
+}
+
+int MoveInfo::LastLinkFrame() const {
+    int last = -1;
+    for (const FrameLink& link : frameLinks) last = std::max(last, link.windowEnd);
+    return last;
 }
 
 bool MoveInfo::IsPreviousMove(const MoveInfo& move) const {

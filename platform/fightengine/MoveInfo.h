@@ -60,6 +60,11 @@ public:
     // True when one of this move's link windows is open at this frame of the move and names next.
     bool LinksTo(const MoveInfo& next, int frame) const;
     bool RequiresPrevious() const { return !previousMoves.empty(); }
+    // One of this move's windows names a move that may only follow this one: the move opens a
+    // chain, which no other way in can reach.
+    bool OpensChain() const;
+    // The last frame at which one of the link windows is open; -1 without windows.
+    int LastLinkFrame() const;
     bool IsPreviousMove(const MoveInfo& move) const;
 
     MovePtr Clone() const { return std::make_shared<MoveInfo>(*this); }
