@@ -11,7 +11,7 @@ constexpr float GaugeTolerance = 0.001f;
 
 bool Fighter::IsFree() const {
     return record.state != CharacterState::KnockedOut && move == nullptr && hitStun == 0 && blockStun == 0 &&
-           IsGrounded();
+           downFrames == 0 && IsGrounded();
 }
 
 bool Fighter::InActiveFrames() const {

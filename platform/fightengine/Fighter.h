@@ -34,6 +34,9 @@ public:
     bool IsGrounded() const { return record.height <= 0.0f && verticalSpeed == 0.0f; }
     // On the ground and neither attacking, stunned nor knocked out: it may walk, jump or start a move.
     bool IsFree() const;
+    // Down after a knock-down, or just up again: no attack lands.
+    bool IsInvulnerable() const { return downFrames > 0 || invulnerableFrames > 0; }
+    bool IsKnockedDown() const { return downFrames > 0; }
     bool InActiveFrames() const;
     bool HasGaugeFor(const MoveInfo& candidate) const { return HasGaugeShare(candidate.gaugeCost); }
     bool HasGaugeShare(float share) const;
@@ -69,7 +72,10 @@ private:
     std::uint32_t moveSerial = 0;
     int hitStun = 0;
     int blockStun = 0;
+    int downFrames = 0;          // knocked down: on the ground, then getting up
+    int invulnerableFrames = 0;  // just up again: free, but no attack lands yet
     int comboHits = 0;
+    int guardHits = 0;       // hits blocked in the running guard
     float pushSpeed = 0.0f;  // knock-back, slowed by the stage's friction
     float airSpeed = 0.0f;   // sideways speed of a jump
     float verticalSpeed = 0.0f;

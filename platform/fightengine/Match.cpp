@@ -12,9 +12,24 @@ namespace fightengine {
 namespace {
 
 constexpr float Gravity = 30.0f;
-constexpr float KnockBackSpeed = 3.0f;
-constexpr float BlockPushSpeed = 2.0f;
-constexpr float StartingGap = 2.5f;  // each fighter's distance from the stage's middle at a round's start
+// Pushback, as the distance a hit or a block pushes on a stage of the reference friction; a
+// slipperier stage pushes further. A combo's first hits push little, so a chain connects; later
+// ones push harder and harder, so the combo runs out of reach.
+constexpr float HitPushDistance = 0.03f;
+constexpr int GentlePushHits = 3;
+constexpr float BlockPushDistance = 0.2f;
+constexpr float KnockDownPushDistance = 0.9f;
+constexpr float ReferenceFriction = 100.0f;
+constexpr float LeastFriction = 1.0f;
+// A combo's first hits deal their full damage, every later one less, down to a floor.
+constexpr int FullDamageHits = 3;
+constexpr float DamageScaleStep = 0.2f;
+constexpr float LeastDamageScale = 0.4f;
+// The hit of a combo that knocks down whatever the move, so no sequence stuns for ever.
+constexpr int KnockDownComboHits = 6;
+constexpr int KnockDownFrames = 45;    // on the ground and getting up: cannot act nor be hit
+constexpr int WakeUpGraceFrames = 10;  // standing again and free, but not yet hittable
+constexpr float StartingGap = 2.5f;    // each fighter's distance from the stage's middle at a round's start
 constexpr int InputBufferFrames = 8;
 constexpr float LongestDelay = 3600.0f;
 
@@ -30,6 +45,18 @@ int LowestButton(std::uint8_t buttons) {
     for (int button = 1; button <= 4; ++button)
         if ((buttons & InputState::Bit(button)) != 0) return button;
     return 0;
+}
+
+// The push of the hit-th hit of a combo (1 for the first).
+float HitPushFor(int hit) {
+    const int k = std::max(1, hit);
+    return HitPushDistance * static_cast<float>(k) * static_cast<float>(1 + std::max(0, k - GentlePushHits));
+}
+
+float DamageScaleFor(int hitsBefore) {
+    if (hitsBefore < FullDamageHits) return 1.0f;
+    return std::max(LeastDamageScale,
+                    1.0f - DamageScaleStep * static_cast<float>(hitsBefore - FullDamageHits + 1));
 }
 
 std::string Number(float value) {
@@ -174,7 +201,10 @@ void Match::BeginRound() {
         fighter.moveHasHit = false;
         fighter.hitStun = 0;
         fighter.blockStun = 0;
+        fighter.downFrames = 0;
+        fighter.invulnerableFrames = 0;
         fighter.comboHits = 0;
+        fighter.guardHits = 0;
         fighter.pushSpeed = 0.0f;
         fighter.airSpeed = 0.0f;
         fighter.verticalSpeed = 0.0f;
@@ -291,16 +321,25 @@ void Match::UpdateFighter(Fighter& fighter, const InputState& input) {
     fighter.holdingBack = input.horizontal != 0 && input.horizontal == -toward;
 
     if (fighter.record.state == CharacterState::KnockedOut) return;
+    if (fighter.invulnerableFrames > 0) --fighter.invulnerableFrames;
+    // The step a stun ends the fighter acts already, as it does the step its own move ends, so
+    // the stun counts are the frame advantage.
+    if (fighter.downFrames > 0) {
+        if (--fighter.downFrames > 0) return;
+        fighter.comboHits = 0;
+        fighter.invulnerableFrames = WakeUpGraceFrames;
+        if (tracing) Note("GetUp", Player(fighter.record));
+        EnterBasicMove(fighter, BasicMoveKind::Idle, CharacterState::Idle);
+    }
     if (fighter.hitStun > 0) {
-        if (--fighter.hitStun == 0) {
-            fighter.comboHits = 0;  // recovered: the combo is over
-            EnterBasicMove(fighter, BasicMoveKind::Idle, CharacterState::Idle);
-        }
-        return;
+        if (--fighter.hitStun > 0) return;
+        fighter.comboHits = 0;  // recovered: the combo is over
+        EnterBasicMove(fighter, BasicMoveKind::Idle, CharacterState::Idle);
     }
     if (fighter.blockStun > 0) {
-        if (--fighter.blockStun == 0) EnterBasicMove(fighter, BasicMoveKind::Idle, CharacterState::Idle);
-        return;
+        if (--fighter.blockStun > 0) return;
+        fighter.guardHits = 0;
+        EnterBasicMove(fighter, BasicMoveKind::Idle, CharacterState::Idle);
     }
     if (!fighter.IsGrounded()) return;
     if (fighter.move != nullptr) {
@@ -456,7 +495,7 @@ void Match::FaceEachOther() {
 
 bool Match::Reaches(const Fighter& attacker, const Fighter& victim) const {
     return attacker.InActiveFrames() && !attacker.moveHasHit &&
-           victim.record.state != CharacterState::KnockedOut &&
+           victim.record.state != CharacterState::KnockedOut && !victim.IsInvulnerable() &&
            attacker.GapTo(victim) <= attacker.move->reach;
 }
 
@@ -468,17 +507,35 @@ void Match::ResolveHits() {
     if (secondMove) ApplyHit(fighters[1], fighters[0], *secondMove);
 }
 
+void Match::Push(Fighter& attacker, Fighter& victim, float distance) {
+    const StageSlot& stage = setup.stage;
+    const float friction = std::max(LeastFriction, stage.groundFriction);
+    // The stage's friction slows the push from this speed to rest over the distance, scaled by
+    // how slippery the stage is against the reference.
+    const float travel = distance * std::sqrt(ReferenceFriction / friction);
+    const float speed = std::sqrt(2.0f * friction * travel);
+    const auto away = static_cast<float>(attacker.TowardOpponent());
+    const float half = victim.physics.bodyWidth * 0.5f;
+    const float room = away > 0.0f ? stage.rightBoundary - half - victim.record.position
+                                   : victim.record.position - (stage.leftBoundary + half);
+    // A victim against the boundary cannot give way: the attacker is pushed back instead.
+    if (room > travel * 0.5f)
+        victim.pushSpeed = speed * away;
+    else
+        attacker.pushSpeed = -speed * away;
+}
+
 void Match::ApplyHit(Fighter& attacker, Fighter& victim, const MoveInfo& move) {
     attacker.moveHasHit = true;
     const HitBox hitBox{move.inputDirection == MoveDirection::Down ? BodyPart::Legs
                         : move.inputDirection == MoveDirection::Up ? BodyPart::Head
                                                                    : BodyPart::Body,
                         {}};
-    const auto away = static_cast<float>(attacker.TowardOpponent());
     const bool guardStance = victim.IsFree() || victim.blockStun > 0;
     if (move.blockable && victim.holdingBack && victim.IsGrounded() && guardStance) {
-        victim.blockStun = std::max(1, move.blockStunFrames);
-        victim.pushSpeed = BlockPushSpeed * away;
+        victim.blockStun = move.BlockStun();
+        ++victim.guardHits;
+        Push(attacker, victim, BlockPushDistance * static_cast<float>(victim.guardHits));
         EnterBasicMove(victim, BasicMoveKind::Blocking, CharacterState::Blocking);
         if (tracing) Note("Block", Player(victim.record) + " " + move.moveName);
         if (listener) listener->OnBlock(hitBox, move, victim.record);
@@ -486,17 +543,26 @@ void Match::ApplyHit(Fighter& attacker, Fighter& victim, const MoveInfo& move) {
     }
     CharacterRecord& target = victim.record;
     CharacterRecord& source = attacker.record;
-    target.currentLifePoints = std::max(0.0f, target.currentLifePoints - move.damage);
+    const float damage = move.damage * DamageScaleFor(victim.comboHits);
+    target.currentLifePoints = std::max(0.0f, target.currentLifePoints - damage);
     source.currentGaugePoints = std::min(
         source.maxGaugePoints, source.currentGaugePoints + move.gaugeGainOnHit * source.maxGaugePoints);
+    ++victim.comboHits;
     victim.move = nullptr;
     victim.linkSource = nullptr;
-    victim.hitStun = std::max(1, move.hitStunFrames);
     victim.blockStun = 0;
-    victim.pushSpeed = KnockBackSpeed * away;
+    victim.guardHits = 0;
     victim.bufferedButton = 0;
     victim.bufferFrames = 0;
-    ++victim.comboHits;
+    const bool knockDown = move.KnocksDown() || victim.comboHits >= KnockDownComboHits;
+    if (knockDown) {
+        victim.hitStun = 0;
+        victim.downFrames = KnockDownFrames;
+        Push(attacker, victim, KnockDownPushDistance);
+    } else {
+        victim.hitStun = move.HitStun();
+        Push(attacker, victim, HitPushFor(victim.comboHits));
+    }
     EnterBasicMove(victim, BasicMoveKind::GetHit, CharacterState::HitStun);
     if (tracing) Note("Hit", Player(source) + " " + move.moveName);
     if (listener) listener->OnHit(hitBox, move, source);
@@ -505,6 +571,7 @@ void Match::ApplyHit(Fighter& attacker, Fighter& victim, const MoveInfo& move) {
         if (tracing) Note("Alert", Player(source) + " " + setup.alertTexts.combo);
         if (listener) listener->OnNewAlert(setup.alertTexts.combo, &source);
     }
+    if (knockDown && tracing) Note("KnockDown", Player(target));
 }
 
 void Match::EnterBasicMove(Fighter& fighter, BasicMoveKind kind, CharacterState state) {

@@ -138,6 +138,7 @@ private:
     void ResolveHits();
     bool Reaches(const Fighter& attacker, const Fighter& victim) const;
     void ApplyHit(Fighter& attacker, Fighter& victim, const MoveInfo& move);
+    void Push(Fighter& attacker, Fighter& victim, float distance);
     void EnterBasicMove(Fighter& fighter, BasicMoveKind kind, CharacterState state);
     void FaceEachOther();
     void ClampGauges();

@@ -108,8 +108,12 @@ MovePtr ReadPlainFields(const Json& object) {
     move->gaugeGainOnHit = ReadShare(object, "gaugeGainOnHit", defaults.gaugeGainOnHit);
     move->gaugeCost = ReadShare(object, "gaugeCost", defaults.gaugeCost);
     move->blockable = ReadField(object, "blockable", defaults.blockable);
-    move->hitStunFrames = ReadFrames(object, "hitStunFrames", defaults.hitStunFrames, 0);
-    move->blockStunFrames = ReadFrames(object, "blockStunFrames", defaults.blockStunFrames, 0);
+    // A stun left out is taken from the frames; one written must be a real count.
+    if (engine::detail::FindField(object, "hitStunFrames") != nullptr)
+        move->hitStunFrames = ReadFrames(object, "hitStunFrames", 0, 0);
+    if (engine::detail::FindField(object, "blockStunFrames") != nullptr)
+        move->blockStunFrames = ReadFrames(object, "blockStunFrames", 0, 0);
+    move->knockDown = ReadField(object, "knockDown", defaults.knockDown);
     return move;
 }
 
@@ -142,6 +146,24 @@ bool MoveInfo::LinksTo(const MoveInfo& next, int frame) const {
     return false;
 }
 
+int MoveInfo::HitStun() const {
+    if (hitStunFrames >= 0) return std::max(1, hitStunFrames);
+    return std::max(1, activeFrames + recoveryFrames + HitAdvantage);
+}
+
+int MoveInfo::BlockStun() const {
+    if (blockStunFrames >= 0) return std::max(1, blockStunFrames);
+    return std::max(1, activeFrames + recoveryFrames + BlockAdvantage);
+}
+
+bool MoveInfo::EndsChain() const {
+    if (!RequiresPrevious()) return false;
+    for (const FrameLink& link : frameLinks)
+        for (const auto& weak : link.linkableMoves)
+            if (!weak.expired()) return false;
+    return true;
+}
+
 bool MoveInfo::OpensChain() const {
     for (const FrameLink& link : frameLinks)
         for (const auto& weak : link.linkableMoves)
@@ -165,7 +187,7 @@ Json MoveInfo::ToJson() const {
         links.push_back({{"windowStart", link.windowStart},
                          {"windowEnd", link.windowEnd},
                          {"linkableMoves", LinksToJson(link.linkableMoves)}});
-    return Json{{"moveName", moveName},
+    Json object{{"moveName", moveName},
                 {"description", description},
                 {"previousMoves", LinksToJson(previousMoves)},
                 {"frameLinks", std::move(links)},
@@ -179,8 +201,11 @@ Json MoveInfo::ToJson() const {
                 {"gaugeGainOnHit", engine::FloatToJson(gaugeGainOnHit)},
                 {"gaugeCost", engine::FloatToJson(gaugeCost)},
                 {"blockable", blockable},
-                {"hitStunFrames", hitStunFrames},
-                {"blockStunFrames", blockStunFrames}};
+                {"knockDown", knockDown}};
+    // Stuns taken from the frames are left out, so they follow the frames when read back.
+    if (hitStunFrames >= 0) object["hitStunFrames"] = hitStunFrames;
+    if (blockStunFrames >= 0) object["blockStunFrames"] = blockStunFrames;
+    return object;
 }
 
 Json MoveListToJson(std::span<const MovePtr> moves) {

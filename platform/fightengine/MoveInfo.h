@@ -53,10 +53,25 @@ public:
     float gaugeGainOnHit = 0.05f;  // share of the gauge maximum the attacker gains per hit
     float gaugeCost = 0.0f;        // share of the gauge maximum needed and spent (0.5 half, 1 all)
     bool blockable = true;
-    int hitStunFrames = 24;    // how long a hit victim stays unable to act
-    int blockStunFrames = 12;  // how long a blocker stays in its guard
+    // How long a hit victim stays unable to act, and a blocker in its guard; FromFrames takes
+    // them from the move's own frames (see HitStun and BlockStun).
+    int hitStunFrames = FromFrames;
+    int blockStunFrames = FromFrames;
+    // A knock-down on hit whatever else; a move that ends a chain or costs gauge knocks down anyway.
+    bool knockDown = false;
+
+    static constexpr int FromFrames = -1;
+    // What a stun taken from the frames leaves the attacker after its first active frame: ahead
+    // on hit, behind on block.
+    static constexpr int HitAdvantage = 3;
+    static constexpr int BlockAdvantage = -3;
 
     int TotalFrames() const { return startUpFrames + activeFrames + recoveryFrames; }
+    int HitStun() const;
+    int BlockStun() const;
+    // The move names previous moves and leads on to nothing: the last move of a chain.
+    bool EndsChain() const;
+    bool KnocksDown() const { return knockDown || gaugeCost > 0.0f || EndsChain(); }
     // True when one of this move's link windows is open at this frame of the move and names next.
     bool LinksTo(const MoveInfo& next, int frame) const;
     bool RequiresPrevious() const { return !previousMoves.empty(); }
