@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,9 @@ struct GlobalConfig {
     ScreenSlots screens;
     AlertTexts alertTexts;
     AIOptions aiOptions;
-    std::uint32_t seed = 1;
+    // The seed of every game; empty: each game draws its own from the game's random generator, so
+    // that every fight differs and a run seeded from outside replays all of them.
+    std::optional<std::uint32_t> seed;
 };
 
 }  // namespace fightengine

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "utility/Exceptions.h"
 
@@ -86,7 +87,7 @@ std::optional<MatchSetup> MatchSetup::From(const GlobalConfig& config, int playe
     setup.roundOptions = config.roundOptions;
     setup.aiOptions = config.aiOptions;
     setup.alertTexts = config.alertTexts;
-    setup.seed = config.seed;
+    setup.seed = config.seed ? *config.seed : utility::Random::Shared().NextUInt32();
     return setup;
 }
 
@@ -168,6 +169,7 @@ void Match::Load(const MatchSetup& value) {
     replayRound = false;
     roundsBegun = 0;
     localInput = {};
+    tracedInput = {};
     trace.clear();
     ResetFighter(fighters[0], setup.player1, 1, setup.player1Computer);
     ResetFighter(fighters[1], setup.player2, 2, setup.player2Computer);
@@ -177,7 +179,10 @@ void Match::Load(const MatchSetup& value) {
 
 void Match::Begin() {
     if (!loaded || phase != MatchPhase::NotStarted) return;
-    if (tracing) Note("GameBegin", Player(fighters[0].record) + " " + Player(fighters[1].record));
+    if (tracing) {
+        Note("Seed", std::to_string(setup.seed));
+        Note("GameBegin", Player(fighters[0].record) + " " + Player(fighters[1].record));
+    }
     if (listener) listener->OnGameBegin(fighters[0].record, fighters[1].record, setup.stage);
     BeginRound();
 }
@@ -283,6 +288,10 @@ void Match::StepFighting() {
     if (CheckKnockOut()) return;
     const InputState first = GatherInput(0);
     const InputState second = GatherInput(1);
+    if (tracing) {
+        NoteInput(0, first);
+        NoteInput(1, second);
+    }
     UpdateFighter(fighters[0], first);
     UpdateFighter(fighters[1], second);
     MoveBodies();
@@ -653,6 +662,42 @@ void Match::ReportTimer() {
 void Match::ReportLifeChange(const Fighter& fighter) {
     if (tracing) Note("LifeChange", Player(fighter.record) + " " + Number(fighter.record.currentLifePoints));
     if (listener) listener->OnLifePointsChange(fighter.record.currentLifePoints, fighter.record);
+}
+
+void Match::NoteInput(std::size_t index, const InputState& input) {
+    // Written when it differs from the step before, which is all a script needs to play it again.
+    InputState& last = tracedInput[index];
+    if (input == last) return;
+    last = input;
+    Note("Input", "P" + std::to_string(index + 1) + " " + std::to_string(input.horizontal) + " " +
+                      std::to_string(input.vertical) + " " + std::to_string(input.heldButtons) + " " +
+                      std::to_string(input.pressedButtons));
+}
+
+utility::Result<ReplayInputs> ReplayFromTrace(std::span<const std::string> trace) {
+    ReplayInputs replay;
+    bool seeded = false;
+    for (const std::string& line : trace) {
+        std::istringstream words(line);
+        std::int64_t frame = 0;
+        std::string what;
+        if (!(words >> frame >> what)) return utility::Fail("The trace line '" + line + "' has no frame.");
+        if (what == "Seed") {
+            if (!(words >> replay.seed)) return utility::Fail("The trace line '" + line + "' has no seed.");
+            seeded = true;
+        } else if (what == "Input") {
+            std::string player;
+            int horizontal = 0, vertical = 0, held = 0, pressed = 0;
+            if (!(words >> player >> horizontal >> vertical >> held >> pressed) ||
+                (player != "P1" && player != "P2"))
+                return utility::Fail("The trace line '" + line + "' is not an input.");
+            replay.scripts[player == "P1" ? 0 : 1].At(
+                frame, InputState{horizontal, vertical, static_cast<std::uint8_t>(held),
+                                  static_cast<std::uint8_t>(pressed)});
+        }
+    }
+    if (!seeded) return utility::Fail("The trace holds no seed.");
+    return replay;
 }
 
 void Match::Note(const char* what, const std::string& detail) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/fightengine/GlobalConfig.h"
 #include "platform/fightengine/InputState.h"
 #include "utility/Random.h"
+#include "utility/Result.h"
 
 namespace fightengine {
 
@@ -50,6 +52,16 @@ struct MatchSetup {
     static std::optional<MatchSetup> From(const GlobalConfig& config, int player1Slot, int player2Slot,
                                           int stageSlot);
 };
+
+// What a traced game needs to be played again: its seed and both players' inputs as scripts.
+struct ReplayInputs {
+    std::uint32_t seed = 0;
+    std::array<InputScript, 2> scripts;
+};
+
+// Reads the seed and the input lines of a trace; fails on a trace without a seed or with an input
+// line it cannot read.
+utility::Result<ReplayInputs> ReplayFromTrace(std::span<const std::string> trace);
 
 enum class MatchPhase { NotStarted, RoundIntro, Fighting, RoundOver, GameOver, Finished };
 
@@ -117,7 +129,9 @@ public:
     void ForceKnockOut(int player) { SetLife(player, 0.0f); }
     void ForceTimeOver() { timeOverForced = true; }
 
-    // A line for every report and every handler call, for tests. Off by default: it allocates.
+    // A line for every report and every handler call, for tests, with the game's seed and every
+    // change of a player's input, so that ReplayFromTrace plays the game again. Off by default: it
+    // allocates.
     void EnableTrace(bool on) { tracing = on; }
     const std::vector<std::string>& Trace() const { return trace; }
     void ClearTrace() { trace.clear(); }
@@ -151,12 +165,14 @@ private:
     void ReportTimer();
     void ReportLifeChange(const Fighter& fighter);
     void Note(const char* what, const std::string& detail = {});
+    void NoteInput(std::size_t index, const InputState& input);
 
     MatchSetup setup;
     MatchListener* listener = nullptr;
     std::array<Fighter, 2> fighters;
     std::array<std::optional<InputScript>, 2> scripts;
     std::array<InputState, 2> localInput;
+    std::array<InputState, 2> tracedInput;  // the input last written to the trace
     std::array<int, 2> wins = {0, 0};
     utility::Random random;
     MatchPhase phase = MatchPhase::NotStarted;
