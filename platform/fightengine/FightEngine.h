@@ -33,6 +33,7 @@ public:
     utility::Event<const HitBox&, const MoveInfo&, const CharacterRecord& /*attacker*/> OnHit;
     utility::Event<const HitBox&, const MoveInfo&, const CharacterRecord& /*blocker*/> OnBlock;
     utility::Event<const MoveInfo&, const CharacterRecord& /*performer*/> OnMove;
+    utility::Event<const MoveInfo&, const CharacterRecord& /*performer*/> OnIntroMove;
     utility::Event<BasicMoveKind, const CharacterRecord&> OnBasicMove;
     // What an audio layer would play, with the volume it would play it at; nothing is raised at
     // volume 0.

@@ -362,6 +362,10 @@ void FightRoot::OnMove(const MoveInfo& move, const CharacterRecord& performer) {
     Guarded([&] { Shared().OnMove.Raise(move, performer); });
 }
 
+void FightRoot::OnIntroMove(const MoveInfo& move, const CharacterRecord& performer) {
+    Guarded([&] { Shared().OnIntroMove.Raise(move, performer); });
+}
+
 void FightRoot::OnBasicMove(BasicMoveKind kind, const CharacterRecord& character) {
     Guarded([&] { Shared().OnBasicMove.Raise(kind, character); });
 }

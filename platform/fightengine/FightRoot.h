@@ -114,6 +114,7 @@ private:
     void OnHit(const HitBox& hitBox, const MoveInfo& move, const CharacterRecord& attacker) override;
     void OnBlock(const HitBox& hitBox, const MoveInfo& move, const CharacterRecord& blocker) override;
     void OnMove(const MoveInfo& move, const CharacterRecord& performer) override;
+    void OnIntroMove(const MoveInfo& move, const CharacterRecord& performer) override;
     void OnBasicMove(BasicMoveKind kind, const CharacterRecord& character) override;
 
     Match match;

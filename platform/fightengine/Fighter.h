@@ -29,6 +29,12 @@ public:
     // Counts the moves started this game, so that a watcher can tell one move from the next.
     std::uint32_t MoveSerial() const { return moveSerial; }
     const std::vector<MovePtr>& Moves() const { return moves; }
+    // The attacks of a jump (the slot's airborne moves, else a punch and a kick of the engine's).
+    const std::vector<MovePtr>& AirMoves() const { return airMoves; }
+    // Started by punch and kick together (the slot's throw, else the engine's).
+    const MoveInfo& ThrowMove() const { return *throwMove; }
+    bool HoldsDown() const { return holdingDown; }
+    bool HasAttackedInThisJump() const { return airAttackUsed; }
 
     // The rules every input source shares.
     bool IsGrounded() const { return record.height <= 0.0f && verticalSpeed == 0.0f; }
@@ -59,7 +65,10 @@ private:
 
     CharacterRecord record;
     CharacterPhysics physics;
-    std::vector<MovePtr> moves;  // the slot's attack moves without the empty entries
+    std::vector<MovePtr> moves;  // the slot's standing attack moves without the empty entries
+    std::vector<MovePtr> airMoves;
+    MovePtr throwMove;
+    MovePtr intro;
     Fighter* opponent = nullptr;
     bool computer = false;
     ComputerPlayer ai;
@@ -80,12 +89,15 @@ private:
     float airSpeed = 0.0f;   // sideways speed of a jump
     float verticalSpeed = 0.0f;
     bool holdingBack = false;
+    bool holdingDown = false;
+    bool airAttackUsed = false;
     std::optional<BasicMoveKind> basicMove;  // empty while attacking, so the next stance is reported
 
     InputState previousInput;
     int bufferedButton = 0;  // a press waiting for the fighter to be able to act on it
     MoveDirection bufferedDirection = MoveDirection::None;
     int bufferFrames = 0;
+    bool bufferedThrow = false;
 };
 
 }  // namespace fightengine

@@ -13,6 +13,11 @@ namespace fightengine {
 namespace {
 
 constexpr float Gravity = 30.0f;
+// A standing attack reaches a jumping fighter only this close to the ground, unless it is an
+// upward (anti-air) move.
+constexpr float AntiAirHeight = 0.8f;
+constexpr std::uint8_t ThrowButtons = InputState::Bit(1) | InputState::Bit(2);
+
 // Pushback, as the distance a hit or a block pushes on a stage of the reference friction; a
 // slipperier stage pushes further. A combo's first hits push little, so a chain connects; later
 // ones push harder and harder, so the combo runs out of reach.
@@ -58,6 +63,41 @@ float DamageScaleFor(int hitsBefore) {
     if (hitsBefore < FullDamageHits) return 1.0f;
     return std::max(LeastDamageScale,
                     1.0f - DamageScaleStep * static_cast<float>(hitsBefore - FullDamageHits + 1));
+}
+
+MovePtr EngineMove(std::string name, int button, int startUp, int active, int recovery, float damage,
+                   float reach) {
+    auto move = std::make_shared<MoveInfo>();
+    move->moveName = std::move(name);
+    move->inputButton = button;
+    move->startUpFrames = startUp;
+    move->activeFrames = active;
+    move->recoveryFrames = recovery;
+    move->damage = damage;
+    move->reach = reach;
+    return move;
+}
+
+// The engine's own throw and jumping attacks, for fighters whose slot brings none.
+const MovePtr& DefaultThrow() {
+    static const MovePtr move = [] {
+        MovePtr grab = EngineMove("Throw", 1, 3, 2, 24, 80.0f, 0.35f);
+        grab->blockable = false;
+        grab->grab = true;
+        return grab;
+    }();
+    return move;
+}
+
+const std::vector<MovePtr>& DefaultAirMoves() {
+    static const std::vector<MovePtr> moves = [] {
+        MovePtr punch = EngineMove("Jump Punch", 1, 4, 6, 6, 40.0f, 1.0f);
+        MovePtr kick = EngineMove("Jump Kick", 2, 6, 6, 8, 55.0f, 1.3f);
+        punch->airborne = true;
+        kick->airborne = true;
+        return std::vector<MovePtr>{punch, kick};
+    }();
+    return moves;
 }
 
 std::string Number(float value) {
@@ -144,9 +184,21 @@ void Match::ResetFighter(Fighter& fighter, const CharacterSlot& slot, int player
     record.maxGaugePoints = std::max(0.0f, slot.maxGaugePoints);
     fresh.physics = slot.physics;
     fresh.physics.bodyWidth = std::max(0.0f, fresh.physics.bodyWidth);
-    if (!slot.moves.empty())
-        for (const MovePtr& move : slot.moves.front().attackMoves)
-            if (move) fresh.moves.push_back(move);
+    if (!slot.moves.empty()) {
+        for (const MovePtr& move : slot.moves.front().attackMoves) {
+            if (!move) continue;
+            if (move->grab) {
+                if (!fresh.throwMove) fresh.throwMove = move;
+            } else if (move->airborne) {
+                fresh.airMoves.push_back(move);
+            } else {
+                fresh.moves.push_back(move);
+            }
+        }
+        fresh.intro = slot.moves.front().cinematicIntro;
+    }
+    if (!fresh.throwMove) fresh.throwMove = DefaultThrow();
+    if (fresh.airMoves.empty()) fresh.airMoves = DefaultAirMoves();
     fresh.computer = isComputer;
     fresh.ai.Reset(setup.aiOptions);
     fighter = std::move(fresh);
@@ -214,10 +266,14 @@ void Match::BeginRound() {
         fighter.airSpeed = 0.0f;
         fighter.verticalSpeed = 0.0f;
         fighter.holdingBack = false;
+        fighter.holdingDown = false;
+        fighter.airAttackUsed = false;
         fighter.basicMove = BasicMoveKind::Idle;
         fighter.bufferedButton = 0;
         fighter.bufferFrames = 0;
+        fighter.bufferedThrow = false;
     }
+    const bool firstOfTheGame = roundsBegun == 0;
     ++roundsBegun;
     MoveBodies();
     timerFrames =
@@ -225,9 +281,19 @@ void Match::BeginRound() {
     lastShownSecond = std::numeric_limits<int>::min();
     timeOverForced = false;
     phaseFrames = StepsOf(setup.roundOptions.delayBeforeFight);
+    // The game opens with both intro moves, and the fight waits for them.
+    if (firstOfTheGame)
+        for (const Fighter& fighter : fighters)
+            if (fighter.intro) phaseFrames = std::max(phaseFrames, fighter.intro->TotalFrames());
     phase = phaseFrames > 0 ? MatchPhase::RoundIntro : MatchPhase::Fighting;
     if (tracing) Note("RoundBegin", std::to_string(round));
     if (listener) listener->OnRoundBegin(round);
+    if (firstOfTheGame)
+        for (const Fighter& fighter : fighters) {
+            if (!fighter.intro) continue;
+            if (tracing) Note("Intro", Player(fighter.record) + " " + fighter.intro->moveName);
+            if (listener) listener->OnIntroMove(*fighter.intro, fighter.record);
+        }
     ReportTimer();
 }
 
@@ -322,12 +388,19 @@ void Match::UpdateFighter(Fighter& fighter, const InputState& input) {
     const auto pressed = static_cast<std::uint8_t>(input.pressedButtons |
                                                    (input.heldButtons & ~fighter.previousInput.heldButtons));
     fighter.previousInput = input;
-    if (const int button = LowestButton(pressed)) {
+    if ((pressed & ThrowButtons) == ThrowButtons) {
+        fighter.bufferedThrow = true;
+        fighter.bufferedButton = 0;
+        fighter.bufferFrames = InputBufferFrames;
+    } else if (const int button = LowestButton(pressed)) {
+        fighter.bufferedThrow = false;
         fighter.bufferedButton = button;
         fighter.bufferedDirection = RelativeDirection(input, toward);
         fighter.bufferFrames = InputBufferFrames;
     }
+    if (fighter.bufferFrames == 0) fighter.bufferedThrow = false;
     fighter.holdingBack = input.horizontal != 0 && input.horizontal == -toward;
+    fighter.holdingDown = input.vertical < 0;
 
     if (fighter.record.state == CharacterState::KnockedOut) return;
     if (fighter.invulnerableFrames > 0) --fighter.invulnerableFrames;
@@ -350,7 +423,10 @@ void Match::UpdateFighter(Fighter& fighter, const InputState& input) {
         fighter.guardHits = 0;
         EnterBasicMove(fighter, BasicMoveKind::Idle, CharacterState::Idle);
     }
-    if (!fighter.IsGrounded()) return;
+    if (!fighter.IsGrounded()) {
+        UpdateInAir(fighter);
+        return;
+    }
     if (fighter.move != nullptr) {
         fighter.linkFrame = ++fighter.moveFrame;
         if (fighter.moveFrame < fighter.move->TotalFrames()) {
@@ -366,7 +442,44 @@ void Match::UpdateFighter(Fighter& fighter, const InputState& input) {
     UpdateStance(fighter, input);
 }
 
+void Match::UpdateInAir(Fighter& fighter) {
+    if (fighter.move != nullptr) {
+        fighter.linkFrame = ++fighter.moveFrame;
+        if (fighter.moveFrame >= fighter.move->TotalFrames()) {
+            fighter.move = nullptr;
+            fighter.record.state = CharacterState::Jumping;
+        }
+        return;
+    }
+    // One attack a jump: the button (with the direction held, if a move asks for one).
+    if (fighter.airAttackUsed || fighter.bufferedButton == 0 || fighter.hitStun > 0 || fighter.downFrames > 0)
+        return;
+    const MoveInfo* best = nullptr;
+    bool bestExact = false;
+    for (const MovePtr& candidate : fighter.airMoves) {
+        if (candidate->inputButton != fighter.bufferedButton || !fighter.HasGaugeFor(*candidate)) continue;
+        const bool exact = candidate->inputDirection == fighter.bufferedDirection;
+        if (!exact && candidate->inputDirection != MoveDirection::None) continue;
+        if (best == nullptr || (exact && !bestExact)) {
+            best = candidate.get();
+            bestExact = exact;
+        }
+    }
+    if (best == nullptr) return;
+    fighter.bufferedButton = 0;
+    fighter.bufferFrames = 0;
+    fighter.airAttackUsed = true;
+    StartMove(fighter, *best);
+}
+
 bool Match::TryStartBufferedMove(Fighter& fighter) {
+    if (fighter.bufferedThrow) {
+        if (!fighter.IsFree()) return false;  // it waits for the move under way
+        fighter.bufferedThrow = false;
+        fighter.bufferFrames = 0;
+        StartMove(fighter, *fighter.throwMove);
+        return true;
+    }
     if (fighter.bufferedButton == 0) return false;
     // Of the moves the press may start: one that continues the chain under way wins over a fresh
     // one, then the one asking for the direction held over one asking for the button alone, then
@@ -415,6 +528,7 @@ void Match::UpdateStance(Fighter& fighter, const InputState& input) {
     const bool threatened = opponent.CurrentMove() != nullptr;
     if (input.vertical > 0) {
         fighter.verticalSpeed = fighter.physics.jumpSpeed;
+        fighter.airAttackUsed = false;
         fighter.airSpeed = static_cast<float>(input.horizontal) * fighter.physics.walkSpeed;
         const BasicMoveKind kind = input.horizontal == 0        ? BasicMoveKind::JumpStraight
                                    : input.horizontal == toward ? BasicMoveKind::JumpForward
@@ -454,7 +568,10 @@ void Match::MoveBodies() {
                 record.height = 0.0f;
                 fighter.verticalSpeed = 0.0f;
                 fighter.airSpeed = 0.0f;
-                if (record.state == CharacterState::Jumping)
+                // A jumping attack ends as its fighter lands.
+                if (fighter.move != nullptr && fighter.move->airborne) fighter.move = nullptr;
+                if (record.state == CharacterState::Jumping ||
+                    (record.state == CharacterState::Attacking && fighter.move == nullptr))
                     EnterBasicMove(fighter, BasicMoveKind::Idle, CharacterState::Idle);
             }
         }
@@ -503,15 +620,34 @@ void Match::FaceEachOther() {
 }
 
 bool Match::Reaches(const Fighter& attacker, const Fighter& victim) const {
-    return attacker.InActiveFrames() && !attacker.moveHasHit &&
-           victim.record.state != CharacterState::KnockedOut && !victim.IsInvulnerable() &&
-           attacker.GapTo(victim) <= attacker.move->reach;
+    if (!attacker.InActiveFrames() || attacker.moveHasHit ||
+        victim.record.state == CharacterState::KnockedOut || victim.IsInvulnerable())
+        return false;
+    const MoveInfo& move = *attacker.move;
+    if (attacker.GapTo(victim) > move.reach) return false;
+    if (move.grab) return victim.IsGrounded() && victim.hitStun == 0 && victim.blockStun == 0;
+    if (!victim.IsGrounded() && attacker.IsGrounded() && move.inputDirection != MoveDirection::Up)
+        return victim.record.height <= AntiAirHeight;
+    return true;
 }
 
 void Match::ResolveHits() {
     // Both are judged before either lands, so two attacks that meet trade.
     const MoveInfo* firstMove = Reaches(fighters[0], fighters[1]) ? fighters[0].move : nullptr;
     const MoveInfo* secondMove = Reaches(fighters[1], fighters[0]) ? fighters[1].move : nullptr;
+    // A hit beats a throw that would land at the same time, and two throws cancel out: the throw
+    // has missed.
+    if (firstMove && secondMove && (firstMove->grab || secondMove->grab)) {
+        const bool bothThrows = firstMove->grab && secondMove->grab;
+        if (firstMove->grab || bothThrows) {
+            fighters[0].moveHasHit = true;
+            firstMove = nullptr;
+        }
+        if (secondMove->grab || bothThrows) {
+            fighters[1].moveHasHit = true;
+            secondMove = nullptr;
+        }
+    }
     if (firstMove) ApplyHit(fighters[0], fighters[1], *firstMove);
     if (secondMove) ApplyHit(fighters[1], fighters[0], *secondMove);
 }
@@ -536,12 +672,19 @@ void Match::Push(Fighter& attacker, Fighter& victim, float distance) {
 
 void Match::ApplyHit(Fighter& attacker, Fighter& victim, const MoveInfo& move) {
     attacker.moveHasHit = true;
-    const HitBox hitBox{move.inputDirection == MoveDirection::Down ? BodyPart::Legs
-                        : move.inputDirection == MoveDirection::Up ? BodyPart::Head
-                                                                   : BodyPart::Body,
+    const AttackHeight height = move.Height();
+    const HitBox hitBox{height == AttackHeight::Low ? BodyPart::Legs
+                        : move.inputDirection == MoveDirection::Up || height == AttackHeight::Overhead
+                            ? BodyPart::Head
+                            : BodyPart::Body,
                         {}};
     const bool guardStance = victim.IsFree() || victim.blockStun > 0;
-    if (move.blockable && victim.holdingBack && victim.IsGrounded() && guardStance) {
+    // Crouch to guard low, stand to guard overhead; either guard stops a mid attack.
+    const bool guardFits = height == AttackHeight::Low        ? victim.holdingDown
+                           : height == AttackHeight::Overhead ? !victim.holdingDown
+                                                              : true;
+    if (!move.grab && move.blockable && guardFits && victim.holdingBack && victim.IsGrounded() &&
+        guardStance) {
         victim.blockStun = move.BlockStun();
         ++victim.guardHits;
         Push(attacker, victim, BlockPushDistance * static_cast<float>(victim.guardHits));
@@ -563,7 +706,10 @@ void Match::ApplyHit(Fighter& attacker, Fighter& victim, const MoveInfo& move) {
     victim.guardHits = 0;
     victim.bufferedButton = 0;
     victim.bufferFrames = 0;
-    const bool knockDown = move.KnocksDown() || victim.comboHits >= KnockDownComboHits;
+    // A fighter hit in the air comes down on its back.
+    const bool knockDown =
+        move.KnocksDown() || victim.comboHits >= KnockDownComboHits || !victim.IsGrounded();
+    victim.airSpeed = 0.0f;
     if (knockDown) {
         victim.hitStun = 0;
         victim.downFrames = KnockDownFrames;

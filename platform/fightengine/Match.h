@@ -32,6 +32,8 @@ public:
     virtual void OnHit(const HitBox&, const MoveInfo&, const CharacterRecord& /*attacker*/) {}
     virtual void OnBlock(const HitBox&, const MoveInfo&, const CharacterRecord& /*blocker*/) {}
     virtual void OnMove(const MoveInfo&, const CharacterRecord& /*performer*/) {}
+    // A fighter's intro move, as the game's first round begins.
+    virtual void OnIntroMove(const MoveInfo&, const CharacterRecord& /*performer*/) {}
     virtual void OnBasicMove(BasicMoveKind, const CharacterRecord&) {}
 };
 
@@ -147,6 +149,7 @@ private:
     void UpdateFighter(Fighter& fighter, const InputState& input);
     void UpdateStance(Fighter& fighter, const InputState& input);
     bool TryStartBufferedMove(Fighter& fighter);
+    void UpdateInAir(Fighter& fighter);
     void StartMove(Fighter& fighter, const MoveInfo& chosen);
     void MoveBodies();
     void ResolveHits();

@@ -14,6 +14,15 @@ using engine::JsonDecodeError;
 using engine::ReadField;
 
 constexpr std::array<std::string_view, 5> DirectionNames = {"None", "Forward", "Back", "Down", "Up"};
+constexpr std::array<std::string_view, 4> HeightNames = {"FromInput", "Mid", "Low", "Overhead"};
+
+AttackHeight ReadHeight(const Json& object) {
+    const std::string name = ReadField(object, "attackHeight", std::string("FromInput"));
+    for (std::size_t i = 0; i < HeightNames.size(); ++i)
+        if (HeightNames[i] == name) return static_cast<AttackHeight>(i);
+    throw JsonDecodeError("Field 'attackHeight' should be FromInput, Mid, Low or Overhead, not '" + name +
+                          "'");
+}
 
 bool Names(const MoveLinkList& links, const MoveInfo& move) {
     for (const auto& link : links)
@@ -114,6 +123,9 @@ MovePtr ReadPlainFields(const Json& object) {
     if (engine::detail::FindField(object, "blockStunFrames") != nullptr)
         move->blockStunFrames = ReadFrames(object, "blockStunFrames", 0, 0);
     move->knockDown = ReadField(object, "knockDown", defaults.knockDown);
+    move->attackHeight = ReadHeight(object);
+    move->airborne = ReadField(object, "airborne", defaults.airborne);
+    move->grab = ReadField(object, "grab", defaults.grab);
     return move;
 }
 
@@ -144,6 +156,17 @@ bool MoveInfo::LinksTo(const MoveInfo& next, int frame) const {
         if (frame >= link.windowStart && frame <= link.windowEnd && Names(link.linkableMoves, next))
             return true;
     return false;
+}
+
+std::string_view ToString(AttackHeight height) {
+    const auto index = static_cast<std::size_t>(height);
+    return index < HeightNames.size() ? HeightNames[index] : "FromInput";
+}
+
+AttackHeight MoveInfo::Height() const {
+    if (attackHeight != AttackHeight::FromInput) return attackHeight;
+    if (airborne) return AttackHeight::Overhead;
+    return inputDirection == MoveDirection::Down ? AttackHeight::Low : AttackHeight::Mid;
 }
 
 int MoveInfo::HitStun() const {
@@ -201,7 +224,10 @@ Json MoveInfo::ToJson() const {
                 {"gaugeGainOnHit", engine::FloatToJson(gaugeGainOnHit)},
                 {"gaugeCost", engine::FloatToJson(gaugeCost)},
                 {"blockable", blockable},
-                {"knockDown", knockDown}};
+                {"knockDown", knockDown},
+                {"attackHeight", ToString(attackHeight)},
+                {"airborne", airborne},
+                {"grab", grab}};
     // Stuns taken from the frames are left out, so they follow the frames when read back.
     if (hitStunFrames >= 0) object["hitStunFrames"] = hitStunFrames;
     if (blockStunFrames >= 0) object["blockStunFrames"] = blockStunFrames;

@@ -24,6 +24,12 @@ enum class MoveDirection { None = 0, Forward = 1, Back = 2, Down = 3, Up = 4 };
 
 std::string_view ToString(MoveDirection direction);
 
+// Which guard stops an attack: a low one only a crouching guard, an overhead one only a standing
+// guard, a mid one either. FromInput: low when the input is down, overhead in a jump, else mid.
+enum class AttackHeight { FromInput = 0, Mid = 1, Low = 2, Overhead = 3 };
+
+std::string_view ToString(AttackHeight height);
+
 // A window of the running move, in frames counted from its first start-up frame (both ends
 // included), during which one of linkableMoves may be started in its place.
 struct FrameLink {
@@ -59,6 +65,12 @@ public:
     int blockStunFrames = FromFrames;
     // A knock-down on hit whatever else; a move that ends a chain or costs gauge knocks down anyway.
     bool knockDown = false;
+    AttackHeight attackHeight = AttackHeight::FromInput;
+    // Performed in a jump (by any button, once a jump) rather than standing.
+    bool airborne = false;
+    // A throw: at close range and through any guard, but never on a fighter in the air, stunned
+    // or getting up, and any hit that lands at the same time beats it.
+    bool grab = false;
 
     static constexpr int FromFrames = -1;
     // What a stun taken from the frames leaves the attacker after its first active frame: ahead
@@ -71,7 +83,8 @@ public:
     int BlockStun() const;
     // The move names previous moves and leads on to nothing: the last move of a chain.
     bool EndsChain() const;
-    bool KnocksDown() const { return knockDown || gaugeCost > 0.0f || EndsChain(); }
+    bool KnocksDown() const { return knockDown || grab || gaugeCost > 0.0f || EndsChain(); }
+    AttackHeight Height() const;
     // True when one of this move's link windows is open at this frame of the move and names next.
     bool LinksTo(const MoveInfo& next, int frame) const;
     bool RequiresPrevious() const { return !previousMoves.empty(); }

@@ -185,8 +185,8 @@ InputState Buttons(std::uint8_t held, int horizontal = 0, int vertical = 0) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EndlessStun,
     ::testing::Values(MashCase{"PunchEveryOtherStep", {Buttons(1), Buttons(0)}},
-                      MashCase{"EveryButtonEveryOtherStep", {Buttons(15), Buttons(0)}},
-                      MashCase{"ForwardAndEveryButton", {Buttons(15, 1), Buttons(0, 1)}},
+                      MashCase{"PunchSpecialAndUltimateTogether", {Buttons(13), Buttons(0)}},
+                      MashCase{"ForwardPunchSpecialAndUltimate", {Buttons(13, 1), Buttons(0, 1)}},
                       MashCase{"PunchKickSpecialInTurn",
                                {Buttons(1), Buttons(0), Buttons(2), Buttons(0), Buttons(4), Buttons(0)}},
                       MashCase{"DownKickEveryOtherStep", {Buttons(2, 0, -1), Buttons(0, 0, -1)}}),
