@@ -17,6 +17,7 @@
 #include "framework/services/StandaloneIdentityAdapter.h"
 #include "framework/storage/backends/VorquelworksServerStorageAdapter.h"
 #include "interface/dialogs/RateMePopup.h"
+#include "platform/fightengine/FightRoot.h"
 #include "platform/fightengine/net/NetworkGame.h"
 #include "platform/services/ads/AdsBehaviour.h"
 #include "platform/services/games/GamesServicesClient.h"
@@ -105,6 +106,12 @@ const std::vector<GameSetting>& GameSettings() {
             Seconds(core::FightManager::PreparationTimeoutSetting,
                     core::FightManager::DefaultPreparationTimeout,
                     "seconds the preparation of a fight may take before it fails"),
+            GameSetting{
+                fightengine::FightRoot::DifficultySetting, SettingKind::Float,
+                FormatBound(fightengine::AIOptions{}.difficulty),
+                "how well the computer fights, from 0 to 1: how soon it reacts and how often it guards, "
+                "chains and punishes (read as each fight starts)",
+                0, 1},
             Text(core::TimeManager::TimeServerHostKey, core::TimeManager::TimeServerHostDefault,
                  "the network time server, asked over SNTP", false),
             Whole(core::TimeManager::TimeServerPortKey, core::TimeManager::TimeServerPortDefault,

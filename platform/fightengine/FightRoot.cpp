@@ -1,14 +1,18 @@
 #include "platform/fightengine/FightRoot.h"
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Guarded.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"
 #include "platform/fightengine/FightEngine.h"
 #include "platform/fightengine/net/MatchHash.h"
+#include "utility/Random.h"
 
 namespace fightengine {
 
@@ -82,6 +86,16 @@ bool FightRoot::IsCPU(int player) const {
     return (player == 1 || player == 2) && computer[static_cast<std::size_t>(player - 1)];
 }
 
+float FightRoot::ComputerDifficulty(float fallback) {
+    const engine::SettingsStore& settings = engine().Settings();
+    if (!settings.HasKey(DifficultySetting)) return fallback;
+    const float value = settings.GetFloat(DifficultySetting, fallback);
+    if (value >= 0.0f && value <= 1.0f) return value;
+    engine::Log::Warning(std::string("[FightRoot] The setting ") + DifficultySetting +
+                         " must be from 0 to 1; the computer plays at " + std::to_string(fallback) + ".");
+    return fallback;
+}
+
 bool FightRoot::StartGame() {
     if (match.IsStepping()) {
         // Asked from a handler of the running game: the step finishes first, then the game starts.
@@ -97,6 +111,7 @@ bool FightRoot::StartGame() {
                            " are not all in the configuration.");
         return false;
     }
+    setup->aiOptions.difficulty = ComputerDifficulty(setup->aiOptions.difficulty);
     setup->player1Computer = computer[0];
     setup->player2Computer = computer[1];
     if (network) setup->seed = network->Seed();
@@ -235,8 +250,10 @@ void FightRoot::SampleControls() {
 
 bool FightRoot::HostNetworkGame(const NetworkGameOptions& options) {
     auto next = std::make_unique<NetworkGame>();
-    const utility::Status hosting =
-        next->Host(options, Shared().config.seed, engine::Time::realtimeSinceStartup());
+    // The host picks the seed both sides play with: the configuration's, or one from the game's generator.
+    const std::optional<std::uint32_t> configured = Shared().config.seed;
+    const std::uint32_t seed = configured ? *configured : utility::Random::Shared().NextUInt32();
+    const utility::Status hosting = next->Host(options, seed, engine::Time::realtimeSinceStartup());
     if (!hosting) {
         engine::Log::Error("[FightRoot] The network game cannot be hosted: " + hosting.Error() + ".");
         return false;

@@ -38,6 +38,9 @@ public:
     // round 1 begins. A running game is dropped. False, with an error in the log, when a slot is
     // missing.
     bool StartGame();
+    // How well the computer plays, from 0 to 1, read as each game starts; without it (or with a
+    // value out of range) the configuration's difficulty holds.
+    static constexpr const char* DifficultySetting = "FightEngine.Difficulty";
     bool IsGameRunning() const { return match.IsRunning(); }
 
     // A network game: the host serves player 1, the client joins the host's address as player 2.
@@ -115,6 +118,7 @@ private:
     void OnBlock(const HitBox& hitBox, const MoveInfo& move, const CharacterRecord& blocker) override;
     void OnMove(const MoveInfo& move, const CharacterRecord& performer) override;
     void OnIntroMove(const MoveInfo& move, const CharacterRecord& performer) override;
+    float ComputerDifficulty(float fallback);
     void OnBasicMove(BasicMoveKind kind, const CharacterRecord& character) override;
 
     Match match;

@@ -23,6 +23,7 @@ public:
     // Hits this fighter has received in the running combo; back to 0 when it recovers.
     int ComboHits() const { return comboHits; }
     bool IsComputer() const { return computer; }
+    const ComputerPlayer& Computer() const { return ai; }
 
     const MoveInfo* CurrentMove() const { return move; }
     int MoveFrame() const { return moveFrame; }

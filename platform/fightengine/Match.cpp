@@ -27,6 +27,7 @@ constexpr float BlockPushDistance = 0.2f;
 constexpr float KnockDownPushDistance = 0.9f;
 constexpr float ReferenceFriction = 100.0f;
 constexpr float LeastFriction = 1.0f;
+constexpr float BlockedGaugeShare = 0.5f;
 // A combo's first hits deal their full damage, every later one less, down to a floor.
 constexpr int FullDamageHits = 3;
 constexpr float DamageScaleStep = 0.2f;
@@ -687,6 +688,12 @@ void Match::ApplyHit(Fighter& attacker, Fighter& victim, const MoveInfo& move) {
         guardStance) {
         victim.blockStun = move.BlockStun();
         ++victim.guardHits;
+        // A blocked attack still earns half its gauge, so pressing a guard pays.
+        CharacterRecord& attackerRecord = attacker.record;
+        attackerRecord.currentGaugePoints =
+            std::min(attackerRecord.maxGaugePoints,
+                     attackerRecord.currentGaugePoints +
+                         move.gaugeGainOnHit * BlockedGaugeShare * attackerRecord.maxGaugePoints);
         Push(attacker, victim, BlockPushDistance * static_cast<float>(victim.guardHits));
         EnterBasicMove(victim, BasicMoveKind::Blocking, CharacterState::Blocking);
         if (tracing) Note("Block", Player(victim.record) + " " + move.moveName);

@@ -650,7 +650,7 @@ TEST(Match, TheComputerGuardsMoreOftenWhenToldTo) {
 TEST(Match, TheComputerUsesItsChainsAndItsGauge) {
     testkit::Moves moves;
     std::vector<std::string> names;
-    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
         const DisplayLog log = PlayedToTheEnd(ComputersSetup(moves, seed));
         names.insert(names.end(), log.moves.begin(), log.moves.end());
     }
