@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/fightengine/MoveInfo.h"
 
 namespace fightengine {
@@ -100,6 +102,9 @@ TEST(MoveInfo, BadRecordsThrowNamingTheField) {
         {R"([{"frameLinks":[{"windowStart":8,"windowEnd":3}]}])", "windowEnd"},
         {R"([{"frameLinks":[{"linkableMoves":["Ghost"]}]}])", "linkableMoves[0]"},
         {R"([3])", "move"},
+        {R"([{"attackHeight":"Sideways"}])", "attackHeight"},
+        {R"([{"hitStunFrames":-1}])", "hitStunFrames"},
+        {R"([{"knockDown":"yes"}])", "knockDown"},
     };
     for (const auto& [text, field] : cases) {
         SCOPED_TRACE(text);
@@ -110,6 +115,42 @@ TEST(MoveInfo, BadRecordsThrowNamingTheField) {
             EXPECT_NE(std::string(error.what()).find(field), std::string::npos) << error.what();
         }
     }
+}
+
+TEST(MoveInfo, StunsLeftOutFollowTheFramesAndWrittenOnesHoldThroughARoundTrip) {
+    const std::vector<MovePtr> moves = MoveListFromJson(Json::parse(
+        R"([{"moveName":"Derived","activeFrames":3,"recoveryFrames":10},
+            {"moveName":"Written","activeFrames":3,"recoveryFrames":10,"hitStunFrames":30,"blockStunFrames":2}])"));
+    EXPECT_EQ(moves[0]->HitStun(), 3 + 10 + MoveInfo::HitAdvantage);
+    EXPECT_EQ(moves[0]->BlockStun(), 3 + 10 + MoveInfo::BlockAdvantage);
+    EXPECT_EQ(moves[1]->HitStun(), 30);
+    EXPECT_EQ(moves[1]->BlockStun(), 2);
+    // Longer frames lengthen a derived stun only.
+    moves[0]->recoveryFrames = 20;
+    moves[1]->recoveryFrames = 20;
+    EXPECT_EQ(moves[0]->HitStun(), 3 + 20 + MoveInfo::HitAdvantage);
+    EXPECT_EQ(moves[1]->HitStun(), 30);
+    const std::vector<MovePtr> again = MoveListFromJson(MoveListToJson(moves));
+    EXPECT_EQ(again[0]->hitStunFrames, MoveInfo::FromFrames);
+    EXPECT_EQ(again[1]->hitStunFrames, 30);
+    EXPECT_EQ(again[1]->blockStunFrames, 2);
+}
+
+TEST(MoveInfo, TheGuardHeightComesFromTheInputUnlessWritten) {
+    const std::vector<MovePtr> moves = MoveListFromJson(Json::parse(
+        R"([{"moveName":"Poke"}, {"moveName":"Sweep","inputDirection":"Down"},
+            {"moveName":"Dive","airborne":true}, {"moveName":"Axe","attackHeight":"Overhead"},
+            {"moveName":"Grab","grab":true,"blockable":false}])"));
+    EXPECT_EQ(moves[0]->Height(), AttackHeight::Mid);
+    EXPECT_EQ(moves[1]->Height(), AttackHeight::Low);
+    EXPECT_EQ(moves[2]->Height(), AttackHeight::Overhead);
+    EXPECT_EQ(moves[3]->Height(), AttackHeight::Overhead);
+    EXPECT_TRUE(moves[4]->KnocksDown());
+    EXPECT_FALSE(moves[0]->KnocksDown());
+    const std::vector<MovePtr> again = MoveListFromJson(MoveListToJson(moves));
+    EXPECT_EQ(again[3]->attackHeight, AttackHeight::Overhead);
+    EXPECT_TRUE(again[2]->airborne);
+    EXPECT_TRUE(again[4]->grab);
 }
 
 TEST(MoveInfo, AnExpiredReferenceIsLeftOutWhenWritten) {
