@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ui/Animator.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -23,6 +24,13 @@ int SortingOrderOf(const engine::GameObject& object) {
     const engine::Canvas* canvas = object.GetComponent<engine::Canvas>();
     return canvas ? canvas->sortingOrder() : 0;
 }
+
+}  // namespace
+
+namespace {
+
+// The animator flag the menus' screens, dialogs and bars show and hide with.
+constexpr const char* ShownParameter = "Shown";
 
 }  // namespace
 
@@ -105,6 +113,14 @@ void UiLayout::Walk(engine::GameObject& object, const LocalRect& parent, Mapping
         }
     }
     for (const auto& component : object.Components()) {
+        // A screen, dialog or bar that was told to hide ("Shown" off) is drawn as its hiding
+        // animation ends: transparent, with everything below it.
+        if (const auto* animator = dynamic_cast<const engine::Animator*>(component.get())) {
+            if (animator->enabled() && animator->HasParameter(ShownParameter) &&
+                !animator->GetBool(ShownParameter))
+                alpha = 0.0f;
+            continue;
+        }
         const auto* group = dynamic_cast<const engine::CanvasGroup*>(component.get());
         if (!group || !group->enabled() || !group->IsAlive()) continue;
         alpha = (group->ignoreParentGroups() ? 1.0f : alpha) * group->alpha();

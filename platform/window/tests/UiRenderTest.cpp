@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/resources/Resources.h"
+#include "platform/engine/ui/Animator.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -202,6 +203,23 @@ TEST_F(UiRenderTest, InactiveObjectsAndDisabledImagesAreNotDrawn) {
     const Picture picture = Render();
     EXPECT_TRUE(Near(picture.At(480, 270), {128, 128, 128}));
     EXPECT_TRUE(Near(picture.At(680, 270), {128, 128, 128}));
+}
+
+TEST_F(UiRenderTest, WhatIsToldToHideIsNotDrawnAndWhatIsToldToShowIs) {
+    GameObject& canvas = Screen();
+    GameObject& hidden = canvas.AddChild("Hidden");
+    Place(hidden, {0, 0}, {200, 200});
+    hidden.AddComponent<engine::Animator>().SetBool("Shown", false);
+    GameObject& inside = hidden.AddChild("Inside");
+    Stretch(inside);
+    inside.AddComponent<engine::Image>().SetColor({1, 0, 0, 1});
+    GameObject& shown = canvas.AddChild("Shown");
+    Place(shown, {400, 0}, {200, 200});
+    shown.AddComponent<engine::Animator>().SetBool("Shown", true);
+    shown.AddComponent<engine::Image>().SetColor({1, 0, 0, 1});
+    const Picture picture = Render();
+    EXPECT_TRUE(Near(picture.At(480, 270), {128, 128, 128})) << "hidden with everything below it";
+    EXPECT_TRUE(Near(picture.At(680, 270), {255, 0, 0}));
 }
 
 TEST_F(UiRenderTest, AButtonThatTakesNoInputIsDimmed) {
