@@ -5,6 +5,7 @@
 #include "core/services/AudioManager.h"
 #include "core/services/Localization.h"
 #include "framework/services/StorageManager.h"
+#include "framework/services/SwitchToAuthManager.h"
 #include "framework/services/VorquelUnit.h"
 #include "framework/storage/backends/StandaloneEncryptedStorageAdapter.h"
 #include "interface/devtools/CheatController.h"
@@ -21,15 +22,6 @@ namespace interface {
 
 namespace {
 
-struct SharedEvents {
-    utility::Event<> onConnectRequested;
-    utility::Event<> onSwitchToAuthFinished;
-};
-
-SharedEvents& Shared() {
-    return engine::Engine::Current().Service<SharedEvents>();
-}
-
 bool IsSpanish(const std::string& language) {
     return utility::StringExtensions::EqualsIgnoreCase(language, "es");
 }
@@ -40,14 +32,6 @@ core::PersistentData* Record() {
 }
 
 }  // namespace
-
-utility::Event<>& SettingsPopup::OnConnectRequested() {
-    return Shared().onConnectRequested;
-}
-
-utility::Event<>& SettingsPopup::OnSwitchToAuthFinished() {
-    return Shared().onSwitchToAuthFinished;
-}
 
 bool SettingsPopup::ShowSavingOnClose() {
     ui::PopupManager* popups = ui::PopupManager::Instance();
@@ -69,7 +53,10 @@ void SettingsPopup::OnCreated() {
         if (engine::Toggle* toggle = soundToggle.Get()) toggle->SetIsOn(record->soundOn);
     }
     SetConnectButton();
-    switchToAuthFinished = OnSwitchToAuthFinished().Subscribe([this] { SetConnectButton(); });
+    // The end of a switch to the cloud, either way, redraws the connect button; the connection
+    // ends with the dialog.
+    if (VorquelEntity::SwitchToAuthManager* switcher = VorquelEntity::SwitchToAuthManager::Instance())
+        switchToAuthFinished = switcher->OnSwitchToAuthFinished.Subscribe([this] { SetConnectButton(); });
     Update();
 }
 
@@ -126,12 +113,9 @@ void SettingsPopup::SetConnectKey(const char* key) {
 }
 
 void SettingsPopup::Connect() {
-    utility::Event<>& requested = OnConnectRequested();
-    if (requested.Empty()) {
-        engine::Log::Warning("[SettingsPopup] The switch of the save to the cloud is not in this build.");
-        return;
-    }
-    requested.Raise();
+    // The offer to move the save to the cloud, made only while the local save is in use.
+    if (VorquelEntity::SwitchToAuthManager* switcher = VorquelEntity::SwitchToAuthManager::Instance())
+        switcher->CheckIfConnectedToAuth();
 }
 
 void SettingsPopup::SearchAndOpenCheatsPanel() {

@@ -31,13 +31,6 @@ public:
     std::optional<engine::Sprite> enIcon;
     std::optional<engine::Sprite> esIcon;
 
-    // The connect button asks for the switch of the save to the cloud; the switch listens here.
-    // Without a listener the press is logged.
-    static utility::Event<>& OnConnectRequested();
-    // Raised by the switch to the cloud once it has ended, either way: every open settings dialog
-    // redraws its connect button.
-    static utility::Event<>& OnSwitchToAuthFinished();
-
     // Opens the dialog over a paused fight. There is no menu to save its changes on accept, so
     // the record is saved whenever the dialog closes. False when the dialog cannot be made.
     static bool ShowSavingOnClose();

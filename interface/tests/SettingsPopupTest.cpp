@@ -4,11 +4,13 @@
 
 #include "core/services/AudioManager.h"
 #include "core/services/Localization.h"
+#include "framework/services/SwitchToAuthManager.h"
 #include "interface/devtools/CheatController.h"
 #include "interface/dialogs/SettingsPopup.h"
 #include "interface/tests/DialogTestKit.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/fightengine/FightEngine.h"
+#include "ui/YesNoPopup.h"
 
 namespace {
 
@@ -154,23 +156,21 @@ TEST_F(SettingsDialog, WithoutALocalSaveTheConnectButtonSaysConnectedAndCannotBe
 }
 
 TEST_F(SettingsDialog, TheEndOfTheSwitchToTheCloudRedrawsTheConnectButton) {
+    auto& switcher = engine.CreateGameObject("Switch").AddComponent<VorquelEntity::SwitchToAuthManager>();
     Open<SettingsPopup>();
     driver.ComponentAt<engine::Button>("@SettingsPopup/ConnectButton")->SetInteractable(true);
     driver.ComponentAt<engine::Text>("@SettingsPopup/ConnectButton/Label")->SetText("stale");
-    SettingsPopup::OnSwitchToAuthFinished().Raise();
+    switcher.OnSwitchToAuthFinished.Raise();
     EXPECT_EQ(ConnectLabel(), "Connected");
     EXPECT_FALSE(driver.ComponentAt<engine::Button>("@SettingsPopup/ConnectButton")->interactable());
 }
 
-TEST_F(SettingsDialog, ConnectAsksTheSwitchToTheCloudWhenOneListens) {
+TEST_F(SettingsDialog, ConnectOffersTheSwitchOnlyWhileTheLocalSaveIsInUse) {
+    engine.CreateGameObject("Switch").AddComponent<VorquelEntity::SwitchToAuthManager>();
     SettingsPopup& dialog = Open<SettingsPopup>();
     dialog.Connect();
-    EXPECT_TRUE(
-        log.Contains(engine::LogType::Warning, "switch of the save to the cloud is not in this build"));
-    int asked = 0;
-    const utility::Connection listener = SettingsPopup::OnConnectRequested().Subscribe([&asked] { ++asked; });
-    dialog.Connect();
-    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(IsOpen<ui::YesNoPopup>()) << "no local save in use: no offer";
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "SwitchToAuthManager"));
 }
 
 TEST_F(SettingsDialog, TheHiddenEntryShowsTheScenesCheatsPanel) {
