@@ -32,15 +32,7 @@ void CharacterPickScreen::OnDestroy() {
 }
 
 void CharacterPickScreen::ShowSelectedCharacterInfo(core::GameCharacter& hero) {
-    if (engine::Text* name = selectedCharacterNameText.Get()) name->SetText(hero.Name());
-    if (CharacterButton* display = selectedCharacterDisplay.Get()) {
-        display->SetLinkedCharacter(&hero);
-        display->SetCharacterSprite(hero.Portrait());
-        if (core::GameManager* hub = core::GameManager::Instance())
-            display->SetLevel(hero.Level(hub->PersistentData()));
-    }
-    if (engine::Button* forward = continueButton.Get()) forward->SetInteractable(true);
-    ShowPreview(hero.Identifier());
+    ShowPicked(hero, selectedCharacterDisplay.Get(), continueButton.Get());
 }
 
 void CharacterPickScreen::BackButtonAction() {
@@ -49,10 +41,8 @@ void CharacterPickScreen::BackButtonAction() {
 }
 
 void CharacterPickScreen::ContinueButtonAction() {
-    const CharacterButton* display = selectedCharacterDisplay.Get();
-    const core::GameCharacter* hero = display ? display->LinkedCharacter() : nullptr;
+    const core::GameCharacter* hero = TakePicked(selectedCharacterDisplay.Get());
     if (!hero) return;
-    ClearPreview();
     showLoadedCharacter = false;
     OnContinueButtonPress(hero->Identifier());
 }

@@ -21,15 +21,7 @@ void CharacterTrainScreen::OnShow() {
 }
 
 void CharacterTrainScreen::ShowSelectedCharacterInfo(core::GameCharacter& hero) {
-    if (engine::Text* name = selectedCharacterNameText.Get()) name->SetText(hero.Name());
-    if (CharacterButton* display = selectedCharacterDisplay.Get()) {
-        display->SetLinkedCharacter(&hero);
-        display->SetCharacterSprite(hero.Portrait());
-        if (core::GameManager* hub = core::GameManager::Instance())
-            display->SetLevel(hero.Level(hub->PersistentData()));
-    }
-    if (engine::Button* forward = trainButton.Get()) forward->SetInteractable(true);
-    ShowPreview(hero.Identifier());
+    ShowPicked(hero, selectedCharacterDisplay.Get(), trainButton.Get());
 }
 
 void CharacterTrainScreen::BackButtonAction() {
@@ -38,10 +30,8 @@ void CharacterTrainScreen::BackButtonAction() {
 }
 
 void CharacterTrainScreen::TrainButtonAction() {
-    const CharacterButton* display = selectedCharacterDisplay.Get();
-    const core::GameCharacter* hero = display ? display->LinkedCharacter() : nullptr;
+    const core::GameCharacter* hero = TakePicked(selectedCharacterDisplay.Get());
     if (!hero) return;
-    ClearPreview();
     OnTrainButtonPress(hero->Identifier());
 }
 

@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/SkinnedMeshRenderer.h"
 #include "ui/TransformExtensions.h"
 #include "utility/StringExtensions.h"
@@ -97,6 +98,25 @@ void HeroRosterScreen::ShowPreview(std::int32_t characterId) {
         OnFullCharacterRetrieved(characterId);
     else
         catalogue->RetrieveFullCharacter(characterId);
+}
+
+void HeroRosterScreen::ShowPicked(core::GameCharacter& hero, CharacterButton* display,
+                                  engine::Button* forward) {
+    if (engine::Text* name = selectedCharacterNameText.Get()) name->SetText(hero.Name());
+    if (display) {
+        display->SetLinkedCharacter(&hero);
+        display->SetCharacterSprite(hero.Portrait());
+        if (core::GameManager* hub = core::GameManager::Instance())
+            display->SetLevel(hero.Level(hub->PersistentData()));
+    }
+    if (forward) forward->SetInteractable(true);
+    ShowPreview(hero.Identifier());
+}
+
+const core::GameCharacter* HeroRosterScreen::TakePicked(const CharacterButton* display) {
+    const core::GameCharacter* hero = display ? display->LinkedCharacter() : nullptr;
+    if (hero) ClearPreview();
+    return hero;
 }
 
 void HeroRosterScreen::ClearPreview() {

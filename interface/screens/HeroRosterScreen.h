@@ -15,7 +15,13 @@ class CharacterManager;
 class GameCharacter;
 }  // namespace core
 
+namespace engine {
+class Button;
+}  // namespace engine
+
 namespace interface {
+
+class CharacterButton;
 
 // What the hero pick, hero training and collection screens share: a grid of hero tiles built from
 // the catalogue in ascending identifier order, a name label for the selection, and a 3D preview of
@@ -73,6 +79,11 @@ protected:
     // Shows the hero's preview now when its definition is loaded, else once it arrives.
     void ShowPreview(std::int32_t characterId);
     void ClearPreview();
+    // Shows the hero as the one picked: its name, its picture and level on `display`, the forward
+    // button taking input, and its preview.
+    void ShowPicked(core::GameCharacter& hero, CharacterButton* display, engine::Button* forward);
+    // The hero picked on `display`, or none; the preview is cleared when there is one.
+    const core::GameCharacter* TakePicked(const CharacterButton* display);
     // The catalogue of the hub; none without one.
     static core::CharacterManager* Catalogue();
 
