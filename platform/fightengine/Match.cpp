@@ -66,23 +66,10 @@ float DamageScaleFor(int hitsBefore) {
                     1.0f - DamageScaleStep * static_cast<float>(hitsBefore - FullDamageHits + 1));
 }
 
-MovePtr EngineMove(std::string name, int button, int startUp, int active, int recovery, float damage,
-                   float reach) {
-    auto move = std::make_shared<MoveInfo>();
-    move->moveName = std::move(name);
-    move->inputButton = button;
-    move->startUpFrames = startUp;
-    move->activeFrames = active;
-    move->recoveryFrames = recovery;
-    move->damage = damage;
-    move->reach = reach;
-    return move;
-}
-
 // The engine's own throw and jumping attacks, for fighters whose slot brings none.
 const MovePtr& DefaultThrow() {
     static const MovePtr move = [] {
-        MovePtr grab = EngineMove("Throw", 1, 3, 2, 24, 80.0f, 0.35f);
+        MovePtr grab = MoveInfo::Make("Throw", 1, 3, 2, 24, 80.0f, 0.35f);
         grab->blockable = false;
         grab->grab = true;
         return grab;
@@ -92,8 +79,8 @@ const MovePtr& DefaultThrow() {
 
 const std::vector<MovePtr>& DefaultAirMoves() {
     static const std::vector<MovePtr> moves = [] {
-        MovePtr punch = EngineMove("Jump Punch", 1, 4, 6, 6, 40.0f, 1.0f);
-        MovePtr kick = EngineMove("Jump Kick", 2, 6, 6, 8, 55.0f, 1.3f);
+        MovePtr punch = MoveInfo::Make("Jump Punch", 1, 4, 6, 6, 40.0f, 1.0f);
+        MovePtr kick = MoveInfo::Make("Jump Kick", 2, 6, 6, 8, 55.0f, 1.3f);
         punch->airborne = true;
         kick->airborne = true;
         return std::vector<MovePtr>{punch, kick};

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace fightengine {
 
@@ -254,6 +255,19 @@ std::vector<MovePtr> MoveListFromJson(const Json& array, std::span<const MovePtr
 MovePtr MoveFromJson(const Json& object, std::span<const MovePtr> known) {
     MovePtr move = ReadPlainFields(object);
     ReadReferences(object, *move, MoveResolver({}, known));
+    return move;
+}
+
+MovePtr MoveInfo::Make(std::string name, int button, int startUp, int active, int recovery, float damage,
+                       float reach) {
+    auto move = std::make_shared<MoveInfo>();
+    move->moveName = std::move(name);
+    move->inputButton = button;
+    move->startUpFrames = startUp;
+    move->activeFrames = active;
+    move->recoveryFrames = recovery;
+    move->damage = damage;
+    move->reach = reach;
     return move;
 }
 

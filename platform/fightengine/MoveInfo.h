@@ -96,6 +96,9 @@ public:
     bool IsPreviousMove(const MoveInfo& move) const;
 
     MovePtr Clone() const { return std::make_shared<MoveInfo>(*this); }
+    // A move on one button (no direction) with its frames, damage and reach; the rest as defaults.
+    static MovePtr Make(std::string name, int button, int startUp, int active, int recovery, float damage,
+                        float reach);
 
     // References are written as the moveName of the move they name; one that has expired is left
     // out.

@@ -7,15 +7,7 @@ namespace fightengine::testkit {
 
 MovePtr MakeMove(std::string name, int button, int startUp, int active, int recovery, float damage,
                  float reach) {
-    auto move = std::make_shared<MoveInfo>();
-    move->moveName = std::move(name);
-    move->inputButton = button;
-    move->startUpFrames = startUp;
-    move->activeFrames = active;
-    move->recoveryFrames = recovery;
-    move->damage = damage;
-    move->reach = reach;
-    return move;
+    return MoveInfo::Make(std::move(name), button, startUp, active, recovery, damage, reach);
 }
 
 Moves::Moves() {
