@@ -60,7 +60,7 @@ struct ChainCase {
 
 class MoveChoice : public ::testing::TestWithParam<ChainCase> {
 protected:
-    MatchSetup Setup(Hero hero) const {
+    MatchSetup SetupFor(Hero hero) const {
         MatchSetup setup = testkit::MakeSetup(kit);
         if (hero == Hero::Launcher) setup.player1.moves.front().attackMoves = launcher.All();
         // Far apart: nothing lands, so only the choice of moves is seen.
@@ -82,7 +82,7 @@ TEST_P(MoveChoice, PressesStartTheMovesAFighterWouldExpect) {
     for (const Press& press : c.presses)
         script.Press(press.frame, press.button, press.horizontal, press.vertical);
     match.SetScript(1, std::move(script));
-    match.Start(Setup(c.hero));
+    match.Start(SetupFor(c.hero));
     for (int i = 0; i < 120; ++i) match.Step();
     std::vector<std::string> started;
     for (const std::string& line : match.Trace())
