@@ -1,22 +1,12 @@
 #include "interface/screens/CharacterTrainScreen.h"
 
-#include "core/GameManager.h"
 #include "core/catalog/GameCharacter.h"
-#include "core/model/PersistentData.h"
-#include "core/services/Localization.h"
 
 namespace interface {
 
 void CharacterTrainScreen::OnShow() {
     HeroRosterScreen::OnShow();
-    if (engine::Text* name = selectedCharacterNameText.Get())
-        name->SetText(core::Localization::GetString("MainMenu.Label.PickACharacter"));
-    if (CharacterButton* display = selectedCharacterDisplay.Get()) {
-        display->SetCharacterSprite(std::nullopt);
-        display->SetCharacterColor({1, 1, 1, 0});
-        display->SetLinkedCharacter(nullptr);
-    }
-    if (engine::Button* forward = trainButton.Get()) forward->SetInteractable(false);
+    ShowNothingPicked(selectedCharacterDisplay.Get(), trainButton.Get());
     CreateCharacterButtons();
 }
 

@@ -7,6 +7,7 @@
 #include "core/catalog/CharacterManager.h"
 #include "core/catalog/GameCharacter.h"
 #include "core/model/PersistentData.h"
+#include "core/services/Localization.h"
 #include "interface/widgets/CharacterButton.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -111,6 +112,17 @@ void HeroRosterScreen::ShowPicked(core::GameCharacter& hero, CharacterButton* di
     }
     if (forward) forward->SetInteractable(true);
     ShowPreview(hero.Identifier());
+}
+
+void HeroRosterScreen::ShowNothingPicked(CharacterButton* display, engine::Button* forward) {
+    if (engine::Text* name = selectedCharacterNameText.Get())
+        name->SetText(core::Localization::GetString("MainMenu.Label.PickACharacter"));
+    if (display) {
+        display->SetCharacterSprite(std::nullopt);
+        display->SetCharacterColor({1, 1, 1, 0});
+        display->SetLinkedCharacter(nullptr);
+    }
+    if (forward) forward->SetInteractable(false);
 }
 
 const core::GameCharacter* HeroRosterScreen::TakePicked(const CharacterButton* display) {

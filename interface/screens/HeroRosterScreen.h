@@ -82,6 +82,8 @@ protected:
     // Shows the hero as the one picked: its name, its picture and level on `display`, the forward
     // button taking input, and its preview.
     void ShowPicked(core::GameCharacter& hero, CharacterButton* display, engine::Button* forward);
+    // No hero picked: the invitation to pick one, an empty tile, the forward button taking no input.
+    void ShowNothingPicked(CharacterButton* display, engine::Button* forward);
     // The hero picked on `display`, or none; the preview is cleared when there is one.
     const core::GameCharacter* TakePicked(const CharacterButton* display);
     // The catalogue of the hub; none without one.
