@@ -117,7 +117,10 @@ private:
         for (const GameCharacter& hero : set.Characters()) {
             const std::string entry = catalogjson::EntryLabel(
                 "gameCharacters", static_cast<std::size_t>(index), "hero", hero.Identifier(), hero.Name());
-            if (hero.Identifier() <= 0) Report(file, entry, "hero identifiers count from 1");
+            if (hero.Identifier() < 0 || hero.Identifier() >= set.Count())
+                Report(file, entry,
+                       "hero identifiers run from 0 to " + std::to_string(set.Count() - 1) +
+                           " (versus and practice draw their foe from that range)");
             if (const auto [at, added] = firstIndex.emplace(hero.Identifier(), index); !added)
                 Report(
                     file, entry,
@@ -169,6 +172,8 @@ private:
             CheckDefinition<StageDefinition>(stage.DefinitionPath().androidResourcePath, file, entry);
             ++index;
         }
+        if (set.Count() > 0 && !firstIndex.contains(0))
+            Report(file, "gameStages", "stage 0 is missing (practice falls back to it)");
     }
 
     template <class Definition>

@@ -11,10 +11,12 @@ class CharacterSet;
 class StageSet;
 
 // Checks a packed content directory (its "resources" folder and its "bundles" of .vqb files)
-// before the game relies on it: the hero and stage sets read, identifiers are unique, heroes 1, 17
-// and 19 and at least 30 heroes exist (the new record unlocks the first three, an achievement
-// counts to the thirtieth), at least one stage exists, and every move, picture, clip, template and
-// bundle an entry names is there. Each problem is one line naming the file and the entry.
+// before the game relies on it: the hero and stage sets read, identifiers are unique, the heroes
+// are numbered 0 to their count - 1 (versus and practice draw their foe from that range), heroes 1,
+// 17 and 19 and at least 30 heroes exist (the new record unlocks the first three, an achievement
+// counts to the thirtieth), at least one stage exists and stage 0 among them (practice falls back
+// to it), and every move, picture, clip, template and bundle an entry names is there. Each problem
+// is one line naming the file and the entry.
 class ContentCheck {
 public:
     static constexpr const char* CharacterSetPath = "Catalog/CharacterSet";

@@ -37,6 +37,24 @@ TEST(CatalogContent, TheShippedContentPassesTheCheck) {
     EXPECT_TRUE(problems.empty()) << ContentCheck::Describe(problems);
 }
 
+// Versus and practice draw their foe from 0 to the hero count - 1, and practice falls back to stage
+// 0: every one of those numbers must name a shipped entry.
+TEST(CatalogContent, EveryFoeDrawAndThePracticeStageFallbackNameAShippedEntry) {
+    engine::Resources::SetRoot(PackedContent() / "resources");
+    const auto heroes = engine::Resources::Load<core::CharacterSet>(ContentCheck::CharacterSetPath);
+    const auto stages = engine::Resources::Load<core::StageSet>(ContentCheck::StageSetPath);
+    engine::Resources::SetRoot({});
+    ASSERT_NE(heroes, nullptr);
+    ASSERT_NE(stages, nullptr);
+    std::set<int> identifiers;
+    for (const core::GameCharacter& hero : heroes->Characters()) identifiers.insert(hero.Identifier());
+    for (int draw = 0; draw < heroes->Count(); ++draw)
+        EXPECT_TRUE(identifiers.contains(draw)) << "no hero " << draw;
+    bool stageZero = false;
+    for (const core::GameStage& stage : stages->Stages()) stageZero = stageZero || stage.Identifier() == 0;
+    EXPECT_TRUE(stageZero);
+}
+
 TEST(CatalogContent, HeroesDifferInTheirMovesDamageSpeedAndReach) {
     engine::Resources::SetRoot(PackedContent() / "resources");
     const auto set = engine::Resources::Load<core::CharacterSet>(ContentCheck::CharacterSetPath);
@@ -86,6 +104,13 @@ TEST_F(CatalogBrokenContent, EachProblemNamesTheFileAndTheEntry) {
          [](engine::Json& h) { h[5]["identifier"] = 2; },
          {"CharacterSet.json", "gameCharacters[5] (hero 2", "already used by gameCharacters[1]"}},
         {"hero 17 missing", [](engine::Json& h) { h[16]["identifier"] = 99; }, {"hero 17 is missing"}},
+        // Versus and practice draw their foe from 0 to the hero count - 1: every number must name one.
+        {"an identifier past the hero count",
+         [](engine::Json& h) { h[4]["identifier"] = 32; },
+         {"gameCharacters[4] (hero 32", "hero identifiers run from 0 to 31"}},
+        {"a negative identifier",
+         [](engine::Json& h) { h[7]["identifier"] = -1; },
+         {"gameCharacters[7] (hero -1", "hero identifiers run from 0 to 31"}},
         {"a move set that does not exist",
          [](engine::Json& h) { h[2]["punchingComboSet"] = "Heroes/Nobody/PunchCombo"; },
          {"gameCharacters[2]", "Heroes/Nobody/PunchCombo"}},
@@ -118,6 +143,15 @@ TEST_F(CatalogBrokenContent, AStageThatDoesNotReadIsNamedByItsPlaceAndIdentifier
     EXPECT_NE(problems.find("StageSet.json"), std::string::npos) << problems;
     EXPECT_NE(problems.find("gameStages[1] (stage " + std::to_string(identifier) + "): "), std::string::npos)
         << problems;
+}
+
+TEST_F(CatalogBrokenContent, AStageListWithoutStageZeroIsReported) {
+    engine::Json set = ReadJson(File(ContentCheck::StageSetPath));
+    for (engine::Json& stage : set["data"]["gameStages"]["values"])
+        if (stage["identifier"].get<std::int64_t>() == 0) stage["identifier"] = 77;
+    WriteJson(File(ContentCheck::StageSetPath), set);
+    const std::string problems = Problems();
+    EXPECT_NE(problems.find("StageSet.json: gameStages: stage 0 is missing"), std::string::npos) << problems;
 }
 
 // Where the bundles come from decides what is demanded of the files beside the resources.

@@ -86,17 +86,20 @@ TEST_F(ScenarioPrepareFights, OneFightOfEachPlayModeIsPreparedOnTheShippedConten
         int foeLevel;  // -1: the foe's saved level
     };
     const core::StoryChapter& chapterOne = *story.StoryChapterTemplates().front();
+    // Stages as the catalogue numbers them, the last one too.
+    const std::vector<int> stageIds = stages.StageIdentifiers();
+    ASSERT_GE(stageIds.size(), 4u);
     const std::vector<Case> cases = {
         {PlayMode::Versus,
          [&] {
              fight.SetFoeCustomLevel(1);
-             fight.RequestFight(1, 8, 4);
+             fight.RequestFight(1, 8, stageIds[3]);
          },
-         1, 8, 4, 1},
+         1, 8, stageIds[3], 1},
         // Practice and LAN fights set no override: the one of the versus fight before still holds.
         {PlayMode::Practice, [&] { fight.RequestFight(17, 12, stages.StageIdentifiers().front()); }, 17, 12,
          stages.StageIdentifiers().front(), 1},
-        {PlayMode::Online, [&] { fight.RequestFight(19, 22, 6); }, 19, 22, 6, 1},
+        {PlayMode::Online, [&] { fight.RequestFight(19, 22, stageIds.back()); }, 19, 22, stageIds.back(), 1},
         {PlayMode::Story,
          [&] {
              story.InitializeStoryChapter(1);
