@@ -10,6 +10,7 @@
 #include "content/menu/MenuContent.h"
 #include "content/ui/MenuDialogTemplates.h"
 #include "content/ui/RewardDialogTemplates.h"
+#include "content/ui/TeamTemplates.h"
 #include "content/ui/UiTemplates.h"
 #include "content/ui/WidgetTemplates.h"
 #include "core/GameManager.h"
@@ -73,6 +74,7 @@ void RegisterAll() {
     RegisterFightScene();
     RegisterUiTemplates();
     RegisterWidgetTemplates();
+    RegisterTeamTemplates();
     RegisterRewardDialogTemplates();
     // A watched video's grant redraws the menu's top bar.
     VorquelEntity::AdsManager::UseTopBar<interface::UpperBarDecoration>();
