@@ -3,9 +3,15 @@
 #include <string>
 
 #include "content/ui/UiBuilders.h"
+#include "content/ui/UiTemplates.h"
+#include "interface/dialogs/HealPopup.h"
+#include "interface/dialogs/NoItemsPopup.h"
+#include "interface/dialogs/RevivePopup.h"
+#include "interface/widgets/CharacterButton.h"
 #include "interface/widgets/TeamCharacterDisplay.h"
 #include "interface/widgets/TeamCharacterHealthBar.h"
 #include "interface/widgets/TeamPanel.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ui/Gradient.h"
@@ -91,12 +97,62 @@ void BuildPanel(engine::GameObject& root) {
     panel.teamCharacterHealthBarTemplate = BarTemplate;
 }
 
+// The cross in the panel's corner that closes a dialog without accepting it.
+engine::Button& AddCloseCross(engine::GameObject& panel) {
+    engine::GameObject& object = panel.AddChild("CloseButton");
+    Place(object, {500, 300}, {90, 90});
+    object.AddComponent<engine::Image>().SetSprite(engine::Sprite::Named("UI/CloseCross"));
+    return object.AddComponent<engine::Button>();
+}
+
+// The heal and revive questions: a title, the member's hero as a picture, what the capsule does,
+// the accept button and the close cross.
+template <class Dialog>
+void BuildCapsuleQuestion(engine::GameObject& root, const char* titleKey, const char* captionKey,
+                          const char* acceptKey) {
+    engine::GameObject* panel = nullptr;
+    auto& dialog = DialogRoot<Dialog>(root, panel);
+    LocalizeLabel(AddLabel(*panel, "Title", {0, 260}, {1000, 100}, "", 60), titleKey);
+    engine::GameObject* picture =
+        engine::Engine::Current().Instantiate(interface::CharacterButton::PictureTemplateName, panel);
+    if (picture) {
+        picture->SetName("CharacterImage");
+        picture->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 70});
+        dialog.characterImage = picture->GetComponent<interface::CharacterButton>();
+    }
+    LocalizeLabel(AddLabel(*panel, "Caption", {0, -120}, {1000, 120}, "", 38), captionKey);
+    dialog.acceptButton = &AddLocalizedButton(*panel, "AcceptButton", {0, -250}, acceptKey);
+    dialog.closeButton = &AddCloseCross(*panel);
+}
+
+void BuildNoItems(engine::GameObject& root) {
+    using interface::NoItemsPopup;
+    engine::GameObject* panel = nullptr;
+    auto& dialog = DialogRoot<NoItemsPopup>(root, panel);
+    LocalizeLabel(AddLabel(*panel, "Title", {0, 260}, {1000, 100}, "", 60), "Popup.NoItems.Title");
+    AddImage(*panel, "VideoIcon", {0, 110}, {140, 140}, "UI/VideoIcon");
+    dialog.caption = &AddLabel(*panel, "Caption", {0, -40}, {1000, 160}, "", 40);
+    AddLocalizedButton(*panel, "VideoButton", {0, -240}, "Popup.NoItems.Video")
+        .Bind(dialog, &NoItemsPopup::GoToShopButtonAction);
+    dialog.closeButton = &AddCloseCross(*panel);
+}
+
 }  // namespace
 
 void RegisterTeamTemplates() {
     engine::TemplateRegistry::Register(SlotTemplate, BuildSlot);
     engine::TemplateRegistry::Register(BarTemplate, BuildBar);
     engine::TemplateRegistry::Register(TeamPanel::TemplateName, BuildPanel);
+    engine::TemplateRegistry::Register("HealPopup", [](engine::GameObject& root) {
+        BuildCapsuleQuestion<interface::HealPopup>(root, "Popup.Heal.Title", "Popup.Heal.Caption",
+                                                   "Popup.Heal.Accept");
+    });
+    engine::TemplateRegistry::Register("RevivePopup", [](engine::GameObject& root) {
+        BuildCapsuleQuestion<interface::RevivePopup>(root, "Popup.Revive.Title", "Popup.Revive.Caption",
+                                                     "Popup.Revive.Accept");
+    });
+    engine::TemplateRegistry::Register("NoItemsPopup", BuildNoItems);
+    for (const char* name : {"HealPopup", "RevivePopup", "NoItemsPopup"}) RegisterPopupTemplate(name);
 }
 
 }  // namespace content
