@@ -44,6 +44,7 @@ void RewardObtainedPopup::ClosingAction() {
     if (gemAmount > 0) record->AddGems(gemAmount);
     if (puAmount > 0) AddTo(record->plutoniumCapsules, puAmount);
     if (healthAmount > 0) AddTo(record->lifeCapsules, healthAmount);
+    OnGranting(*record);
     RewardRecord::SaveAndRedraw(*record);
 }
 

@@ -7,6 +7,11 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/Popup.h"
+#include "utility/Event.h"
+
+namespace core {
+class PersistentData;
+}
 
 namespace interface {
 
@@ -29,6 +34,11 @@ public:
     std::int32_t gemAmount = 0;
     std::int32_t puAmount = 0;
     std::int32_t healthAmount = 0;
+
+    // Raised on closing with the record, after the set is added and before the save: what the
+    // opener keeps with the grant (a collected reward node, a chapter's completion) goes into the
+    // same save, so that no ending of the game keeps one without the other.
+    utility::Event<core::PersistentData&> OnGranting;
 
     void ShowRewardSet(const core::RewardSet& set);
 
