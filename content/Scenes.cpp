@@ -8,6 +8,7 @@
 #include "content/framework/SwitchToAuthTemplates.h"
 #include "content/hub/HubTemplates.h"
 #include "content/menu/MenuContent.h"
+#include "content/story/StoryMapTemplates.h"
 #include "content/ui/MenuDialogTemplates.h"
 #include "content/ui/RewardDialogTemplates.h"
 #include "content/ui/TeamTemplates.h"
@@ -79,6 +80,7 @@ void RegisterAll() {
     // A watched video's grant redraws the menu's top bar.
     VorquelEntity::AdsManager::UseTopBar<interface::UpperBarDecoration>();
     RegisterMenuContent();
+    RegisterStoryMapTemplates();
     RegisterMenuDialogTemplates();
     RegisterHubTemplates();
     RegisterFrameworkTemplates();

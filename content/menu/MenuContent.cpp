@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/dev/DevTemplates.h"
+#include "content/story/StoryMapTemplates.h"
 #include "content/ui/UiBuilders.h"
 #include "content/ui/UiTemplates.h"
 #include "interface/devtools/CheatController.h"
@@ -260,7 +261,7 @@ void BuildMainMenuScene() {
                 &AddScreen<interface::TeamPickScreen>(canvasObject, "TeamPickScreen"),
                 &AddScreen<interface::StoryChapterSelectionScreen>(canvasObject,
                                                                    "StoryChapterSelectionScreen"),
-                &AddScreen<interface::StoryChapterProgressScreen>(canvasObject, "StoryChapterProgressScreen"),
+                &BuildStoryChapterMap(canvasObject),
                 &BuildVersusMenu(canvasObject),
                 &BuildStagePick(canvasObject),
                 &BuildCollection(canvasObject),
