@@ -219,6 +219,36 @@ TEST_F(StoryMap, ARebuildReplacesTheMapInsteadOfAddingASecond) {
     EXPECT_EQ(Screen().mapArea->childCount(), 1);
 }
 
+TEST_F(StoryMap, ACombatButtonShowsItsChoiceAndACrossedOutOneIsNeitherChosenNorPressable) {
+    Open(*Story().StoryChapterTemplates().front());
+    engine::GameObject* made = engine.Instantiate("StoryCombatButton", &Screen().gameObject());
+    ASSERT_NE(made, nullptr);
+    auto& button = *made->GetComponent<StoryCombatButton>();
+    const std::string path = driver.PathOf(*made);
+    EXPECT_FALSE(driver.IsActive(path + "/Arrow").value_or(true));
+    button.SetSelected(true);
+    EXPECT_TRUE(driver.IsActive(path + "/Arrow").value_or(false));
+    EXPECT_EQ(button.backgroundImage->color(), button.backgroundColors[StoryCombatButton::SelectedState]);
+    EXPECT_EQ(button.borderImage->color(), button.borderColors[StoryCombatButton::SelectedState]);
+
+    button.SetCrossedOut(true);
+    EXPECT_TRUE(driver.IsActive(path + "/CrossOut").value_or(false));
+    EXPECT_FALSE(button.Selected());
+    EXPECT_FALSE(driver.IsActive(path + "/Arrow").value_or(true));
+    EXPECT_EQ(button.backgroundImage->color(), button.backgroundColors[StoryCombatButton::NotSelectedState]);
+    EXPECT_FALSE(button.Interactable());
+    utility::EventRecorder<std::int32_t> pressed(StoryCombatButton::OnPress());
+    EXPECT_FALSE(driver.Press(*made).Ok());
+    EXPECT_EQ(pressed.Count(), 0u);
+
+    button.SetCrossedOut(false);
+    button.SetInteractable(true);
+    button.SetIdentifier(42);
+    ASSERT_TRUE(driver.Press(*made).Ok());
+    ASSERT_EQ(pressed.Count(), 1u);
+    EXPECT_EQ(std::get<0>(pressed.Last()), 42);
+}
+
 // --- Choosing the combat and the fighter -------------------------------------------------------
 
 TEST_F(StoryMap, PressingAReachableCombatChoosesItAndAnUnreachableOneTakesNoPress) {
