@@ -4,6 +4,8 @@
 #include "interface/screens/StoryChapterProgressScreen.h"
 #include "interface/widgets/StoryCombatButton.h"
 #include "interface/widgets/StoryRewardButton.h"
+#include "interface/widgets/TeamPanel.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
@@ -66,9 +68,16 @@ interface::StoryChapterProgressScreen& BuildStoryChapterMap(GameObject& canvas) 
     GameObject& root = screen.gameObject();
     screen.storyCombatButtonTemplate = CombatButtonTemplate;
     screen.storyRewardButtonTemplate = RewardButtonTemplate;
+    // The team down the left side, a slot over each bar.
+    GameObject* team = engine::Engine::Current().Instantiate(interface::TeamPanel::TemplateName, &root);
+    if (team) {
+        team->SetName("TeamPanel");
+        if (auto* rect = team->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({-700, -10});
+        screen.teamPanel = team->GetComponent<interface::TeamPanel>();
+    }
     // The shipped chapters lay their nodes out over about 720 x 320 units from their first node.
     GameObject& area = root.AddChild("MapArea");
-    Place(area, {-260, -20}, {1000, 700});
+    Place(area, {-200, -20}, {1000, 700});
     screen.mapArea = &area;
     AddLocalizedButton(root, "ReturnButton", {-720, -420}, "UI.Button.Back")
         .Bind(screen, &StoryChapterProgressScreen::ReturnButtonAction);

@@ -23,6 +23,9 @@
 #include "interface/screens/StoryChapterProgressScreen.h"
 #include "interface/widgets/StoryCombatButton.h"
 #include "interface/widgets/StoryRewardButton.h"
+#include "interface/widgets/TeamCharacterDisplay.h"
+#include "interface/widgets/TeamCharacterHealthBar.h"
+#include "interface/widgets/TeamPanel.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -79,10 +82,14 @@ protected:
     // Opens the chapter as the menu does: the chapter and a team of the first catalogue heroes at
     // these healths, the map shown, rebuilt and its selection reset.
     void Open(core::StoryChapter& chapter, std::vector<float> healths = {1, 1, 1}) {
+        const std::vector<std::int32_t> heroes = Heroes();
+        Open(chapter,
+             std::vector<std::int32_t>(heroes.begin(), heroes.begin() + static_cast<long>(healths.size())),
+             healths);
+    }
+    void Open(core::StoryChapter& chapter, std::vector<std::int32_t> team, std::vector<float> healths) {
         Record().currentChapterIdentifier = chapter.Identifier();
         Story().InitializeStoryChapter(chapter);
-        const std::vector<std::int32_t> heroes = Heroes();
-        std::vector<std::int32_t> team(heroes.begin(), heroes.begin() + static_cast<long>(healths.size()));
         Story().PlayerTeam().InitializeMembers(team);
         Story().PlayerTeam().SetMemberHealths(healths);
         ui::ScreenManager::Instance()->SwitchToScreen<StoryChapterProgressScreen>();
@@ -130,6 +137,25 @@ protected:
     std::string TopMessageTitle() {
         ui::MessageBoxPopup* message = ui::PopupManager::Instance()->GetPopup<ui::MessageBoxPopup>();
         return message ? message->TitleText() : "<no message>";
+    }
+
+    interface::TeamPanel& Panel() {
+        return *Screen().teamPanel.Get();
+    }
+    interface::TeamCharacterDisplay& Slot(int index) {
+        return Panel().GetCharacterDisplay(index);
+    }
+    interface::TeamCharacterHealthBar& Bar(int index) {
+        return Panel().GetCharacterHealthBar(index);
+    }
+    std::int32_t Fighter() {
+        const core::GameTeamMember* member = Story().PlayerTeam().SelectedMember();
+        return member ? member->CharacterIdentifier() : -1;
+    }
+    std::vector<bool> Toggled() {
+        std::vector<bool> toggled;
+        for (int i = 0; i < Panel().TeamCharacterDisplayCount(); ++i) toggled.push_back(Slot(i).IsToggled());
+        return toggled;
     }
 
     testsupport::LogCapture log{true};
@@ -320,6 +346,77 @@ INSTANTIATE_TEST_SUITE_P(Teams, StoryMapFighter,
                                            FighterCase{"TwoMembers", {0, 1}, 1, true},
                                            FighterCase{"AllDead", {0, 0, 0}, -1, false}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// --- The team --------------------------------------------------------------------------------
+
+struct TeamCase {
+    const char* name;
+    std::vector<float> healths;
+};
+
+class StoryMapTeam : public StoryMap, public ::testing::WithParamInterface<TeamCase> {};
+
+TEST_P(StoryMapTeam, ShowsOnlyItsMembersWithTheirHealthAndTogglesTheFighter) {
+    const std::vector<float>& healths = GetParam().healths;
+    Open(*Story().StoryChapterTemplates().front(), healths);
+    ASSERT_EQ(Panel().TeamCharacterDisplayCount(), 3);
+    ASSERT_EQ(Panel().TeamCharacterHealthBarCount(), 3);
+    const std::int32_t fighter = Story().FirstAliveCharacterIdentifier();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("slot " + std::to_string(i));
+        const bool member = i < static_cast<int>(healths.size());
+        EXPECT_EQ(Slot(i).gameObject().activeSelf(), member);
+        EXPECT_EQ(Bar(i).gameObject().activeSelf(), member);
+        if (!member) {
+            EXPECT_FALSE(Slot(i).IsToggled());
+            continue;
+        }
+        const std::int32_t hero = Heroes()[static_cast<size_t>(i)];
+        ASSERT_NE(Slot(i).LinkedCharacter(), nullptr);
+        EXPECT_EQ(Slot(i).LinkedCharacter()->Identifier(), hero);
+        EXPECT_EQ(Bar(i).ReferencedCharacterIdentifier(), hero);
+        EXPECT_FLOAT_EQ(Bar(i).FillRatio(), healths[static_cast<size_t>(i)]);
+        EXPECT_EQ(Slot(i).IsToggled(), hero == fighter);
+        EXPECT_TRUE(Slot(i).IsResponsive());
+    }
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Teams, StoryMapTeam,
+                         ::testing::Values(TeamCase{"Three", {1, 0.5f, 0}}, TeamCase{"Two", {0, 0.3f}},
+                                           TeamCase{"One", {0.8f}}, TeamCase{"OneDown", {0}}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(StoryMap, ALivingMembersSlotMakesItTheFighterAndADeadOnesNever) {
+    Open(*Story().StoryChapterTemplates().front(), {1, 0, 0.4f});
+    ASSERT_EQ(Fighter(), Heroes()[0]);
+    ASSERT_TRUE(driver.Press(Slot(2).gameObject()).Ok());
+    EXPECT_EQ(Fighter(), Heroes()[2]);
+    EXPECT_EQ(Toggled(), (std::vector<bool>{false, false, true}));
+    ASSERT_TRUE(driver.Press(Slot(1).gameObject()).Ok());
+    EXPECT_EQ(Fighter(), Heroes()[2]) << "a dead member never fights";
+    EXPECT_EQ(Toggled(), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(StoryMap, SlotPressesCountOnlyWhileTheMapIsShown) {
+    Open(*Story().StoryChapterTemplates().front());
+    interface::TeamCharacterDisplay& slot = Slot(1);
+    ui::ScreenManager::Instance()->SwitchToScreen(1);
+    Settle();
+    interface::TeamCharacterDisplay::OnPress()(slot);
+    EXPECT_EQ(Fighter(), Heroes()[0]);
+}
+
+TEST_F(StoryMap, ATeamHeroTheCatalogueLacksIsLoggedAndTheMapStillWorks) {
+    Open(*Story().StoryChapterTemplates().front(), {9999, Heroes()[1]}, {1, 1});
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "9999"));
+    EXPECT_FALSE(Slot(0).CharacterSprite().has_value());
+    EXPECT_EQ(Slot(1).LinkedCharacter()->Identifier(), Heroes()[1]);
+    EXPECT_EQ(Fighter(), 9999) << "the first living member still fights";
+    EXPECT_TRUE(Screen().battleButton->interactable());
+    ASSERT_TRUE(driver.Press(Slot(1).gameObject()).Ok());
+    EXPECT_EQ(Fighter(), Heroes()[1]);
+}
 
 // --- Reward nodes ------------------------------------------------------------------------------
 

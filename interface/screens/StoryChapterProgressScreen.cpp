@@ -13,6 +13,7 @@
 #include "core/services/Localization.h"
 #include "interface/dialogs/RewardObtainedPopup.h"
 #include "interface/widgets/StoryRewardButton.h"
+#include "interface/widgets/TeamCharacterDisplay.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -80,10 +81,13 @@ void StoryChapterProgressScreen::OnCreated() {
     BaseScreen::OnCreated();
     combatButtonPressed = StoryCombatButton::OnPress().Subscribe(
         [this](std::int32_t nodeIdentifier) { OnStoryCombatButtonPressed(nodeIdentifier); });
+    slotPressed = TeamCharacterDisplay::OnPress().Subscribe(
+        [this](TeamCharacterDisplay& slot) { OnTeamCharacterDisplayPressed(slot); });
 }
 
 void StoryChapterProgressScreen::OnDestroy() {
     combatButtonPressed.Disconnect();
+    slotPressed.Disconnect();
     BaseScreen::OnDestroy();
 }
 
@@ -98,9 +102,16 @@ void StoryChapterProgressScreen::UpdateFromStoryModeManager() {
         engine::Log::Error(std::string(LogPrefix) + "No story chapter is being played.");
         return;
     }
+    TeamPanel* panel = teamPanel.Get();
+    if (panel) {
+        panel->CreateControls(true);
+        panel->SetControlsResponsive(true);
+    }
     CreateChapterMap(*chapter);
     chapterStoryCombatButtons.clear();
     if (core::StoryChapter* copy = chapterMapInstance.Get()) CreateNodeButtons(*story, *copy);
+    // Only the members fill slots and bars: a team of fewer than three hides the others.
+    if (panel) panel->ShowTeam(story->PlayerTeam());
     CheckChapterEnd(*story, *chapter);
 }
 
@@ -261,6 +272,7 @@ void StoryChapterProgressScreen::ResetSelectionStatus() {
     core::StoryModeManager* story = Story();
     if (!story) return;
     const std::int32_t fighter = story->FirstAliveCharacterIdentifier();
+    if (TeamPanel* panel = teamPanel.Get()) panel->ToggleCharacterDisplay(fighter);
     story->PlayerTeam().SelectMemberWithIdentifier(fighter);
     const std::int32_t node = story->FirstAvailableCombatNodeIdentifier();
     story->InitializeStoryCombat(node);
@@ -286,6 +298,20 @@ void StoryChapterProgressScreen::OnStoryCombatButtonPressed(std::int32_t nodeIde
     for (const engine::Ref<StoryCombatButton>& entry : chapterStoryCombatButtons)
         if (StoryCombatButton* button = entry.Get())
             button->SetSelected(button->Identifier() == nodeIdentifier);
+    UpdateBattleButton();
+}
+
+void StoryChapterProgressScreen::OnTeamCharacterDisplayPressed(TeamCharacterDisplay& slot) {
+    if (!Shown()) return;  // the slots' event is shared with the team pick screen
+    core::StoryModeManager* story = Story();
+    const core::GameCharacter* hero = slot.LinkedCharacter();
+    if (!story || !hero) return;
+    core::GameTeam& team = story->PlayerTeam();
+    const core::GameTeamMember* member = team.GetMemberWithIdentifier(hero->Identifier());
+    if (member && !member->IsDead()) {
+        team.SelectMemberWithIdentifier(hero->Identifier());
+        if (TeamPanel* panel = teamPanel.Get()) panel->ToggleCharacterDisplay(hero->Identifier());
+    }
     UpdateBattleButton();
 }
 

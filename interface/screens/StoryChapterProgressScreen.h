@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "interface/widgets/StoryCombatButton.h"
+#include "interface/widgets/TeamPanel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/Button.h"
@@ -18,6 +19,8 @@ class StoryModeManager;
 }  // namespace core
 
 namespace interface {
+
+class TeamCharacterDisplay;
 
 // The map of the story chapter in progress: a copy of the chapter's template with a button on each
 // combat node (the opponent's portrait, crossed out once won) and on each reward node not yet
@@ -32,6 +35,7 @@ namespace interface {
 class StoryChapterProgressScreen : public ui::BaseScreen {
 public:
     // Editor data.
+    engine::Ref<TeamPanel> teamPanel;
     engine::Ref<engine::GameObject> mapArea;
     std::string storyCombatButtonTemplate;
     std::string storyRewardButtonTemplate;
@@ -57,6 +61,8 @@ public:
     // A combat node of the current chapter becomes the chosen combat; any other identifier does
     // nothing.
     void OnStoryCombatButtonPressed(std::int32_t nodeIdentifier);
+    // While the screen is shown: a living member's slot makes it the fighter.
+    void OnTeamCharacterDisplayPressed(TeamCharacterDisplay& slot);
 
     // Replaces the shown map by a copy of the chapter's template.
     void CreateChapterMap(core::StoryChapter& chapter);
@@ -88,6 +94,7 @@ private:
 
     std::optional<ChapterEnd> chapterEnd;
     utility::Connection combatButtonPressed;
+    utility::Connection slotPressed;
 };
 
 }  // namespace interface
