@@ -19,6 +19,7 @@
 #include "core/modes/StoryRewardNode.h"
 #include "core/services/Localization.h"
 #include "framework/services/PlayerRecordStorage.h"
+#include "interface/dialogs/NoItemsPopup.h"
 #include "interface/dialogs/RewardObtainedPopup.h"
 #include "interface/screens/StoryChapterProgressScreen.h"
 #include "interface/widgets/StoryCombatButton.h"
@@ -416,6 +417,111 @@ TEST_F(StoryMap, ATeamHeroTheCatalogueLacksIsLoggedAndTheMapStillWorks) {
     EXPECT_TRUE(Screen().battleButton->interactable());
     ASSERT_TRUE(driver.Press(Slot(1).gameObject()).Ok());
     EXPECT_EQ(Fighter(), Heroes()[1]);
+}
+
+// --- Heal and revive ---------------------------------------------------------------------------
+
+struct CapsuleCase {
+    const char* name;
+    float health;        // of the second member, whose bar or slot is pressed
+    bool bySlot;         // the slot instead of the bar
+    int heals, revives;  // capsules held
+    const char* dialog;  // opened, or "" for none
+    const char* placement;
+    float healthAfter;  // once the question is accepted
+};
+
+class StoryMapCapsules : public StoryMap, public ::testing::WithParamInterface<CapsuleCase> {};
+
+TEST_P(StoryMapCapsules, OfferWhatTheMemberNeedsAndSpendOneCapsuleOnAccept) {
+    const CapsuleCase& c = GetParam();
+    core::StoryChapter& chapter = *Story().StoryChapterTemplates().front();
+    Record().lifeCapsules = c.heals;
+    Record().plutoniumCapsules = c.revives;
+    Open(chapter, {1, c.health, 1});
+    // A fighter other than the default, which a heal or revive puts back.
+    ASSERT_TRUE(driver.Press(Slot(2).gameObject()).Ok());
+    saves.clear();
+
+    ASSERT_TRUE(driver.Press(c.bySlot ? Slot(1).gameObject() : Bar(1).gameObject()).Ok());
+    EXPECT_EQ(Fighter(), Heroes()[2]) << "neither a bar nor a dead member's slot picks the fighter";
+    const std::string dialog = c.dialog;
+    for (const char* type : {"HealPopup", "RevivePopup", "NoItemsPopup"})
+        EXPECT_EQ(OpenDialogs(type), dialog == type ? 1 : 0) << type;
+    if (dialog.empty()) return;
+    if (dialog == "NoItemsPopup") {
+        auto* offer = ui::PopupManager::Instance()->GetPopup<interface::NoItemsPopup>();
+        EXPECT_EQ(offer->RewardId(), c.placement);
+        EXPECT_EQ(offer->CaptionText(), core::Localization::GetString(std::string(c.placement) == "heal"
+                                                                          ? "Popup.NoHealthCapsules.Caption"
+                                                                          : "Popup.NoPuCapsules.Caption"));
+        EXPECT_TRUE(saves.empty());
+        return;
+    }
+    ASSERT_TRUE(driver.Press("@" + dialog + "/Panel/AcceptButton").Ok());
+    EXPECT_FLOAT_EQ(Story().PlayerTeam()[1].HealthRatio(), c.healthAfter);
+    EXPECT_EQ(Record().lifeCapsules, dialog == "HealPopup" ? c.heals - 1 : c.heals);
+    EXPECT_EQ(Record().plutoniumCapsules, dialog == "RevivePopup" ? c.revives - 1 : c.revives);
+    ASSERT_EQ(saves.size(), 1u);
+    ASSERT_EQ(saves.back().currentChapterTeam.memberHealthRatios.size(), 3u);
+    EXPECT_FLOAT_EQ(saves.back().currentChapterTeam.memberHealthRatios[1], c.healthAfter);
+    EXPECT_FLOAT_EQ(Bar(1).FillRatio(), c.healthAfter) << "the map is rebuilt";
+    EXPECT_EQ(Fighter(), Heroes()[0]) << "the default fighter is chosen again";
+    EXPECT_EQ(Toggled(), (std::vector<bool>{true, false, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, StoryMapCapsules,
+    ::testing::Values(
+        CapsuleCase{"FullHealth", 1, false, 1, 1, "", "", 1},
+        CapsuleCase{"JustBelowFullCountsAsFull", 0.99995f, false, 1, 1, "", "", 0.99995f},
+        CapsuleCase{"WoundedIsHealedToFullAtMost", 0.7f, false, 2, 0, "HealPopup", "", 1},
+        CapsuleCase{"BadlyWoundedGainsHalf", 0.2f, false, 1, 0, "HealPopup", "", 0.7f},
+        CapsuleCase{"WoundedWithoutHealCapsules", 0.7f, false, 0, 3, "NoItemsPopup", "heal", 0.7f},
+        CapsuleCase{"DeadIsRevivedAtHalf", 0, false, 4, 1, "RevivePopup", "", 0.5f},
+        CapsuleCase{"DeadWithoutReviveCapsules", 0, false, 4, 0, "NoItemsPopup", "revive", 0},
+        CapsuleCase{"DeadMembersSlotOffersTheRevive", 0, true, 0, 1, "RevivePopup", "", 0.5f},
+        CapsuleCase{"DeadMembersSlotWithoutCapsules", 0, true, 1, 0, "NoItemsPopup", "revive", 0}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+struct RecheckCase {
+    const char* name;
+    float health;
+    const char* dialog;
+};
+
+class StoryMapCapsuleRecheck : public StoryMap, public ::testing::WithParamInterface<RecheckCase> {};
+
+TEST_P(StoryMapCapsuleRecheck, ACapsuleSpentWhileTheQuestionIsOpenIsNotSpentAgain) {
+    Record().lifeCapsules = 1;
+    Record().plutoniumCapsules = 1;
+    Open(*Story().StoryChapterTemplates().front(), {1, GetParam().health, 1});
+    ASSERT_TRUE(driver.Press(Bar(1).gameObject()).Ok());
+    ASSERT_EQ(OpenDialogs(GetParam().dialog), 1);
+    // Spent meanwhile, elsewhere.
+    Record().lifeCapsules = 0;
+    Record().plutoniumCapsules = 0;
+    saves.clear();
+    ASSERT_TRUE(driver.Press(std::string("@") + GetParam().dialog + "/Panel/AcceptButton").Ok());
+    EXPECT_EQ(Record().lifeCapsules, 0);
+    EXPECT_EQ(Record().plutoniumCapsules, 0);
+    EXPECT_FLOAT_EQ(Story().PlayerTeam()[1].HealthRatio(), GetParam().health);
+    EXPECT_TRUE(saves.empty());
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "capsule"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, StoryMapCapsuleRecheck,
+                         ::testing::Values(RecheckCase{"Heal", 0.4f, "HealPopup"},
+                                           RecheckCase{"Revive", 0, "RevivePopup"}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(StoryMap, BarPressesCountOnlyWhileTheMapIsShown) {
+    Record().lifeCapsules = 1;
+    Open(*Story().StoryChapterTemplates().front(), {1, 0.3f, 1});
+    ui::ScreenManager::Instance()->SwitchToScreen(1);
+    Settle();
+    interface::TeamCharacterHealthBar::OnPress()(Heroes()[1]);
+    EXPECT_EQ(OpenDialogs("HealPopup"), 0);
 }
 
 // --- Reward nodes ------------------------------------------------------------------------------

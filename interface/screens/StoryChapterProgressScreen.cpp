@@ -11,9 +11,14 @@
 #include "core/modes/StoryModeManager.h"
 #include "core/modes/StoryRewardNode.h"
 #include "core/services/Localization.h"
+#include "interface/dialogs/DialogSupport.h"
+#include "interface/dialogs/HealPopup.h"
+#include "interface/dialogs/NoItemsPopup.h"
+#include "interface/dialogs/RevivePopup.h"
 #include "interface/dialogs/RewardObtainedPopup.h"
 #include "interface/widgets/StoryRewardButton.h"
 #include "interface/widgets/TeamCharacterDisplay.h"
+#include "interface/widgets/TeamCharacterHealthBar.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -83,11 +88,14 @@ void StoryChapterProgressScreen::OnCreated() {
         [this](std::int32_t nodeIdentifier) { OnStoryCombatButtonPressed(nodeIdentifier); });
     slotPressed = TeamCharacterDisplay::OnPress().Subscribe(
         [this](TeamCharacterDisplay& slot) { OnTeamCharacterDisplayPressed(slot); });
+    barPressed = TeamCharacterHealthBar::OnPress().Subscribe(
+        [this](std::int32_t characterIdentifier) { OnTeamCharacterHealthBarPressed(characterIdentifier); });
 }
 
 void StoryChapterProgressScreen::OnDestroy() {
     combatButtonPressed.Disconnect();
     slotPressed.Disconnect();
+    barPressed.Disconnect();
     BaseScreen::OnDestroy();
 }
 
@@ -308,11 +316,101 @@ void StoryChapterProgressScreen::OnTeamCharacterDisplayPressed(TeamCharacterDisp
     if (!story || !hero) return;
     core::GameTeam& team = story->PlayerTeam();
     const core::GameTeamMember* member = team.GetMemberWithIdentifier(hero->Identifier());
-    if (member && !member->IsDead()) {
+    if (member && member->IsDead()) {
+        OfferCapsule(*member);
+    } else if (member) {
         team.SelectMemberWithIdentifier(hero->Identifier());
         if (TeamPanel* panel = teamPanel.Get()) panel->ToggleCharacterDisplay(hero->Identifier());
     }
     UpdateBattleButton();
+}
+
+void StoryChapterProgressScreen::OnTeamCharacterHealthBarPressed(std::int32_t characterIdentifier) {
+    if (!Shown()) return;  // the bars' event is shared by every panel with bars
+    core::StoryModeManager* story = Story();
+    if (!story) return;
+    if (const core::GameTeamMember* member = story->PlayerTeam().GetMemberWithIdentifier(characterIdentifier);
+        member && !member->IsAtFullHealth())
+        OfferCapsule(*member);
+    UpdateBattleButton();
+}
+
+void StoryChapterProgressScreen::OfferCapsule(const core::GameTeamMember& member) {
+    const core::PersistentData& record = core::GameManager::Instance()->PersistentData();
+    if (member.IsDead()) {
+        if (record.plutoniumCapsules > 0)
+            ShowReviveDialog(member.CharacterIdentifier());
+        else
+            NoItemsPopup::ShowForRevive();
+    } else if (record.lifeCapsules > 0) {
+        ShowHealDialog(member.CharacterIdentifier());
+    } else {
+        NoItemsPopup::ShowForHeal();
+    }
+}
+
+namespace {
+
+core::GameCharacter* CatalogueHero(std::int32_t heroIdentifier) {
+    core::GameManager* hub = core::GameManager::Instance();
+    core::CharacterManager* catalogue = hub ? hub->CharacterManager() : nullptr;
+    return catalogue && catalogue->IsCharacterAvailable(heroIdentifier)
+               ? &catalogue->GetCharacter(heroIdentifier)
+               : nullptr;
+}
+
+// Spends the capsule the player confirmed for the member of that hero, checked again now: the
+// story team or the balance may have changed since the question opened. A refusal is logged.
+template <class Spend>
+bool SpendOnMember(std::int32_t heroIdentifier, Spend spend) {
+    core::GameManager* hub = core::GameManager::Instance();
+    core::StoryModeManager* story = hub ? hub->StoryModeManager() : nullptr;
+    core::GameTeamMember* member =
+        story ? story->PlayerTeam().GetMemberWithIdentifier(heroIdentifier) : nullptr;
+    if (!member) {
+        engine::Log::Warning(std::string(LogPrefix) + "Hero " + std::to_string(heroIdentifier) +
+                             " is no longer in the story team; no capsule is spent.");
+        return false;
+    }
+    if (const utility::Status spent = spend(hub->PersistentData(), *member); !spent.Ok()) {
+        engine::Log::Warning(std::string(LogPrefix) + spent.Error());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void StoryChapterProgressScreen::ShowHealDialog(std::int32_t characterIdentifier) {
+    ui::PopupManager* dialogs = ui::PopupManager::Instance();
+    HealPopup* dialog = dialogs ? dialogs->ShowPopup<HealPopup>() : nullptr;
+    if (!dialog) return;  // the dialog manager logs the missing template
+    dialog->SetCharacterData(CatalogueHero(characterIdentifier));
+    dialog->OnPopupAccept += [screen = engine::Ref(this), characterIdentifier] {
+        StoryChapterProgressScreen* live = screen.Get();
+        if (live && SpendOnMember(characterIdentifier, &HealPopup::Heal)) live->AfterCapsuleSpent();
+    };
+}
+
+void StoryChapterProgressScreen::ShowReviveDialog(std::int32_t characterIdentifier) {
+    ui::PopupManager* dialogs = ui::PopupManager::Instance();
+    RevivePopup* dialog = dialogs ? dialogs->ShowPopup<RevivePopup>() : nullptr;
+    if (!dialog) return;
+    dialog->SetCharacterData(CatalogueHero(characterIdentifier));
+    dialog->OnPopupAccept += [screen = engine::Ref(this), characterIdentifier] {
+        StoryChapterProgressScreen* live = screen.Get();
+        if (live && SpendOnMember(characterIdentifier, &RevivePopup::Revive)) live->AfterCapsuleSpent();
+    };
+}
+
+void StoryChapterProgressScreen::AfterCapsuleSpent() {
+    RedrawTopBar(engine());
+    core::PersistentData& record = core::GameManager::Instance()->PersistentData();
+    if (core::StoryModeManager* story = Story())
+        record.currentChapterTeam = story->PlayerTeam().ConvertToPersistentData();
+    core::GameManager::SaveRecord(record);
+    UpdateFromStoryModeManager();
+    ResetSelectionStatus();
 }
 
 void StoryChapterProgressScreen::BattleButtonAction() {

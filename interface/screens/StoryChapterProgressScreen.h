@@ -14,6 +14,7 @@
 #include "utility/Event.h"
 
 namespace core {
+class GameTeamMember;
 class StoryChapter;
 class StoryModeManager;
 }  // namespace core
@@ -61,8 +62,12 @@ public:
     // A combat node of the current chapter becomes the chosen combat; any other identifier does
     // nothing.
     void OnStoryCombatButtonPressed(std::int32_t nodeIdentifier);
-    // While the screen is shown: a living member's slot makes it the fighter.
+    // While the screen is shown: a living member's slot makes it the fighter; a dead member's
+    // offers a revive, or the video that brings a revive capsule.
     void OnTeamCharacterDisplayPressed(TeamCharacterDisplay& slot);
+    // While the screen is shown: a dead member's bar offers a revive, a wounded one's a heal (or
+    // the video that brings the capsule); a bar never changes the fighter.
+    void OnTeamCharacterHealthBarPressed(std::int32_t characterIdentifier);
 
     // Replaces the shown map by a copy of the chapter's template.
     void CreateChapterMap(core::StoryChapter& chapter);
@@ -73,6 +78,10 @@ public:
     // After the completion dialog: a replay ends the chapter; a first completion grants the
     // chapter's reward and stores its completion when that dialog closes, then ends the chapter.
     void OnVictoryMessagePopupClose();
+    // The heal and revive questions for the member of that hero. The balance is checked again
+    // when the player confirms; a confirmed one saves the team and rebuilds the map.
+    void ShowHealDialog(std::int32_t characterIdentifier);
+    void ShowReviveDialog(std::int32_t characterIdentifier);
 
 protected:
     void OnCreated() override;
@@ -91,10 +100,15 @@ private:
     void CreateNodeButtons(core::StoryModeManager& story, core::StoryChapter& copy);
     void CheckChapterEnd(core::StoryModeManager& story, const core::StoryChapter& chapter);
     void EndChapter();
+    // The member's offer of a revive (a dead member) or a heal (a wounded one), or of the video
+    // that brings the missing capsule.
+    void OfferCapsule(const core::GameTeamMember& member);
+    void AfterCapsuleSpent();
 
     std::optional<ChapterEnd> chapterEnd;
     utility::Connection combatButtonPressed;
     utility::Connection slotPressed;
+    utility::Connection barPressed;
 };
 
 }  // namespace interface
