@@ -4,6 +4,7 @@
 
 #include "content/dev/DevTemplates.h"
 #include "content/story/StoryMapTemplates.h"
+#include "content/ui/TeamTemplates.h"
 #include "content/ui/UiBuilders.h"
 #include "content/ui/UiTemplates.h"
 #include "interface/devtools/CheatController.h"
@@ -258,7 +259,7 @@ void BuildMainMenuScene() {
                 &BuildSplash(canvasObject),
                 &BuildHome(canvasObject),
                 &BuildHeroPick(canvasObject),
-                &AddScreen<interface::TeamPickScreen>(canvasObject, "TeamPickScreen"),
+                &BuildTeamPickScreen(canvasObject),
                 &AddScreen<interface::StoryChapterSelectionScreen>(canvasObject,
                                                                    "StoryChapterSelectionScreen"),
                 &BuildStoryChapterMap(canvasObject),
@@ -281,6 +282,7 @@ void BuildMainMenuScene() {
     engine::Engine::Current()
         .CreateGameObject("CharacterPreview")
         .SetTag(interface::HeroRosterScreen::PreviewHolderTag);
+    BuildTeamPreviewHolders();
 }
 
 void BuildInternetCheck(GameObject& root) {

@@ -7,6 +7,7 @@
 #include "interface/dialogs/HealPopup.h"
 #include "interface/dialogs/NoItemsPopup.h"
 #include "interface/dialogs/RevivePopup.h"
+#include "interface/screens/TeamPickScreen.h"
 #include "interface/widgets/CharacterButton.h"
 #include "interface/widgets/TeamCharacterDisplay.h"
 #include "interface/widgets/TeamCharacterHealthBar.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ui/Gradient.h"
+#include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/VerticalLayoutGroup.h"
 
 namespace content {
@@ -138,6 +140,44 @@ void BuildNoItems(engine::GameObject& root) {
 }
 
 }  // namespace
+
+interface::TeamPickScreen& BuildTeamPickScreen(engine::GameObject& canvas) {
+    using interface::TeamPickScreen;
+    auto& screen = AddScreen<TeamPickScreen>(canvas, "TeamPickScreen");
+    engine::GameObject& root = screen.gameObject();
+    LocalizeLabel(AddLabel(root, "Title", {0, 420}, {1200, 90}, "", 64), "MainMenu.Label.PickATeam");
+    screen.characterSelectionButtonTemplate = interface::CharacterButton::TemplateName;
+    engine::GameObject& tiles = root.AddChild("Tiles");
+    Place(tiles, {-240, -20}, {1100, 640});
+    auto& layout = tiles.AddComponent<engine::GridLayoutGroup>();
+    layout.SetCellSize({160, 180});
+    layout.SetSpacing({12, 12});
+    layout.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout.SetConstraintCount(6);
+    screen.characterSelectionButtonHolder = &tiles;
+    // The panel is made before the screen wakes, so the screen's creation step finds it ready to
+    // make its slots.
+    engine::GameObject* panel = engine::Engine::Current().Instantiate(TeamPanel::TemplateName, &root);
+    if (panel) {
+        panel->SetName("Team");
+        panel->GetComponent<engine::RectTransform>()->SetAnchoredPosition({720, 60});
+        screen.teamPanel = panel->GetComponent<TeamPanel>();
+    }
+    AddLocalizedButton(root, "BackButton", {-720, -420}, "UI.Button.Back")
+        .Bind(screen, &TeamPickScreen::BackButtonAction);
+    AddLocalizedButton(root, "ContinueButton", {720, -420}, "UI.Button.Continue")
+        .Bind(screen, &TeamPickScreen::ContinueButtonAction);
+    return screen;
+}
+
+void BuildTeamPreviewHolders() {
+    engine::GameObject& holders = engine::Engine::Current().CreateGameObject("TeamPreviews");
+    holders.SetTag(interface::TeamPickScreen::HoldersTag);
+    for (int i = 0; i < 3; ++i)
+        holders.AddChild("Holder" + std::to_string(i + 1))
+            .transform()
+            .SetLocalPosition({-1.6f + 1.6f * static_cast<float>(i), 0, 0});
+}
 
 void RegisterTeamTemplates() {
     engine::TemplateRegistry::Register(SlotTemplate, BuildSlot);
