@@ -145,7 +145,7 @@ interface::TeamPickScreen& BuildTeamPickScreen(engine::GameObject& canvas) {
     using interface::TeamPickScreen;
     auto& screen = AddScreen<TeamPickScreen>(canvas, "TeamPickScreen");
     engine::GameObject& root = screen.gameObject();
-    LocalizeLabel(AddLabel(root, "Title", {0, 420}, {1200, 90}, "", 64), "MainMenu.Label.PickATeam");
+    LocalizeLabel(AddLabel(root, "Title", {0, 380}, {1200, 90}, "", 64), "MainMenu.Label.PickATeam");
     screen.characterSelectionButtonTemplate = interface::CharacterButton::TemplateName;
     engine::GameObject& tiles = root.AddChild("Tiles");
     Place(tiles, {-240, -20}, {1100, 640});
