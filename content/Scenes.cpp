@@ -8,6 +8,7 @@
 #include "content/framework/SwitchToAuthTemplates.h"
 #include "content/hub/HubTemplates.h"
 #include "content/menu/MenuContent.h"
+#include "content/story/ChapterListTemplates.h"
 #include "content/story/StoryMapTemplates.h"
 #include "content/ui/MenuDialogTemplates.h"
 #include "content/ui/RewardDialogTemplates.h"
@@ -83,6 +84,7 @@ void RegisterAll() {
     RegisterStoryMapTemplates();
     RegisterMenuDialogTemplates();
     RegisterHubTemplates();
+    RegisterChapterListTemplates();  // after the story's chapters, whose previews it makes
     RegisterFrameworkTemplates();
     RegisterDevTemplates();
     RegisterSwitchToAuthTemplates();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/dev/DevTemplates.h"
+#include "content/story/ChapterListTemplates.h"
 #include "content/story/StoryMapTemplates.h"
 #include "content/ui/TeamTemplates.h"
 #include "content/ui/UiBuilders.h"
@@ -260,8 +261,7 @@ void BuildMainMenuScene() {
                 &BuildHome(canvasObject),
                 &BuildHeroPick(canvasObject),
                 &BuildTeamPickScreen(canvasObject),
-                &AddScreen<interface::StoryChapterSelectionScreen>(canvasObject,
-                                                                   "StoryChapterSelectionScreen"),
+                &BuildChapterList(canvasObject),
                 &BuildStoryChapterMap(canvasObject),
                 &BuildVersusMenu(canvasObject),
                 &BuildStagePick(canvasObject),
