@@ -268,7 +268,7 @@ void BuildMainMenuScene() {
                 &BuildCollection(canvasObject),
                 &BuildGym(canvasObject),
                 &BuildHeroTrain(canvasObject),
-                &AddScreen<interface::StoryVictoryScreen>(canvasObject, "StoryVictoryScreen"),
+                &BuildStoryVictory(canvasObject),
                 &AddScreen<interface::ShopScreen>(canvasObject, "ShopScreen"),
             };
             navigator.decorations = {&BuildTopBar(canvasObject)};

@@ -15,6 +15,7 @@
 #include "core/modes/StoryCombatNode.h"
 #include "core/modes/StoryModeManager.h"
 #include "interface/screens/StoryChapterSelectionScreen.h"
+#include "interface/screens/StoryVictoryScreen.h"
 #include "interface/widgets/ChapterButton.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -145,6 +146,18 @@ interface::StoryChapterSelectionScreen& BuildChapterList(GameObject& canvas) {
         .Bind(screen, &StoryChapterSelectionScreen::BackButtonAction);
     AddLocalizedButton(root, "ContinueButton", {720, -420}, "UI.Button.Continue")
         .Bind(screen, &StoryChapterSelectionScreen::ContinueButtonAction);
+    return screen;
+}
+
+interface::StoryVictoryScreen& BuildStoryVictory(GameObject& canvas) {
+    using interface::StoryVictoryScreen;
+    auto& screen = AddScreen<StoryVictoryScreen>(canvas, "StoryVictoryScreen");
+    GameObject& root = screen.gameObject();
+    root.AddComponent<engine::Image>().SetSprite(engine::Sprite::Named("UI/Story/VictoryBackground"));
+    LocalizeLabel(AddLabel(root, "Title", {0, 260}, {1400, 140}, "", 96), "MainMenu.StoryVictory.Title");
+    LocalizeLabel(AddLabel(root, "Caption", {0, 20}, {1300, 240}, "", 44), "MainMenu.StoryVictory.Caption");
+    AddLocalizedButton(root, "ContinueButton", {0, -360}, "UI.Button.Continue")
+        .Bind(screen, &StoryVictoryScreen::ContinueAction);
     return screen;
 }
 

@@ -363,4 +363,24 @@ TEST_F(ChapterList, ABackPressRaisesBackAndAChapterWithoutAPreviewLeavesTheAreaE
     EXPECT_FALSE(Button(1).IsSelected());
 }
 
+TEST_F(ChapterList, TheVictoryScreenUnlocksTheWholeStoryAtEveryShowingAndContinues) {
+    const std::string story = VorquelEntity::AchievementIdentifiers::StoryCompleted();
+    Screens().SwitchToScreen<interface::StoryVictoryScreen>();
+    engine.RunFor(1.0, Frame);
+    EXPECT_EQ(achievements->unlocked, std::vector<std::string>{story});
+    EXPECT_EQ(Text("Canvas/StoryVictoryScreen/Title"), "The story is complete!");
+    int continues = 0;
+    const utility::Connection go =
+        Screens().GetScreenOfType<interface::StoryVictoryScreen>()->OnContinuePress.Subscribe(
+            [&] { ++continues; });
+    ASSERT_TRUE(driver.Press("Canvas/StoryVictoryScreen/ContinueButton"));
+    EXPECT_EQ(continues, 1);
+
+    Screens().SwitchToScreen<interface::StoryChapterSelectionScreen>();
+    engine.RunFor(1.0, Frame);
+    Screens().SwitchToScreen<interface::StoryVictoryScreen>();
+    engine.RunFor(1.0, Frame);
+    EXPECT_EQ(achievements->unlocked, (std::vector<std::string>{story, story}));
+}
+
 }  // namespace

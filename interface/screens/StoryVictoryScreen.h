@@ -1,11 +1,21 @@
 #pragma once
 
 #include "ui/BaseScreen.h"
+#include "utility/Event.h"
 
 namespace interface {
 
-// The navigator's place for the story victory screen. It holds nothing yet: its controls and events come
-// with the screen's own work, and until then it keeps the menu's screen indices where they belong.
-class StoryVictoryScreen : public ui::BaseScreen {};
+// Shown once the whole story is completed: it unlocks the whole-story achievement at every
+// showing and offers a continue button, after which the story starts over with more prestige.
+class StoryVictoryScreen : public ui::BaseScreen {
+public:
+    utility::Event<> OnContinuePress;
+
+    // Bound to the continue button.
+    void ContinueAction() { OnContinuePress(); }
+
+protected:
+    void OnShow() override;
+};
 
 }  // namespace interface
