@@ -661,6 +661,27 @@ TEST_F(StoryMap, ARebuildWhileTheEndIsShownOpensNoSecondDialogAndGrantsOnce) {
     EXPECT_EQ(ended.Count(), 1u);
 }
 
+TEST_F(StoryMap, AHealWhileTheEndIsShownRebuildsWithoutASecondEndOrReward) {
+    core::StoryChapter& chapter = *Story().StoryChapterTemplates().front();
+    Record().AddTraversedStoryNode(FinalNode(chapter).Identifier());
+    Record().lifeCapsules = 1;
+    const std::int32_t gems = Record().gems;
+    Open(chapter, {1, 0.3f, 1});
+    utility::EventRecorder<> ended(Screen().OnCurrentStoryChapterEnd);
+    ASSERT_EQ(OpenDialogs("MessageBoxPopup"), 1);
+    Screen().ShowHealDialog(Heroes()[1]);
+    ASSERT_TRUE(driver.Press("@HealPopup/Panel/AcceptButton").Ok());
+    EXPECT_FLOAT_EQ(Story().PlayerTeam()[1].HealthRatio(), 0.8f);
+    EXPECT_EQ(OpenDialogs("MessageBoxPopup"), 1) << "the rebuild after the heal opens no other";
+    ASSERT_TRUE(driver.Press("@MessageBoxPopup/Panel/Button").Ok());
+    Settle();
+    ASSERT_TRUE(driver.Press("@RewardObtainedPopup/Panel/AcceptButton").Ok());
+    Settle();
+    EXPECT_EQ(OpenDialogs("RewardObtainedPopup"), 0);
+    EXPECT_EQ(Record().gems, gems + chapter.partialFinalReward.GemCount());
+    EXPECT_EQ(ended.Count(), 1u);
+}
+
 TEST_F(StoryMap, TheCompletionRatioIsTakenWhenTheEndIsSeen) {
     core::StoryChapter& chapter = *Story().StoryChapterTemplates().front();
     const std::vector<core::StoryCombatNode*> combats = chapter.StoryCombatNodes();
