@@ -12,6 +12,7 @@
 #include "content/story/StoryMapTemplates.h"
 #include "content/ui/MenuDialogTemplates.h"
 #include "content/ui/RewardDialogTemplates.h"
+#include "content/ui/ShopTemplates.h"
 #include "content/ui/TeamTemplates.h"
 #include "content/ui/UiTemplates.h"
 #include "content/ui/WidgetTemplates.h"
@@ -80,6 +81,7 @@ void RegisterAll() {
     RegisterRewardDialogTemplates();
     // A watched video's grant redraws the menu's top bar.
     VorquelEntity::AdsManager::UseTopBar<interface::UpperBarDecoration>();
+    RegisterShopTemplates();
     RegisterMenuContent();
     RegisterStoryMapTemplates();
     RegisterMenuDialogTemplates();

@@ -233,6 +233,13 @@ interface::StagePickScreen& BuildStagePick(GameObject& canvas) {
     return screen;
 }
 
+interface::ShopScreen& BuildShop(GameObject& canvas) {
+    using interface::ShopScreen;
+    GameObject* shop = engine::Engine::Current().Instantiate(ShopScreen::TemplateName, &canvas);
+    shop->SetName("ShopScreen");
+    return *shop->GetComponent<ShopScreen>();
+}
+
 interface::UpperBarDecoration& BuildTopBar(GameObject& canvas) {
     using interface::UpperBarDecoration;
     GameObject* bar = engine::Engine::Current().Instantiate(UpperBarDecoration::TemplateName, &canvas);
@@ -269,7 +276,7 @@ void BuildMainMenuScene() {
                 &BuildGym(canvasObject),
                 &BuildHeroTrain(canvasObject),
                 &BuildStoryVictory(canvasObject),
-                &AddScreen<interface::ShopScreen>(canvasObject, "ShopScreen"),
+                &BuildShop(canvasObject),
             };
             navigator.decorations = {&BuildTopBar(canvasObject)};
             BuildBackButton(canvasObject, navigator);
