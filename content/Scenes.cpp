@@ -26,6 +26,8 @@
 #include "framework/services/GooglePlayAchievementsAdapter.h"
 #include "framework/services/PlayerRecordStorage.h"
 #include "interface/devtools/FPSManager.h"
+#include "interface/dialogs/InsufficientEnergyPopup.h"
+#include "interface/screens/ShopScreen.h"
 #include "interface/widgets/UpperBarDecoration.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -81,6 +83,8 @@ void RegisterAll() {
     RegisterRewardDialogTemplates();
     // A watched video's grant redraws the menu's top bar.
     VorquelEntity::AdsManager::UseTopBar<interface::UpperBarDecoration>();
+    // A fight refused for want of energy offers the shop.
+    interface::InsufficientEnergyPopup::UseShopScreen<interface::ShopScreen>();
     RegisterShopTemplates();
     RegisterMenuContent();
     RegisterStoryMapTemplates();

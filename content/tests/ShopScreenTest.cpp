@@ -15,6 +15,7 @@
 #include "core/model/RewardCapsule.h"
 #include "core/services/Localization.h"
 #include "framework/services/PlayerRecordStorage.h"
+#include "interface/dialogs/InsufficientEnergyPopup.h"
 #include "interface/dialogs/RewardCapsulePopup.h"
 #include "interface/screens/ShopScreen.h"
 #include "interface/widgets/CanvasGroupSwitcher.h"
@@ -585,5 +586,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShopFromTheTopBar,
                          ::testing::Values(BarCase{"Energy", "Energy"}, BarCase{"Gems", "Capsules"},
                                            BarCase{"Heals", "Items"}, BarCase{"Revives", "Items"}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(Shop, TheRefusedFightsDialogLeadsToTheShop) {
+    Screens().SwitchToScreen(1);
+    Settle();
+    ASSERT_TRUE(interface::InsufficientEnergyPopup::ShowForRefusedFight());
+    ASSERT_TRUE(Press("@InsufficientEnergyPopup/Panel/ShopButton"));
+    Settle();
+    EXPECT_EQ(Screens().CurrentScreen(), &Screen());
+}
 
 }  // namespace
