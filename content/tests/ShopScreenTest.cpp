@@ -540,6 +540,29 @@ TEST_F(Shop, ChoosingATabDuringACrossfadeShowsTheOneChosenLast) {
     }
 }
 
+// Leaving the shop mid-way ends the tab's routines; the tab and colour chosen still hold.
+TEST_F(Shop, ACrossfadeCutShortByLeavingTheShopEndsOnTheChosenTab) {
+    Screen().crossfadeTime = 5.0f;
+    ASSERT_TRUE(Press("Canvas/ShopScreen/Categories/ItemsTab"));
+    Run(2);
+    Screens().SwitchToScreen(1);
+    engine.RunFor(3.0, Frame);
+    ASSERT_FALSE(Screen().gameObject().activeInHierarchy());
+    EXPECT_EQ(Switcher().ActiveIndex(), 2);
+    EXPECT_EQ(Shown(*Switcher().ChildrenCanvasGroups()[2]), "1.000+");
+    ExpectColor(Screen().rightPanelBackground->color(), Screen().rightPanelColorMap[2]);
+}
+
+TEST_F(Shop, AColourCrossfadeCutShortByShowingTheShopAgainEndsOnTheTabsColour) {
+    Screen().crossfadeTime = 1.0f;
+    ASSERT_TRUE(Press("Canvas/ShopScreen/Categories/EnergyTab"));
+    Run(2);
+    Screen().Show();  // as the navigator does; it ends the screen's routines
+    Run(40);
+    ExpectColor(Screen().rightPanelBackground->color(), Screen().rightPanelColorMap[1]);
+    EXPECT_EQ(Switcher().ActiveIndex(), 1);
+}
+
 TEST_F(Shop, ATabChosenWhileTheShopIsHiddenIsSetAtOnceAndStaysForTheNextVisit) {
     Screens().SwitchToScreen(1);
     engine.RunFor(3.0, Frame);

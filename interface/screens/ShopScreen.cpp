@@ -155,6 +155,17 @@ void ShopScreen::Start() {
 }
 
 void ShopScreen::OnDisable() {
+    FinishPanelColor();
+}
+
+void ShopScreen::OnShow() {
+    BaseScreen::OnShow();
+    FinishPanelColor();
+}
+
+void ShopScreen::FinishPanelColor() {
+    if (colorCrossfade) StopCoroutine(colorCrossfade);
+    colorCrossfade = {};
     if (colorTarget) SetPanelColor(*colorTarget);
     colorTarget.reset();
 }

@@ -84,12 +84,15 @@ public:
 
 protected:
     void Start() override;
-    // A colour crossfade cut short by the deactivation leaves the panel in the tab's colour.
+    // A colour crossfade cut short, by the deactivation or by a show that ends the screen's
+    // routines, leaves the panel in the tab's colour.
     void OnDisable() override;
+    void OnShow() override;
 
 private:
     engine::Routine CrossfadeLeftPanelColor(engine::Color targetColor, float time);
     void SetPanelColor(engine::Color color);
+    void FinishPanelColor();
 
     engine::Coroutine colorCrossfade;
     std::optional<engine::Color> colorTarget;  // while a colour crossfade runs
