@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/dev/DevFightScene.h"
 #include "content/dev/DevTemplates.h"
 #include "content/fight/FightScene.h"
 #include "content/framework/FrameworkRoot.h"
@@ -93,6 +94,7 @@ void RegisterAll() {
     RegisterChapterListTemplates();  // after the story's chapters, whose previews it makes
     RegisterFrameworkTemplates();
     RegisterDevTemplates();
+    RegisterDevFightScene();
     RegisterSwitchToAuthTemplates();
 }
 

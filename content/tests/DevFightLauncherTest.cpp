@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/Scenes.h"
+#include "content/dev/DevFightScene.h"
+#include "content/fight/FightScene.h"
+#include "core/GameManager.h"
+#include "core/catalog/CharacterManager.h"
+#include "core/catalog/GameCharacter.h"
+#include "core/catalog/StageManager.h"
+#include "core/fight/FightManager.h"
+#include "core/services/Localization.h"
+#include "fight/launch/TestingSelectionScreen.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SystemClock.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/UiDriver.h"
+#include "platform/fightengine/FightEngine.h"
+#include "platform/fightengine/FightRoot.h"
+#include "testsupport/LogCapture.h"
+#include "testsupport/TestEngine.h"
+
+namespace {
+
+constexpr float Frame = 1.0f / 60.0f;
+constexpr const char* HeroPath = "Canvas/CharacterSelectionScreen/Heroes/Hero";
+
+// The developer launcher of the shipped content over a new record, offline.
+class DevFightLauncher : public ::testing::Test {
+protected:
+    DevFightLauncher() {
+        content::RegisterAll();
+        engine.application().internetReachability = engine::NetworkReachability::NotReachable;
+        engine::SetSystemClock(std::make_unique<engine::ManualSystemClock>(
+            utility::DateTime{2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc}));
+        core::Localization::Initialize();
+        core::Localization::SetCurrentLanguage("en");
+        hub = core::GameManager::Instance();
+        heroes = hub->CharacterManager()->GetAllIdentifiers();
+        stages = hub->StageManager()->StageIdentifiers();
+        engine.LoadScene(content::DevFightSceneName);
+        engine.Step(Frame);
+    }
+    ~DevFightLauncher() override {
+        if (::testing::Test::HasFailure())
+            for (const auto& [type, message] : log.Messages())
+                std::cerr << engine::LogTypeName(type) << ": " << message << "\n";
+    }
+
+    fight::TestingSelectionScreen& Launcher() {
+        return *engine.FindObjectOfType<fight::TestingSelectionScreen>();
+    }
+    bool Shown(const char* panel) {
+        const engine::GameObject* object = driver.Find(std::string("Canvas/") + panel);
+        const engine::CanvasGroup* group = object ? object->GetComponent<engine::CanvasGroup>() : nullptr;
+        return group != nullptr && group->alpha() > 0 && group->interactable();
+    }
+    void PickHero(std::int32_t hero) {
+        ASSERT_TRUE(driver.PointerUp(HeroPath + std::to_string(hero)).Ok()) << "hero " << hero;
+    }
+    // The preparation reads the definitions on worker threads: real time between frames.
+    bool RunUntil(const std::function<bool()>& condition) {
+        return testsupport::PumpUntil(engine, condition, 20.0);
+    }
+
+    testsupport::LogCapture log{true};
+    testsupport::TestEngine engine;
+    engine::UiDriver driver{engine};
+    core::GameManager* hub = nullptr;
+    std::vector<std::int32_t> heroes;
+    std::vector<std::int32_t> stages;
+};
+
+TEST_F(DevFightLauncher, ListsEveryHeroOfTheCatalogueLockedOnesToo) {
+    for (std::int32_t hero : heroes)
+        EXPECT_NE(driver.Find(HeroPath + std::to_string(hero)), nullptr) << "hero " << hero;
+    EXPECT_TRUE(Shown("OnlineScreen"));
+    EXPECT_FALSE(Shown("CharacterSelectionScreen"));
+    EXPECT_FALSE(Shown("StageSelectionScreen"));
+}
+
+TEST_F(DevFightLauncher, AVersusPairingOfTwoHeroesAndAStageReachesTheFight) {
+    ASSERT_GE(heroes.size(), 3u);
+    ASSERT_FALSE(stages.empty());
+    // Not the first entries, and a stage other than the first when there is one: the picks must
+    // be the ones fought with.
+    const std::int32_t player = heroes[2];
+    const std::int32_t foe = heroes[1];
+    const int stageButton = stages.size() > 1 ? 1 : 0;
+    hub->PersistentData().currentEnergy = 3;
+
+    ASSERT_TRUE(driver.Press("Canvas/OnlineScreen/VersusButton").Ok());
+    EXPECT_EQ(hub->gameMode, core::PlayMode::Versus);
+    EXPECT_TRUE(Shown("CharacterSelectionScreen"));
+    PickHero(player);
+    EXPECT_FALSE(Shown("StageSelectionScreen")) << "versus needs a second hero first";
+    PickHero(foe);
+    EXPECT_TRUE(Shown("StageSelectionScreen"));
+    EXPECT_EQ(driver.SpriteOf("Canvas/PlayerOne/Character"),
+              hub->CharacterManager()->GetCharacter(player).Portrait().name);
+    EXPECT_EQ(driver.SpriteOf("Canvas/PlayerTwo/Character"),
+              hub->CharacterManager()->GetCharacter(foe).Portrait().name);
+
+    const std::string stagePath = "Canvas/StageSelectionScreen/Stage" + std::to_string(stageButton);
+    ASSERT_TRUE(driver.Press(stagePath).Ok());
+    EXPECT_FALSE(driver.Find(stagePath)->GetComponent<engine::Button>()->interactable())
+        << "the stage buttons wait with the launcher";
+
+    int gamesBegun = 0;
+    fightengine::FightEngine& fightEngine = engine.Service<fightengine::FightEngine>();
+    utility::Connection onBegin = fightEngine.OnGameBegin.Subscribe(
+        [&](const fightengine::CharacterRecord&, const fightengine::CharacterRecord&,
+            const fightengine::StageSlot&) { ++gamesBegun; });
+    ASSERT_TRUE(RunUntil([&] { return gamesBegun > 0; })) << "the fight never began";
+    EXPECT_EQ(engine.activeScene().name(), content::FightSceneName);
+
+    core::FightManager& fights = *hub->FightManager();
+    ASSERT_NE(fights.stageDefinition, nullptr);
+    EXPECT_EQ(fights.stageDefinition.get(), hub->StageManager()
+                                                ->GetGameStage(stages[static_cast<std::size_t>(stageButton)])
+                                                ->StageDefinition()
+                                                .get());
+    fightengine::FightRoot* fightRoot = fightEngine.CurrentFight();
+    ASSERT_NE(fightRoot, nullptr);
+    EXPECT_EQ(fightRoot->GetPlayer1()->characterName, hub->CharacterManager()->GetCharacter(player).Name());
+    EXPECT_EQ(fightRoot->GetPlayer2()->characterName, hub->CharacterManager()->GetCharacter(foe).Name());
+    EXPECT_TRUE(fightRoot->IsCPU(2));
+    EXPECT_EQ(hub->PersistentData().currentEnergy, 3) << "a developer's fight spends no energy";
+    onBegin.Disconnect();
+}
+
+TEST_F(DevFightLauncher, AFightPreparedForSomeoneElseIsNotOpened) {
+    ASSERT_GE(heroes.size(), 4u);
+    ASSERT_TRUE(driver.Press("Canvas/OnlineScreen/VersusButton").Ok());
+    PickHero(heroes[1]);
+    PickHero(heroes[2]);
+    ASSERT_TRUE(driver.Press("Canvas/StageSelectionScreen/Stage0").Ok());
+    ASSERT_TRUE(Launcher().IsLoading());
+
+    // A request from elsewhere takes the fight manager over before the launcher's is ready.
+    bool otherReady = false;
+    utility::Connection onReady =
+        hub->FightManager()->OnFightPreparationReady.Subscribe([&] { otherReady = true; });
+    hub->FightManager()->RequestFight(heroes[3], heroes[3], stages.front());
+    ASSERT_TRUE(RunUntil([&] { return otherReady; }));
+    engine.RunFor(0.5, Frame);
+
+    EXPECT_EQ(engine.activeScene().name(), content::DevFightSceneName);
+    EXPECT_FALSE(Launcher().IsLoading());
+    EXPECT_TRUE(
+        driver.Find("Canvas/StageSelectionScreen/Stage0")->GetComponent<engine::Button>()->interactable())
+        << "the developer can start the pairing again";
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
+    onReady.Disconnect();
+}
+
+TEST_F(DevFightLauncher, ARefusedFightIsLoggedAndTheStagesAreGivenBack) {
+    hub->PersistentData().currentEnergy = 0;
+    ASSERT_TRUE(driver.Press("Canvas/OnlineScreen/VersusButton").Ok());
+    PickHero(heroes[0]);
+    PickHero(heroes[0]);
+    ASSERT_TRUE(driver.Press("Canvas/StageSelectionScreen/Stage0").Ok());
+    engine.RunFor(0.5, Frame);
+
+    EXPECT_EQ(engine.activeScene().name(), content::DevFightSceneName);
+    EXPECT_FALSE(Launcher().IsLoading());
+    EXPECT_TRUE(
+        driver.Find("Canvas/StageSelectionScreen/Stage0")->GetComponent<engine::Button>()->interactable());
+    EXPECT_TRUE(log.Contains("[TestingSelectionScreen] The fight was refused: Insufficient energy"));
+}
+
+}  // namespace
