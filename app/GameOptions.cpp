@@ -84,6 +84,13 @@ const std::vector<FlagEntry>& FlagEntries() {
              options.script = text;
              return {};
          }},
+        {{"--dev-fight", nullptr,
+          "after the start-up, open the developer fight launcher (\"DevFightLauncher\") instead of the logo "
+          "and the main menu: any two heroes on any stage, or the LAN prototype"},
+         [](GameOptions& options, const std::string&) -> utility::Status {
+             options.devFight = true;
+             return {};
+         }},
         {{"--dump", nullptr,
           "print what is on screen (scene, screen, dialogs, texts, buttons) when the run ends"},
          [](GameOptions& options, const std::string&) -> utility::Status {

@@ -27,6 +27,7 @@ struct GameOptions {
     std::optional<std::uint32_t> seed;
     std::filesystem::path script;  // run this script on the manual clock, then quit with its verdict
     bool dump = false;             // print the screen dump when the run ends
+    bool devFight = false;         // open the developer fight launcher once the start-up has run
     bool printSave = false;        // decode the data directory's save, print its JSON and exit
     bool quiet = false;            // the console shows only warnings and errors
     std::vector<std::string> settingsToSet;  // KEY=VALUE, stored before the game would start

@@ -16,6 +16,7 @@
 #include "app/ScriptRunner.h"
 #include "content/Scenes.h"
 #include "content/catalog/CatalogContent.h"
+#include "content/dev/DevFightScene.h"
 #include "content/story/StoryContent.h"
 #include "fight/launch/SceneLighting.h"
 #include "framework/storage/backends/SaveReader.h"
@@ -250,6 +251,12 @@ int RunGame(const GameOptions& options) {
         engine::Log::Info("Scene loaded: " + scene.name() + " (build index " +
                           std::to_string(scene.buildIndex()) + ")");
     });
+    // The start-up runs as always (the record, the catalogues, the hub); the developer launcher
+    // takes the logo's place, so the normal order of scenes is never changed.
+    if (options.devFight)
+        engine.AddSceneLoadedListener([&engine](engine::Scene& scene) {
+            if (scene.name() == content::LogoSceneName) engine.LoadScene(content::DevFightSceneName);
+        });
     // A broken content file stops the game here, with the file and the entry in the log.
     if (!content::CheckContent() || !content::CheckStoryContent()) {
         engine.Shutdown();
