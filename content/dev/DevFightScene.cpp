@@ -7,7 +7,10 @@
 #include "content/ui/UiBuilders.h"
 #include "core/GameManager.h"
 #include "core/catalog/StageManager.h"
+#include "core/lan/CustomNetworkDiscovery.h"
 #include "fight/hud/CharacterPortrait.h"
+#include "fight/lan/CustomClient.h"
+#include "fight/lan/CustomHost.h"
 #include "fight/launch/TestingSelectionScreen.h"
 #include "interface/widgets/CharacterButton.h"
 #include "platform/engine/Engine.h"
@@ -43,6 +46,21 @@ fight::CharacterPortrait& Portrait(GameObject& canvas, const char* name, engine:
     return portrait;
 }
 
+// The LAN prototype beside its discovery. Both sides open the fight scene when their exchange
+// ends; its launcher then hosts or joins the fight engine's network game.
+void StartLanPrototype(bool host) {
+    engine::Engine::Current().Instantiate(
+        [host](GameObject& root) {
+            root.AddComponent<core::CustomNetworkDiscovery>();
+            auto openFight = [] { engine::Engine::Current().LoadScene(FightSceneBuildIndex); };
+            if (host)
+                root.AddComponent<fight::CustomHost>().onExchangeDone = openFight;
+            else
+                root.AddComponent<fight::CustomClient>().onExchangeDone = openFight;
+        },
+        host ? "CustomHost" : "CustomClient");
+}
+
 void BuildDevFightScene() {
     engine::Engine::Current().Instantiate(
         [](GameObject& canvasObject) {
@@ -55,8 +73,13 @@ void BuildDevFightScene() {
             engine::CanvasGroup& modes = Panel(canvasObject, "OnlineScreen", true);
             launcher.onlineScreen = &modes;
             engine::Text* label = nullptr;
-            AddButton(modes.gameObject(), "VersusButton", {0, 0}, "Versus", &label)
+            launcher.startLanPrototype = StartLanPrototype;
+            AddButton(modes.gameObject(), "VersusButton", {-400, 0}, "Versus", &label)
                 .Bind(launcher, &TestingSelectionScreen::NormalButton);
+            AddButton(modes.gameObject(), "HostButton", {0, 0}, "LAN host", &label)
+                .Bind(launcher, &TestingSelectionScreen::HostOnlineButton);
+            AddButton(modes.gameObject(), "JoinButton", {400, 0}, "LAN client", &label)
+                .Bind(launcher, &TestingSelectionScreen::JoinOnlineButton);
 
             engine::CanvasGroup& heroes = Panel(canvasObject, "CharacterSelectionScreen", false);
             launcher.characterSelectionScreen = &heroes;
@@ -88,6 +111,12 @@ void BuildDevFightScene() {
             launcher.playerTwoLabel =
                 &AddLabel(canvasObject, "PlayerTwoLabel", {700, 420}, {300, 60}, "Player 2", 36).gameObject();
             launcher.playerTwo = &Portrait(canvasObject, "PlayerTwo", {700, 280});
+            // Lit in LAN play.
+            engine::Toggle& online = AddToggle(canvasObject, "OnlineActive", {0, 420}, &label);
+            label->SetText("LAN");
+            online.SetIsOnWithoutNotify(false);
+            online.SetInteractable(false);
+            launcher.onlineActive = &online;
         },
         "Canvas");
 }

@@ -10,21 +10,29 @@
 #include "content/dev/DevFightScene.h"
 #include "content/fight/FightScene.h"
 #include "core/GameManager.h"
+#include "core/catalog/CharacterDefinition.h"
 #include "core/catalog/CharacterManager.h"
 #include "core/catalog/GameCharacter.h"
 #include "core/catalog/StageManager.h"
 #include "core/fight/FightManager.h"
+#include "core/lan/CustomNetworkDiscovery.h"
+#include "core/lan/LanIdentifiers.h"
 #include "core/services/Localization.h"
+#include "fight/lan/CustomHost.h"
 #include "fight/launch/TestingSelectionScreen.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Settings.h"
 #include "platform/engine/SystemClock.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Toggle.h"
 #include "platform/engine/ui/UiDriver.h"
 #include "platform/fightengine/FightEngine.h"
 #include "platform/fightengine/FightRoot.h"
+#include "platform/services/lan/NetworkDiscovery.h"
 #include "testsupport/LogCapture.h"
+#include "testsupport/Network.h"
 #include "testsupport/TestEngine.h"
 
 namespace {
@@ -54,6 +62,9 @@ protected:
                 std::cerr << engine::LogTypeName(type) << ": " << message << "\n";
     }
 
+    core::GameCharacter& Hero(std::int32_t identifier) {
+        return hub->CharacterManager()->GetCharacter(identifier);
+    }
     fight::TestingSelectionScreen& Launcher() {
         return *engine.FindObjectOfType<fight::TestingSelectionScreen>();
     }
@@ -174,6 +185,68 @@ TEST_F(DevFightLauncher, ARefusedFightIsLoggedAndTheStagesAreGivenBack) {
     EXPECT_TRUE(
         driver.Find("Canvas/StageSelectionScreen/Stage0")->GetComponent<engine::Button>()->interactable());
     EXPECT_TRUE(log.Contains("[TestingSelectionScreen] The fight was refused: Insufficient energy"));
+}
+
+// --- Picks in each mode --------------------------------------------------------------------------
+
+struct ModeCase {
+    std::string name;
+    const char* modeButton;
+    core::PlayMode mode;
+    bool host;
+    int picksBeforeStages;
+};
+
+class DevFightLauncherModes : public DevFightLauncher, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(DevFightLauncherModes, ShowTheStagesAfterTheirNumberOfPicks) {
+    const ModeCase& c = GetParam();
+    ASSERT_TRUE(driver.Press(std::string("Canvas/OnlineScreen/") + c.modeButton).Ok());
+    EXPECT_EQ(hub->gameMode, c.mode);
+    const bool lan = c.mode == core::PlayMode::Online;
+    if (lan) {
+        EXPECT_EQ(hub->isNetworkHost, c.host);
+    }
+    EXPECT_FALSE(Shown("OnlineScreen"));
+    EXPECT_EQ(driver.IsActive("Canvas/PlayerTwo"), !lan) << "LAN play shows one pick";
+    EXPECT_EQ(driver.IsActive("Canvas/PlayerTwoLabel"), !lan);
+    EXPECT_EQ(driver.Find("Canvas/OnlineActive")->GetComponent<engine::Toggle>()->isOn(), lan);
+    for (int pick = 1; pick <= c.picksBeforeStages; ++pick) {
+        EXPECT_FALSE(Shown("StageSelectionScreen")) << "before pick " << pick;
+        PickHero(heroes[static_cast<std::size_t>(pick)]);
+    }
+    EXPECT_TRUE(Shown("StageSelectionScreen"));
+    EXPECT_FALSE(Shown("CharacterSelectionScreen"));
+    EXPECT_EQ(driver.SpriteOf("Canvas/PlayerOne/Character"), Hero(heroes[1]).Portrait().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DevFightLauncherModes,
+    ::testing::Values(ModeCase{"Versus", "VersusButton", core::PlayMode::Versus, false, 2},
+                      ModeCase{"LanHost", "HostButton", core::PlayMode::Online, true, 1},
+                      ModeCase{"LanClient", "JoinButton", core::PlayMode::Online, false, 1}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST_F(DevFightLauncher, ALanHostsPickStartsThePrototypeWithTheLoadedHero) {
+    // Loopback only: a port the system picks, announcements to a closed port.
+    engine::Settings::SetInt(core::LanGamePortKey, 0);
+    engine::Settings::SetString(services::NetworkDiscovery::BroadcastAddressKey, "127.0.0.1");
+    engine::Settings::SetInt(services::NetworkDiscovery::BroadcastPortKey, testsupport::ClosedUdpPort());
+    ASSERT_TRUE(driver.Press("Canvas/OnlineScreen/HostButton").Ok());
+    PickHero(heroes[2]);
+    ASSERT_TRUE(driver.Press("Canvas/StageSelectionScreen/Stage0").Ok());
+    ASSERT_TRUE(RunUntil([&] { return !Launcher().IsLoading(); }));
+    engine.Step(Frame);
+
+    const auto* prototype = engine.FindObjectOfType<fight::CustomHost>();
+    ASSERT_NE(prototype, nullptr) << "the host's prototype was not started";
+    EXPECT_TRUE(prototype->IsActive());
+    EXPECT_EQ(prototype->gameObject().GetComponent<core::CustomNetworkDiscovery>()->broadcastData,
+              std::to_string(heroes[2]))
+        << "the announcement carries the host's hero";
+    EXPECT_EQ(hub->FightManager()->playerGameCharacter, &Hero(heroes[2]));
+    EXPECT_NE(hub->FightManager()->playerGameCharacter->CharacterDefinition(), nullptr);
+    EXPECT_EQ(engine.activeScene().name(), content::DevFightSceneName) << "the fight waits for the client";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/lan/GameClient.h"
 #include "core/modes/StoryChapter.h"
 #include "core/modes/StoryModeManager.h"
+#include "fight/lan/CustomClient.h"
 #include "fight/launch/SceneLighting.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -179,7 +180,11 @@ void CustomMainMenuScreen::LaunchNetworkGame(core::GameManager& hub, fightengine
     } else {
         // The client plays on the host it exchanged the picks with in the lobby.
         const core::GameClient* client = hub.GameClient();
-        const std::string address = client != nullptr ? client->RemoteIPAddress() : std::string();
+        std::string address = client != nullptr ? client->RemoteIPAddress() : std::string();
+        // The developer launcher's LAN prototype brings the host it exchanged with into the fight.
+        if (address.empty())
+            if (const CustomClient* prototype = engine().FindObjectOfType<CustomClient>())
+                address = prototype->HostIpAddress();
         if (address.empty())
             LogError("The network game was not joined: there is no host to join.");
         else
