@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/dev/DevTemplates.h"
+#include "content/menu/MenuDecorations.h"
 #include "content/story/ChapterListTemplates.h"
 #include "content/story/StoryMapTemplates.h"
 #include "content/ui/TeamTemplates.h"
@@ -285,6 +286,7 @@ void BuildMainMenuScene() {
             canvasObject.AddChild("Navigation").AddComponent<interface::MainMenuNavigation>();
         },
         "Canvas");
+    BuildMenuDecorations();
     // The hero previews stand here, in front of the menu's camera.
     engine::Engine::Current()
         .CreateGameObject("CharacterPreview")
