@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <exception>
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 #include "app/GameOptions.h"
 #include "app/NumberArgument.h"
@@ -100,6 +102,11 @@ const std::vector<ScriptRunner::Entry>& ScriptRunner::Entries() {
         {{"wait", "SECONDS", 1, 1,
           "run the game for that much unscaled time (0 to " + FormatBound(MaxWaitSeconds) + ")"},
          &ScriptRunner::Wait},
+        {{"wait-real", "SECONDS [SCENE]", 1, 2,
+          "run the game on the real clock for that long (0 to " + FormatBound(MaxWaitSeconds) +
+              "), so another process can answer; with SCENE, only until that scene is active, and fail "
+              "if it is not by then"},
+         &ScriptRunner::WaitReal},
         {{"step", "[FRAMES]", 0, 1, "run that many frames (1; 0 to " + std::to_string(MaxStepFrames) + ")"},
          &ScriptRunner::StepFrames},
         {{"time-scale", "SCALE", 1, 1, "set the game's time scale (0 to " + FormatBound(MaxTimeScale) + ")"},
@@ -247,6 +254,30 @@ utility::Status ScriptRunner::Wait(const Words& words) {
     while (engine.time().unscaledTime < end && !engine.application().quitRequested && !engine.IsShutDown() &&
            !Interrupted())
         engine.Step(frame);
+    return {};
+}
+
+utility::Status ScriptRunner::WaitReal(const Words& words) {
+    const utility::Result<double> seconds = ParseNumberArgument(words[1], 0, MaxWaitSeconds);
+    if (!seconds) return utility::Fail("needs " + seconds.Error() + " (seconds)");
+    const bool untilScene = words.size() == 3;
+    // Each frame takes its own length of real time, as in a window, so that two games on one
+    // machine (a LAN host and its client) meet at the pace of their sockets.
+    using Clock = std::chrono::steady_clock;
+    const float frame = FrameSeconds();
+    const Clock::time_point end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*seconds));
+    Clock::time_point next = Clock::now();
+    while (!engine.application().quitRequested && !engine.IsShutDown() && !Interrupted()) {
+        if (untilScene && driver.CurrentSceneName() == words[2]) return {};
+        if (Clock::now() >= end) break;
+        engine.Step(frame);
+        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame));
+        std::this_thread::sleep_until(next);
+    }
+    if (untilScene && driver.CurrentSceneName() != words[2])
+        return utility::Fail("expected the scene " + words[2] + " within " + words[1] + " s, saw " +
+                             driver.CurrentSceneName());
     return {};
 }
 

@@ -79,6 +79,7 @@ private:
     utility::Status Execute(const Words& words);
 
     utility::Status Wait(const Words& words);
+    utility::Status WaitReal(const Words& words);
     utility::Status StepFrames(const Words& words);
     utility::Status TimeScale(const Words& words);
     utility::Status LoadScene(const Words& words);
