@@ -1,6 +1,8 @@
 #include "interface/widgets/TeamPanel.h"
 
 #include <optional>
+#include <string>
+#include <type_traits>
 
 #include "core/GameManager.h"
 #include "core/catalog/CharacterManager.h"
