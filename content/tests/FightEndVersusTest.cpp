@@ -161,24 +161,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, VersusEndButtons,
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(VersusEndTutorial, TheFirstWinLeftThroughTheMainMenuExplainsExperienceOnce) {
+    constexpr const char* TutorialKey = "PopupManager.OneTimePopups.TutorialLevel";
+    int storedMark = 0;
+    {
+        EndScene scene(PlayMode::Versus);
+        scene.Start();
+        scene.EndWith(400, 0);
+        ASSERT_TRUE(scene.Press("@VersusModeEndPopup/Panel/MainMenuButton"));
+        const ui::MessageBoxPopup* tutorial = scene.Dialog<ui::MessageBoxPopup>();
+        ASSERT_NE(tutorial, nullptr);
+        EXPECT_EQ(tutorial->TitleText(), "Experience earned");
+        EXPECT_EQ(tutorial->ButtonText(), "OK");
+        ASSERT_TRUE(engine::Settings::HasKey(TutorialKey));
+        storedMark = engine::Settings::GetInt(TutorialKey);
+
+        // The dialog stays until it is answered.
+        scene.engine.RunFrames(60, 1.0f / 60.0f);
+        ASSERT_EQ(scene.Dialog<ui::MessageBoxPopup>(), tutorial);
+        ASSERT_TRUE(scene.Press("@MessageBoxPopup/Panel/Button"));
+    }
+
+    // The next win, in a later fight (the main menu button leaves this one), says nothing: the
+    // mark is kept in the settings, which outlive the fight and the run.
     EndScene scene(PlayMode::Versus);
+    engine::Settings::SetInt(TutorialKey, storedMark);
     scene.Start();
     scene.EndWith(400, 0);
-    ASSERT_TRUE(scene.Press("@VersusModeEndPopup/Panel/MainMenuButton"));
-    const ui::MessageBoxPopup* tutorial = scene.Dialog<ui::MessageBoxPopup>();
-    ASSERT_NE(tutorial, nullptr);
-    EXPECT_EQ(tutorial->TitleText(), "Experience earned");
-    EXPECT_EQ(tutorial->ButtonText(), "OK");
-    EXPECT_TRUE(engine::Settings::HasKey("PopupManager.OneTimePopups.TutorialLevel"));
-
-    // The next win says nothing.
-    scene.engine.RunFrames(60, 1.0f / 60.0f);
-    ASSERT_EQ(scene.Dialog<ui::MessageBoxPopup>(), tutorial);
-    ASSERT_TRUE(scene.Press("@MessageBoxPopup/Panel/Button"));
-    scene.engine.RunFrames(60, 1.0f / 60.0f);
-    scene.fight->StartGame();
-    scene.EndWith(400, 0);
-    scene.engine.RunFrames(2, 1.0f / 60.0f);  // the second end shows an interstitial, closed after a frame
     const utility::Status second = scene.Press("@VersusModeEndPopup/Panel/MainMenuButton");
     ASSERT_TRUE(second) << second.Error();
     EXPECT_EQ(scene.Dialog<ui::MessageBoxPopup>(), nullptr);
