@@ -265,18 +265,12 @@ void BuildMainMenuScene() {
             // The editor's order: the indices are the ones the menu's return addresses and the back
             // button count on.
             navigator.screens = {
-                &BuildSplash(canvasObject),
-                &BuildHome(canvasObject),
-                &BuildHeroPick(canvasObject),
-                &BuildTeamPickScreen(canvasObject),
-                &BuildChapterList(canvasObject),
-                &BuildStoryChapterMap(canvasObject),
-                &BuildVersusMenu(canvasObject),
-                &BuildStagePick(canvasObject),
-                &BuildCollection(canvasObject),
-                &BuildGym(canvasObject),
-                &BuildHeroTrain(canvasObject),
-                &BuildStoryVictory(canvasObject),
+                &BuildSplash(canvasObject),      &BuildHome(canvasObject),
+                &BuildHeroPick(canvasObject),    &BuildTeamPickScreen(canvasObject),
+                &BuildChapterList(canvasObject), &BuildStoryChapterMap(canvasObject),
+                &BuildVersusMenu(canvasObject),  &BuildStagePick(canvasObject),
+                &BuildCollection(canvasObject),  &BuildGym(canvasObject),
+                &BuildHeroTrain(canvasObject),   &BuildStoryVictory(canvasObject),
                 &BuildShop(canvasObject),
             };
             navigator.decorations = {&BuildTopBar(canvasObject)};
