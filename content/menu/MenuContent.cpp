@@ -265,13 +265,19 @@ void BuildMainMenuScene() {
             // The editor's order: the indices are the ones the menu's return addresses and the back
             // button count on.
             navigator.screens = {
-                &BuildSplash(canvasObject),      &BuildHome(canvasObject),
-                &BuildHeroPick(canvasObject),    &BuildTeamPickScreen(canvasObject),
-                &BuildChapterList(canvasObject), &BuildStoryChapterMap(canvasObject),
-                &BuildVersusMenu(canvasObject),  &BuildStagePick(canvasObject),
-                &BuildCollection(canvasObject),  &BuildGym(canvasObject),
-                &BuildHeroTrain(canvasObject),   &BuildStoryVictory(canvasObject),
-                &BuildShop(canvasObject),
+                &BuildSplash(canvasObject),           // 0
+                &BuildHome(canvasObject),             // 1
+                &BuildHeroPick(canvasObject),         // 2
+                &BuildTeamPickScreen(canvasObject),   // 3
+                &BuildChapterList(canvasObject),      // 4
+                &BuildStoryChapterMap(canvasObject),  // 5
+                &BuildVersusMenu(canvasObject),       // 6
+                &BuildStagePick(canvasObject),        // 7
+                &BuildCollection(canvasObject),       // 8
+                &BuildGym(canvasObject),              // 9
+                &BuildHeroTrain(canvasObject),        // 10
+                &BuildStoryVictory(canvasObject),     // 11
+                &BuildShop(canvasObject),             // 12
             };
             navigator.decorations = {&BuildTopBar(canvasObject)};
             BuildBackButton(canvasObject, navigator);
