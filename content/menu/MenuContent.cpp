@@ -345,6 +345,14 @@ void BuildLogoScene() {
         "Canvas");
 }
 
+interface::CharacterPickScreen& BuildCharacterPickScreen(GameObject& canvas) {
+    return BuildHeroPick(canvas);
+}
+
+interface::StagePickScreen& BuildStagePickScreen(GameObject& canvas) {
+    return BuildStagePick(canvas);
+}
+
 void RegisterMenuContent() {
     engine::SceneRegistry::Register(MainMenuSceneName, MainMenuBuildIndex,
                                     [](engine::Scene&) { BuildMainMenuScene(); });

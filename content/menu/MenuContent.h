@@ -1,5 +1,14 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace interface {
+class CharacterPickScreen;
+class StagePickScreen;
+}  // namespace interface
+
 namespace content {
 
 // The main menu's scene.
@@ -13,5 +22,10 @@ void BuildLogoScene();
 // and the back button, and the templates it makes from: the hero tile, the hero picture and the
 // connection dialogs.
 void RegisterMenuContent();
+
+// The menu's hero pick and stage pick screens under `canvas`, for the scenes that reuse them (the
+// LAN lobby).
+interface::CharacterPickScreen& BuildCharacterPickScreen(engine::GameObject& canvas);
+interface::StagePickScreen& BuildStagePickScreen(engine::GameObject& canvas);
 
 }  // namespace content
