@@ -8,6 +8,7 @@
 #include "content/framework/FrameworkRoot.h"
 #include "content/framework/SwitchToAuthTemplates.h"
 #include "content/hub/HubTemplates.h"
+#include "content/lan/LobbyContent.h"
 #include "content/menu/MenuContent.h"
 #include "content/story/ChapterListTemplates.h"
 #include "content/story/StoryMapTemplates.h"
@@ -89,6 +90,7 @@ void RegisterAll() {
     RegisterShopTemplates();
     RegisterMenuContent();
     RegisterStoryMapTemplates();
+    RegisterLobbyContent();
     RegisterMenuDialogTemplates();
     RegisterHubTemplates();
     RegisterChapterListTemplates();  // after the story's chapters, whose previews it makes
