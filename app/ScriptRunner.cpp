@@ -14,9 +14,13 @@
 
 #include "app/GameOptions.h"
 #include "app/NumberArgument.h"
+#include "core/GameManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"
+#include "platform/fightengine/FightEngine.h"
+#include "platform/fightengine/FightRoot.h"
+#include "platform/fightengine/TouchControlsRig.h"
 #include "ui/MessageBoxPopup.h"
 #include "ui/PopupManager.h"
 #include "ui/WaitingPopup.h"
@@ -111,8 +115,26 @@ const std::vector<ScriptRunner::Entry>& ScriptRunner::Entries() {
          &ScriptRunner::StepFrames},
         {{"time-scale", "SCALE", 1, 1, "set the game's time scale (0 to " + FormatBound(MaxTimeScale) + ")"},
          &ScriptRunner::TimeScale},
+        {{"pace", "real|fast", 1, 1,
+          "real: each frame of wait, step and within also takes its time on the real clock (for a game that "
+          "meets another process); fast (the start): as fast as the machine goes"},
+         &ScriptRunner::Pace},
+        {{"within", "SECONDS COMMAND [ARGUMENTS]", 2, 4,
+          "run frames until the expect- command passes, failing as it does after that much unscaled time "
+          "(0 to " +
+              FormatBound(MaxWaitSeconds) + ")"},
+         &ScriptRunner::Within},
         {{"load-scene", "NAME", 1, 1, "load a scene and run the frame that loads it"},
          &ScriptRunner::LoadScene},
+        {{"play-mode", "MODE [host|client]", 1, 2,
+          "set the play mode (Survival, Versus, Online, Story, Practice) and, for Online, whether this game "
+          "hosts, as the menu's buttons do"},
+         &ScriptRunner::SetPlayMode},
+        {{"fight-key", "KEY down|up", 2, 2,
+          "hold or let go a control of the fight (left, right, up, down, button1 to button4), as the "
+          "keyboard "
+          "does"},
+         &ScriptRunner::FightKey},
         {{"press", "PATH", 1, 1, "press a button or toggle, as a pointer would"}, &ScriptRunner::Press},
         {{"pointer-up", "PATH", 1, 1, "lift a pointer over an object"}, &ScriptRunner::Press},
         {{"set-toggle", "PATH on|off", 2, 2, "switch a toggle, as a pointer would"},
@@ -253,7 +275,7 @@ utility::Status ScriptRunner::Wait(const Words& words) {
     const double end = engine.time().unscaledTime + *seconds - 1e-9;
     while (engine.time().unscaledTime < end && !engine.application().quitRequested && !engine.IsShutDown() &&
            !Interrupted())
-        engine.Step(frame);
+        StepFrame(frame);
     return {};
 }
 
@@ -289,7 +311,7 @@ utility::Status ScriptRunner::StepFrames(const Words& words) {
         frames = *parsed;
     }
     for (std::int64_t i = 0; i < frames && !engine.IsShutDown() && !Interrupted(); ++i)
-        engine.Step(FrameSeconds());
+        StepFrame(FrameSeconds());
     return {};
 }
 
@@ -303,7 +325,7 @@ utility::Status ScriptRunner::TimeScale(const Words& words) {
 utility::Status ScriptRunner::LoadScene(const Words& words) {
     if (!engine::SceneRegistry::Find(words[1])) return utility::Fail("there is no scene " + Quote(words[1]));
     engine.LoadScene(words[1]);
-    engine.Step(FrameSeconds());
+    StepFrame(FrameSeconds());
     return {};
 }
 
@@ -412,6 +434,78 @@ utility::Status ScriptRunner::Screenshot(const Words& words) {
     engine::ScreenCapture* capture = engine::Screen::Capture();
     if (!capture) return utility::Fail("nothing draws the screen, so there is no screenshot");
     return capture->SavePng(words[1]);
+}
+
+void ScriptRunner::StepFrame(float seconds) {
+    engine.Step(seconds);
+    if (!realPace) return;
+    const auto now = std::chrono::steady_clock::now();
+    nextFrameDue += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(seconds));
+    // A frame that took longer than its time is not made up for by rushing the next ones.
+    if (nextFrameDue < now - std::chrono::milliseconds(250)) nextFrameDue = now;
+    std::this_thread::sleep_until(nextFrameDue);
+}
+
+utility::Status ScriptRunner::Pace(const Words& words) {
+    if (words[1] != "real" && words[1] != "fast") return utility::Fail(Usage(words[0], "real|fast"));
+    realPace = words[1] == "real";
+    nextFrameDue = std::chrono::steady_clock::now();
+    return {};
+}
+
+utility::Status ScriptRunner::Within(const Words& words) {
+    const utility::Result<double> seconds = ParseNumberArgument(words[1], 0, MaxWaitSeconds);
+    if (!seconds) return utility::Fail("needs " + seconds.Error() + " (seconds)");
+    if (!words[2].starts_with("expect-"))
+        return utility::Fail("waits only for an expect- command, not " + Quote(words[2]));
+    const Words expectation(words.begin() + 2, words.end());
+    const float frame = FrameSeconds();
+    const double end = engine.time().unscaledTime + *seconds - 1e-9;
+    for (;;) {
+        utility::Status result = Execute(expectation);
+        if (result) return result;
+        if (engine.time().unscaledTime >= end || engine.application().quitRequested || engine.IsShutDown() ||
+            Interrupted())
+            return utility::Fail(words[2] + " still failed after " + words[1] + " s: " + result.Error());
+        StepFrame(frame);
+    }
+}
+
+utility::Status ScriptRunner::SetPlayMode(const Words& words) {
+    core::GameManager* hub = core::GameManager::Instance();
+    if (!hub) return utility::Fail("there is no game hub");
+    constexpr core::PlayMode Modes[] = {core::PlayMode::Survival, core::PlayMode::Versus,
+                                        core::PlayMode::Online, core::PlayMode::Story,
+                                        core::PlayMode::Practice};
+    const auto mode = std::find_if(std::begin(Modes), std::end(Modes), [&](core::PlayMode candidate) {
+        return words[1] == core::PlayModeName(candidate);
+    });
+    if (mode == std::end(Modes)) return utility::Fail("there is no play mode " + Quote(words[1]));
+    if (words.size() == 3 && words[2] != "host" && words[2] != "client")
+        return utility::Fail(Usage(words[0], "MODE [host|client]"));
+    hub->gameMode = *mode;
+    if (words.size() == 3) hub->isNetworkHost = words[2] == "host";
+    return {};
+}
+
+utility::Status ScriptRunner::FightKey(const Words& words) {
+    using fightengine::Key;
+    static const std::pair<const char*, Key> Keys[] = {{"left", Key::Left},       {"right", Key::Right},
+                                                       {"up", Key::Up},           {"down", Key::Down},
+                                                       {"button1", Key::Button1}, {"button2", Key::Button2},
+                                                       {"button3", Key::Button3}, {"button4", Key::Button4}};
+    const auto key = std::find_if(std::begin(Keys), std::end(Keys),
+                                  [&](const auto& candidate) { return words[1] == candidate.first; });
+    if (key == std::end(Keys)) return utility::Fail("there is no fight control " + Quote(words[1]));
+    if (words[2] != "down" && words[2] != "up") return utility::Fail(Usage(words[0], "KEY down|up"));
+    // The fight's own controls, also once the end of the fight has hidden them (a key then does nothing).
+    const fightengine::FightEngine* fights = engine.FindService<fightengine::FightEngine>();
+    const fightengine::FightRoot* fight = fights ? fights->CurrentFight() : nullptr;
+    fightengine::TouchControlsRig* rig = fight ? fight->TouchControls() : nullptr;
+    if (!rig) return utility::Fail("there are no fight controls (no fight is on)");
+    rig->SetKey(key->second, words[2] == "down");
+    return {};
 }
 
 utility::Status ScriptRunner::SaveState(const Words&) {

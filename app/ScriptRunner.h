@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -36,7 +37,9 @@ struct ScriptCommand {
 // skipped. A script is UTF-8 text; a byte-order mark at its start is skipped.
 //
 // The commands are those of ScriptCommands(), which `game --help` lists: waits and steps of the
-// clock (wait, step, time-scale, within the bounds above), scene loads, presses and toggles,
+// clock (wait, step, time-scale, within the bounds above; pace real keeps each frame to its time
+// on the real clock, for a game that meets another process), waits for an expectation (within),
+// the play mode (play-mode), the fight's controls (fight-key), scene loads, presses and toggles,
 // the generic dialogs, expectations on texts, sprites, activity, input, screens, scenes and
 // dialogs, a dump of the screen, and save-state, which runs saveState.
 //
@@ -96,8 +99,14 @@ private:
     utility::Status Dump(const Words& words);
     utility::Status SaveState(const Words& words);
     utility::Status Screenshot(const Words& words);
+    utility::Status Pace(const Words& words);
+    utility::Status Within(const Words& words);
+    utility::Status SetPlayMode(const Words& words);
+    utility::Status FightKey(const Words& words);
 
     float FrameSeconds() const;
+    // One frame of the script's clock; at the real pace it also waits out the frame's time.
+    void StepFrame(float seconds);
     bool Interrupted() const { return interrupted && interrupted(); }
 
     engine::Engine& engine;
@@ -106,6 +115,8 @@ private:
     std::ostream& err;
     std::string scriptName;
     std::vector<Line> lines;
+    bool realPace = false;
+    std::chrono::steady_clock::time_point nextFrameDue;
 };
 
 // Every command, in the order the usage lists them.

@@ -13,6 +13,7 @@
 #include "app/ScriptRunner.h"
 #include "app/tests/GameProcess.h"
 #include "content/Scenes.h"
+#include "core/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Button.h"
 #include "testsupport/LogCapture.h"
@@ -120,12 +121,59 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"BoundsThemselves", "step 0\nwait 0\ntime-scale 100\ntime-scale 0\nwait 0.5\n", 0, ""},
         ScriptCase{"ByteOrderMarkSkipped", "\xEF\xBB\xBFstep 2\n", 0, ""},
         ScriptCase{"NoArgumentsWanted", "dump now\n", 1, "flow.txt:1: dump: usage: dump"},
+        ScriptCase{"WithinWaitsUntilTheExpectationHolds",
+                   "load-scene WelcomeScene\nstep\npress @MessageBoxPopup/Panel/Button\n"
+                   "within 2 expect-no-dialog\nexpect-input Canvas/Play\n",
+                   0, ""},
+        ScriptCase{"WithinGivesUpWithTheLastFailure",
+                   "load-scene WelcomeScene\nstep\nwithin 1 expect-no-dialog\n", 1,
+                   "flow.txt:3: within: expect-no-dialog still failed after 1 s: the dialog MessageBoxPopup "
+                   "is open"},
+        ScriptCase{"WithinWaitsOnlyForExpectations", "within 1 press Canvas/Play\n", 1,
+                   "flow.txt:1: within: waits only for an expect- command, not \"press\""},
+        ScriptCase{"WithinBadSeconds", "within soon expect-no-dialog\n", 1,
+                   "flow.txt:1: within: needs a number from 0 to 3600, not 'soon' (seconds)"},
+        ScriptCase{"WithinAWrongExpectation", "within 1 expect-scene\n", 1, "usage: expect-scene NAME"},
+        ScriptCase{"PaceRealAndBack", "pace real\nstep 2\npace fast\nwait 1\n", 0, ""},
+        ScriptCase{"PaceUnknown", "pace slow\n", 1, "flow.txt:1: pace: usage: pace real|fast"},
+        ScriptCase{"PlayModeUnknown", "play-mode Arcade\n", 1,
+                   "flow.txt:1: play-mode: there is no play mode \"Arcade\""},
+        ScriptCase{"PlayModeUnknownRole", "play-mode Online guest\n", 1,
+                   "usage: play-mode MODE [host|client]"},
+        ScriptCase{"FightKeyWithoutAFight", "fight-key left down\n", 1,
+                   "flow.txt:1: fight-key: there are no fight controls (no fight is on)"},
+        ScriptCase{"FightKeyUnknown", "fight-key jump down\n", 1, "there is no fight control \"jump\""},
+        ScriptCase{"FightKeyNeitherDownNorUp", "fight-key left twice\n", 1, "usage: fight-key KEY down|up"},
         ScriptCase{"QuestionAnswered",
                    "show-question \"Buy?\" \"It costs 300\"\nexpect-dialog YesNoPopup\n"
                    "expect-text @YesNoPopup/Panel/YesButton/Label Yes\npress @YesNoPopup/Panel/NoButton\n"
                    "expect-no-dialog\n",
                    0, ""}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// The menu's LAN buttons choose the mode and the role; a script does it with play-mode.
+TEST(ScriptPlayMode, SetsTheHubsModeAndWhetherThisGameHosts) {
+    testsupport::LogCapture log{true};
+    content::RegisterAll();
+    testsupport::TestEngine engine;
+    std::ostringstream out;
+    std::ostringstream err;
+    app::ScriptRunner runner(engine, out, err);
+    core::GameManager* hub = core::GameManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    runner.LoadText("mode.txt", "play-mode Online host\n");
+    ASSERT_EQ(runner.Run(), 0) << err.str();
+    EXPECT_EQ(hub->gameMode, core::PlayMode::Online);
+    EXPECT_TRUE(hub->isNetworkHost);
+    runner.LoadText("mode.txt", "play-mode Online client\n");
+    ASSERT_EQ(runner.Run(), 0) << err.str();
+    EXPECT_FALSE(hub->isNetworkHost);
+    runner.LoadText("mode.txt", "play-mode Practice\n");
+    ASSERT_EQ(runner.Run(), 0) << err.str();
+    EXPECT_EQ(hub->gameMode, core::PlayMode::Practice);
+    EXPECT_FALSE(hub->isNetworkHost) << "a mode without a role keeps the role as it was";
+    engine.Shutdown();
+}
 
 struct SplitCase {
     const char* name;
