@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/tests/GameProcess.h"
+#include "platform/engine/Json.h"
+#include "testsupport/Network.h"
+#include "testsupport/TestEngine.h"
+
+namespace {
+
+using apptest::GameProcess;
+using apptest::GameRun;
+using apptest::RunGame;
+
+// The ports two games on one machine meet on: the host's announcements, the lobby's connection
+// and the network game's, each free when the test starts.
+struct LanPorts {
+    int broadcast = testsupport::ClosedUdpPort();
+    int lobby = testsupport::ClosedTcpPort();
+    int game = testsupport::ClosedTcpPort();
+};
+
+// Points a data directory's LAN at loopback and the test's ports (with game --set).
+void UseLoopbackLan(const std::filesystem::path& data, const LanPorts& ports) {
+    apptest::UseLoopbackTimeServer(data);
+    const GameRun set =
+        RunGame({"--data-dir", data.string(), "--set", "NetworkDiscovery.BroadcastAddress=127.0.0.1", "--set",
+                 "NetworkDiscovery.BroadcastPort=" + std::to_string(ports.broadcast), "--set",
+                 "GameHost.Port=" + std::to_string(ports.lobby), "--set",
+                 "NetworkGame.Port=" + std::to_string(ports.game)});
+    ASSERT_EQ(set.exitCode, 0) << set.Output();
+}
+
+// What both players do: the lobby from start-up on, the first hero of the pick screen, on to the
+// fight. Both games keep their frames to the real clock, so that the time-outs of one mean the
+// same on the other.
+std::string LobbyScript(bool host) {
+    std::string script =
+        "pace real\n"
+        "within 60 expect-scene Logo\n"
+        "play-mode Online " +
+        std::string(host ? "host" : "client") +
+        "\n"
+        "load-scene OnlineMenu\n"
+        "within 5 expect-screen SyncScreen\n"
+        "within 15 expect-screen CharacterPickScreen\n"
+        "pointer-up \"Canvas/CharacterPickScreen/Tiles/CharacterButton(Clone)\"\n"
+        "press Canvas/CharacterPickScreen/ContinueButton\n";
+    if (host)
+        script +=
+            "within 5 expect-screen StagePickScreen\n"
+            "press Canvas/StagePickScreen/ContinueButton\n";
+    script +=
+        "within 60 expect-scene FendrelTrainingRoom\n"
+        // Four fight steps a frame: the lockstep keeps both games together whatever the speed.
+        "time-scale 4\n";
+    return script;
+}
+
+// The host stands still; the client walks in and attacks until the fight is surely over.
+std::string HostScript() {
+    return LobbyScript(true) +
+           "within 300 expect-dialog VersusModeEndPopup\n"
+           "expect-text @VersusModeEndPopup/Panel/Title \"Defeat\"\n"
+           "save-state\n";
+}
+
+std::string ClientScript() {
+    std::string script = LobbyScript(false) + "fight-key left down\n";
+    for (int i = 0; i < 250; ++i) script += "fight-key button1 down\nstep 3\nfight-key button1 up\nstep 3\n";
+    return script +
+           "within 300 expect-dialog VersusModeEndPopup\n"
+           "expect-text @VersusModeEndPopup/Panel/Title \"Victory!\"\n"
+           "save-state\n";
+}
+
+std::filesystem::path WriteScript(const std::filesystem::path& directory, const std::string& name,
+                                  const std::string& text) {
+    const std::filesystem::path file = directory / name;
+    std::ofstream(file) << text;
+    return file;
+}
+
+// Experience points by hero identifier, from the data directory's saved record.
+std::map<std::int64_t, std::int64_t> ExperienceByHero(const std::filesystem::path& data) {
+    const GameRun printed = RunGame({"--data-dir", data.string(), "--print-save"});
+    EXPECT_EQ(printed.exitCode, 0) << printed.Output();
+    std::map<std::int64_t, std::int64_t> experience;
+    const auto record = engine::ParseJson(printed.out);
+    EXPECT_TRUE(record.Ok()) << printed.out;
+    if (!record) return experience;
+    for (const engine::Json& hero : record->at("unlockedCharacters"))
+        experience[hero.at("identifier").get<std::int64_t>()] =
+            hero.at("experiencePoints").get<std::int64_t>();
+    return experience;
+}
+
+// Two game processes on 127.0.0.1, each with its own data directory: one hosts, one joins, both
+// pick their first hero, the client beats the host that stands still, and each record shows the
+// result for its own hero: the winner's experience, none for the loser.
+TEST(LanRun, TwoGamesOnLoopbackFightToTheEndAndEachRecordsItsOwnResult) {
+    testsupport::TempDirectory hostData("fendrel-lan-host");
+    testsupport::TempDirectory clientData("fendrel-lan-client");
+    testsupport::TempDirectory scripts("fendrel-lan-scripts");
+    const LanPorts ports;
+    UseLoopbackLan(hostData.path(), ports);
+    UseLoopbackLan(clientData.path(), ports);
+    const auto hostScript = WriteScript(scripts.path(), "host.script", HostScript());
+    const auto clientScript = WriteScript(scripts.path(), "client.script", ClientScript());
+
+    const std::vector<std::string> common = {"--headless", "--offline", "--language", "en", "--quiet"};
+    std::vector<std::string> hostArguments = common;
+    hostArguments.insert(hostArguments.end(),
+                         {"--data-dir", hostData.path().string(), "--script", hostScript.string()});
+    std::vector<std::string> clientArguments = common;
+    clientArguments.insert(clientArguments.end(),
+                           {"--data-dir", clientData.path().string(), "--script", clientScript.string()});
+    GameProcess host(hostArguments);
+    GameProcess client(clientArguments);
+    const GameRun hostRun = host.Finish();
+    const GameRun clientRun = client.Finish();
+    ASSERT_EQ(hostRun.exitCode, 0) << "host:\n" << hostRun.Output() << "\nclient:\n" << clientRun.Output();
+    ASSERT_EQ(clientRun.exitCode, 0) << "client:\n" << clientRun.Output() << "\nhost:\n" << hostRun.Output();
+
+    const std::map<std::int64_t, std::int64_t> hostRecord = ExperienceByHero(hostData.path());
+    const std::map<std::int64_t, std::int64_t> clientRecord = ExperienceByHero(clientData.path());
+    ASSERT_FALSE(hostRecord.empty());
+    ASSERT_FALSE(clientRecord.empty());
+    // The pick screen lists the heroes by identifier: the first tile is the smallest one.
+    const std::int64_t clientHero = clientRecord.begin()->first;
+    EXPECT_EQ(clientRecord.at(clientHero), 20) << "a win over a level-0 hero";
+    for (const auto& [hero, points] : clientRecord)
+        if (hero != clientHero) {
+            EXPECT_EQ(points, 0) << "hero " << hero;
+        }
+    for (const auto& [hero, points] : hostRecord) EXPECT_EQ(points, 0) << "the host lost; hero " << hero;
+}
+
+}  // namespace
