@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -101,45 +105,128 @@ std::map<std::int64_t, std::int64_t> ExperienceByHero(const std::filesystem::pat
     return experience;
 }
 
+// Runs the host and the client from their data directories to the end of their scripts and checks
+// what each record keeps: the client's hero has the winner's experience, the host's heroes none.
+void PlayTheFight(const std::filesystem::path& hostData, const std::filesystem::path& clientData,
+                  GameProcess::Options hostOptions = {}, GameProcess::Options clientOptions = {}) {
+    testsupport::TempDirectory scripts("fendrel-lan-scripts");
+    const auto hostScript = WriteScript(scripts.path(), "host.script", HostScript());
+    const auto clientScript = WriteScript(scripts.path(), "client.script", ClientScript());
+    const std::vector<std::string> common = {"--headless", "--offline", "--language", "en", "--quiet"};
+    std::vector<std::string> hostArguments = common;
+    hostArguments.insert(hostArguments.end(),
+                         {"--data-dir", hostData.string(), "--script", hostScript.string()});
+    std::vector<std::string> clientArguments = common;
+    clientArguments.insert(clientArguments.end(),
+                           {"--data-dir", clientData.string(), "--script", clientScript.string()});
+    GameProcess host(hostArguments, std::move(hostOptions));
+    GameProcess client(clientArguments, std::move(clientOptions));
+    const GameRun hostRun = host.Finish();
+    const GameRun clientRun = client.Finish();
+    ASSERT_EQ(hostRun.exitCode, 0) << "host:\n" << hostRun.Output() << "\nclient:\n" << clientRun.Output();
+    ASSERT_EQ(clientRun.exitCode, 0) << "client:\n" << clientRun.Output() << "\nhost:\n" << hostRun.Output();
+
+    const std::map<std::int64_t, std::int64_t> hostRecord = ExperienceByHero(hostData);
+    const std::map<std::int64_t, std::int64_t> clientRecord = ExperienceByHero(clientData);
+    ASSERT_FALSE(hostRecord.empty());
+    ASSERT_FALSE(clientRecord.empty());
+    // The pick screen lists the heroes by identifier: the first tile is the smallest one.
+    const std::int64_t clientHero = clientRecord.begin()->first;
+    EXPECT_EQ(clientRecord.at(clientHero), 20) << "a win over a level-0 hero";
+    for (const auto& [hero, points] : clientRecord) {
+        if (hero != clientHero) {
+            EXPECT_EQ(points, 0) << "hero " << hero;
+        }
+    }
+    for (const auto& [hero, points] : hostRecord) EXPECT_EQ(points, 0) << "the host lost; hero " << hero;
+}
+
 // Two game processes on 127.0.0.1, each with its own data directory: one hosts, one joins, both
 // pick their first hero, the client beats the host that stands still, and each record shows the
 // result for its own hero: the winner's experience, none for the loser.
 TEST(LanRun, TwoGamesOnLoopbackFightToTheEndAndEachRecordsItsOwnResult) {
     testsupport::TempDirectory hostData("fendrel-lan-host");
     testsupport::TempDirectory clientData("fendrel-lan-client");
-    testsupport::TempDirectory scripts("fendrel-lan-scripts");
     const LanPorts ports;
     UseLoopbackLan(hostData.path(), ports);
     UseLoopbackLan(clientData.path(), ports);
-    const auto hostScript = WriteScript(scripts.path(), "host.script", HostScript());
-    const auto clientScript = WriteScript(scripts.path(), "client.script", ClientScript());
+    PlayTheFight(hostData.path(), clientData.path());
+}
 
-    const std::vector<std::string> common = {"--headless", "--offline", "--language", "en", "--quiet"};
-    std::vector<std::string> hostArguments = common;
-    hostArguments.insert(hostArguments.end(),
-                         {"--data-dir", hostData.path().string(), "--script", hostScript.string()});
-    std::vector<std::string> clientArguments = common;
-    clientArguments.insert(clientArguments.end(),
-                           {"--data-dir", clientData.path().string(), "--script", clientScript.string()});
-    GameProcess host(hostArguments);
-    GameProcess client(clientArguments);
-    const GameRun hostRun = host.Finish();
-    const GameRun clientRun = client.Finish();
-    ASSERT_EQ(hostRun.exitCode, 0) << "host:\n" << hostRun.Output() << "\nclient:\n" << clientRun.Output();
-    ASSERT_EQ(clientRun.exitCode, 0) << "client:\n" << clientRun.Output() << "\nhost:\n" << hostRun.Output();
+// Two network namespaces of the test's own, each with one end of a cable to a bridge in a third:
+// two machines on one LAN segment, with nothing of the machine's own network in reach.
+class LanSegment {
+public:
+    LanSegment() : prefix("fdl" + std::to_string(::getpid())) {}
+    ~LanSegment() {
+        for (const std::string& name : made) Run("ip netns del " + name);
+        for (int fd : handles)
+            if (fd >= 0) ::close(fd);
+    }
+    LanSegment(const LanSegment&) = delete;
+    LanSegment& operator=(const LanSegment&) = delete;
 
-    const std::map<std::int64_t, std::int64_t> hostRecord = ExperienceByHero(hostData.path());
-    const std::map<std::int64_t, std::int64_t> clientRecord = ExperienceByHero(clientData.path());
-    ASSERT_FALSE(hostRecord.empty());
-    ASSERT_FALSE(clientRecord.empty());
-    // The pick screen lists the heroes by identifier: the first tile is the smallest one.
-    const std::int64_t clientHero = clientRecord.begin()->first;
-    EXPECT_EQ(clientRecord.at(clientHero), 20) << "a win over a level-0 hero";
-    for (const auto& [hero, points] : clientRecord)
-        if (hero != clientHero) {
-            EXPECT_EQ(points, 0) << "hero " << hero;
+    // Empty when the segment stands; otherwise why it could not be made.
+    std::string Make() {
+        for (const char* role : {"h", "c", "s"}) {
+            const std::string name = prefix + role;
+            if (!Run("ip netns add " + name)) return "ip netns add " + name + " failed";
+            made.push_back(name);
         }
-    for (const auto& [hero, points] : hostRecord) EXPECT_EQ(points, 0) << "the host lost; hero " << hero;
+        const std::string bridge = "ip -n " + prefix + "s ";
+        if (!Run(bridge + "link add br0 type bridge") || !Run(bridge + "link set br0 up"))
+            return "the bridge cannot be made";
+        int address = 1;
+        for (const char* role : {"h", "c"}) {
+            const std::string ns = prefix + role;
+            const std::string inside = ns + "0";
+            const std::string outside = ns + "1";
+            const std::string in = "ip -n " + ns + " ";
+            if (!Run("ip link add " + inside + " netns " + ns + " type veth peer name " + outside +
+                     " netns " + prefix + "s") ||
+                !Run(bridge + "link set " + outside + " master br0 up") || !Run(in + "link set lo up") ||
+                !Run(in + "link set " + inside + " up") ||
+                !Run(in + "addr add 10.213.0." + std::to_string(address++) + "/24 dev " + inside) ||
+                // The limited broadcast needs a route out of the namespace's one cable.
+                !Run(in + "route add default dev " + inside))
+                return "the cable of " + ns + " cannot be laid";
+        }
+        return {};
+    }
+
+    // Options that start a game inside the namespace of that role ("h" or "c").
+    GameProcess::Options Inside(const char* role) {
+        const int fd = ::open(("/var/run/netns/" + prefix + role).c_str(), O_RDONLY | O_CLOEXEC);
+        handles.push_back(fd);
+        GameProcess::Options options;
+        // A game that cannot enter its namespace must not run on the machine's own network.
+        options.childSetup = [fd] {
+            if (fd < 0 || ::setns(fd, CLONE_NEWNET) != 0) ::_exit(127);
+        };
+        return options;
+    }
+
+private:
+    static bool Run(const std::string& command) {
+        return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+    }
+
+    std::string prefix;
+    std::vector<std::string> made;
+    std::vector<int> handles;
+};
+
+// The same fight between two games on two machines of one LAN segment, with the game's own
+// settings: the host announces itself by the limited broadcast and the client finds it by it.
+TEST(LanRun, TwoGamesInTwoNetworkNamespacesFindEachOtherByBroadcastAndFight) {
+    if (::geteuid() != 0) GTEST_SKIP() << "making network namespaces needs root";
+    LanSegment segment;
+    if (const std::string failure = segment.Make(); !failure.empty()) GTEST_SKIP() << failure;
+    testsupport::TempDirectory hostData("fendrel-lan-host");
+    testsupport::TempDirectory clientData("fendrel-lan-client");
+    apptest::UseLoopbackTimeServer(hostData.path());
+    apptest::UseLoopbackTimeServer(clientData.path());
+    PlayTheFight(hostData.path(), clientData.path(), segment.Inside("h"), segment.Inside("c"));
 }
 
 }  // namespace
