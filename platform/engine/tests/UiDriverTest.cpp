@@ -121,6 +121,56 @@ TEST_F(Driving, DialogPathsStartAtTheTopmostDialogOfTheirType) {
     EXPECT_EQ(driver.Find("@WaitingPopup/Ok"), nullptr);
 }
 
+struct IndexedPathCase {
+    const char* name;
+    const char* path;
+    int tile;  // which of the three tiles the path names, -1 none
+};
+
+class IndexedPaths : public ::testing::TestWithParam<IndexedPathCase> {};
+
+// Alike items in a list share a name: "[N]" picks one of them, counted from 1.
+TEST_P(IndexedPaths, NameTheNthChildOfThatName) {
+    TestEngine engine;
+    UiDriver driver(engine);
+    GameObject& grid = engine.CreateGameObject("Canvas").AddChild("Grid");
+    grid.AddChild("Label");
+    std::vector<GameObject*> tiles;
+    for (int i = 0; i < 3; ++i) tiles.push_back(&grid.AddChild("Tile"));
+    tiles[1]->AddChild("Badge");
+    GameObject& dialogs = engine.CreateGameObject("Dialogs");
+    dialogs.AddComponent<FakeDialogs>();
+    GameObject& dialog = dialogs.AddChild("ListPopup");
+    for (int i = 0; i < 2; ++i) dialog.AddChild("Row");
+    const IndexedPathCase& c = GetParam();
+    GameObject* const found = driver.Find(c.path);
+    if (c.tile < 0) {
+        EXPECT_EQ(found, nullptr);
+    } else if (c.tile >= 10) {
+        EXPECT_EQ(found, dialog.GetChild(c.tile - 10));
+    } else if (std::string(c.path).ends_with("Badge")) {
+        EXPECT_EQ(found, tiles[static_cast<size_t>(c.tile)]->FindChild("Badge"));
+    } else {
+        EXPECT_EQ(found, tiles[static_cast<size_t>(c.tile)]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IndexedPaths,
+    ::testing::Values(IndexedPathCase{"BareNameIsTheFirst", "Canvas/Grid/Tile", 0},
+                      IndexedPathCase{"OneIsTheFirst", "Canvas/Grid/Tile[1]", 0},
+                      IndexedPathCase{"Second", "Canvas/Grid/Tile[2]", 1},
+                      IndexedPathCase{"Last", "Canvas/Grid/Tile[3]", 2},
+                      IndexedPathCase{"PastTheLast", "Canvas/Grid/Tile[4]", -1},
+                      IndexedPathCase{"Zero", "Canvas/Grid/Tile[0]", -1},
+                      IndexedPathCase{"OnThrough", "Canvas/Grid/Tile[2]/Badge", 1},
+                      IndexedPathCase{"NoSuchChildBelow", "Canvas/Grid/Tile[1]/Badge", -1},
+                      IndexedPathCase{"NotANumberIsAName", "Canvas/Grid/Tile[x]", -1},
+                      IndexedPathCase{"HugeIndex", "Canvas/Grid/Tile[99999999999]", -1},
+                      IndexedPathCase{"InADialog", "@ListPopup/Row[2]", 11},
+                      IndexedPathCase{"NoRootToStartFrom", "Tile[2]", -1}),
+    [](const ::testing::TestParamInfo<IndexedPathCase>& entry) { return std::string(entry.param.name); });
+
 TEST_F(Driving, SetsTogglesAndLiftsPointersThroughTheSameChecks) {
     GameObject& canvas = *engine.Find("Canvas");
     auto& toggle = canvas.AddChild("Music").AddComponent<engine::Toggle>();

@@ -35,11 +35,50 @@ const CanvasGroup* BlockingGroup(const GameObject& object) {
     return nullptr;
 }
 
+// The child that a path's part names: "Name" the first child of that name, "Name[N]" the Nth
+// (from 1), for a list of alike items such as the tiles of a grid.
+GameObject* ChildNamed(const GameObject& parent, std::string_view part) {
+    int wanted = 1;
+    if (part.size() > 2 && part.back() == ']') {
+        const size_t open = part.rfind('[');
+        const std::string_view digits = open == std::string_view::npos
+                                            ? std::string_view{}
+                                            : part.substr(open + 1, part.size() - open - 2);
+        if (!digits.empty() && digits.size() <= 6 &&
+            std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            wanted = 0;
+            for (char c : digits) wanted = wanted * 10 + (c - '0');
+            part = part.substr(0, open);
+        }
+    }
+    for (const auto& child : parent.children())
+        if (child->name() == part && --wanted == 0) return child.get();
+    return nullptr;
+}
+
+GameObject* Below(GameObject* at, std::string_view path) {
+    while (!path.empty() && at) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        if (!part.empty()) at = ChildNamed(*at, part);
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return at;
+}
+
 }  // namespace
 
 GameObject* UiDriver::Find(std::string_view path) const {
     if (path.empty()) return nullptr;
-    if (path.front() != '@') return engine.Find(path);
+    if (path.front() != '@') {
+        const size_t bracket = path.find('[');
+        if (bracket == std::string_view::npos) return engine.Find(path);
+        // The part up to the first indexed name is found as any path; the rest step by step.
+        const size_t slash = path.rfind('/', bracket);
+        if (slash == std::string_view::npos) return nullptr;
+        return Below(engine.Find(path.substr(0, slash)), path.substr(slash + 1));
+    }
     path.remove_prefix(1);
     const size_t slash = path.find('/');
     const std::string_view type = path.substr(0, slash);
@@ -48,7 +87,7 @@ GameObject* UiDriver::Find(std::string_view path) const {
         GameObject* root = it->root.Get();
         if (!root || it->type != type) continue;
         if (slash == std::string_view::npos) return root;
-        return root->Find(path.substr(slash + 1));
+        return Below(root, path.substr(slash + 1));
     }
     return nullptr;
 }

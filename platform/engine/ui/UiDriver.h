@@ -18,7 +18,8 @@ namespace engine {
 //
 // Paths: "Root/Child/Leaf" from a root of the active or the persistent scene; a bare name finds
 // the first active object of that name; "@Type/Child/Leaf" starts at the topmost dialog of that
-// type ("@MessageBoxPopup/Button"), open or closing.
+// type ("@MessageBoxPopup/Button"), open or closing. A name with "[N]" after it is the Nth child
+// of that name (from 1): "Canvas/Tiles/Tile[2]" is the second "Tile"; the bare name the first.
 //
 // A press reaches an element only as a pointer would: the object active in the hierarchy, the
 // element enabled and interactable, every enclosing canvas group interactable and blocking rays,
