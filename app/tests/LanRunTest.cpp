@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,9 +42,9 @@ void UseLoopbackLan(const std::filesystem::path& data, const LanPorts& ports) {
     ASSERT_EQ(set.exitCode, 0) << set.Output();
 }
 
-// What both players do: the lobby from start-up on, the first hero of the pick screen, on to the
-// fight. Both games keep their frames to the real clock, so that the time-outs of one mean the
-// same on the other.
+// What both players do: the lobby from start-up on, a hero of the pick screen (the host the first,
+// the client the second, so that each record can show whose hero won), on to the fight. Both games keep their
+// frames to the real clock, so that the time-outs of one mean the same on the other.
 std::string LobbyScript(bool host) {
     std::string script =
         "pace real\n"
@@ -54,7 +55,9 @@ std::string LobbyScript(bool host) {
         "load-scene OnlineMenu\n"
         "within 5 expect-screen SyncScreen\n"
         "within 15 expect-screen CharacterPickScreen\n"
-        "pointer-up \"Canvas/CharacterPickScreen/Tiles/CharacterButton(Clone)\"\n"
+        "pointer-up \"Canvas/CharacterPickScreen/Tiles/CharacterButton(Clone)" +
+        std::string(host ? "[1]" : "[2]") +
+        "\"\n"
         "press Canvas/CharacterPickScreen/ContinueButton\n";
     if (host)
         script +=
@@ -106,7 +109,8 @@ std::map<std::int64_t, std::int64_t> ExperienceByHero(const std::filesystem::pat
 }
 
 // Runs the host and the client from their data directories to the end of their scripts and checks
-// what each record keeps: the client's hero has the winner's experience, the host's heroes none.
+// what each record keeps: the client's own hero has the winner's experience (not the host's hero,
+// which is player 1 on both sides), the host's heroes none.
 void PlayTheFight(const std::filesystem::path& hostData, const std::filesystem::path& clientData,
                   GameProcess::Options hostOptions = {}, GameProcess::Options clientOptions = {}) {
     testsupport::TempDirectory scripts("fendrel-lan-scripts");
@@ -130,8 +134,9 @@ void PlayTheFight(const std::filesystem::path& hostData, const std::filesystem::
     const std::map<std::int64_t, std::int64_t> clientRecord = ExperienceByHero(clientData);
     ASSERT_FALSE(hostRecord.empty());
     ASSERT_FALSE(clientRecord.empty());
-    // The pick screen lists the heroes by identifier: the first tile is the smallest one.
-    const std::int64_t clientHero = clientRecord.begin()->first;
+    // The pick screen lists the heroes by identifier: the client's second tile is its second smallest.
+    ASSERT_GE(clientRecord.size(), 2u);
+    const std::int64_t clientHero = std::next(clientRecord.begin())->first;
     EXPECT_EQ(clientRecord.at(clientHero), 20) << "a win over a level-0 hero";
     for (const auto& [hero, points] : clientRecord) {
         if (hero != clientHero) {
@@ -142,7 +147,7 @@ void PlayTheFight(const std::filesystem::path& hostData, const std::filesystem::
 }
 
 // Two game processes on 127.0.0.1, each with its own data directory: one hosts, one joins, both
-// pick their first hero, the client beats the host that stands still, and each record shows the
+// pick a hero, the client beats the host that stands still, and each record shows the
 // result for its own hero: the winner's experience, none for the loser.
 TEST(LanRun, TwoGamesOnLoopbackFightToTheEndAndEachRecordsItsOwnResult) {
     testsupport::TempDirectory hostData("fendrel-lan-host");
