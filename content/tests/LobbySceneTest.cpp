@@ -266,6 +266,22 @@ TEST_F(LobbyScene, TheClientSendsItsHeroAndFightsAsPlayerTwoOnTheHostsStage) {
     EXPECT_FALSE(Requested("MainMenu"));
 }
 
+// The host's client arrives while the navigator is still on its way to the first screen: the switch
+// to the hero pick asked for then must not be dropped.
+TEST_F(LobbyScene, AClientThatConnectsDuringAScreenSwitchStillReachesTheHeroPick) {
+    hub->isNetworkHost = true;
+    engine::Settings::SetInt(services::NetworkDiscovery::BroadcastPortKey, testsupport::ClosedUdpPort());
+    engine.LoadScene(content::LobbySceneName);
+    engine.Step(Frame);  // builds the scene
+    const engine::Ref<ui::ScreenManager> navigator = engine.FindObjectOfType<ui::ScreenManager>();
+    ASSERT_TRUE(navigator);
+    for (int frame = 0; frame < 5 && navigator && !navigator->IsTransitioning(); ++frame) engine.Step(Frame);
+    ASSERT_TRUE(navigator && navigator->IsTransitioning());
+    hub->GameHost()->OnClientConnected();  // as the host raises it when its client connects
+    Settle();
+    EXPECT_EQ(Shown(), "CharacterPickScreen");
+}
+
 // --- Leaving ----------------------------------------------------------------------------------------
 
 TEST_F(LobbyScene, CancellingTheSearchShutsTheClientDownAndOpensTheHomeScreen) {
