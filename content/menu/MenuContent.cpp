@@ -14,7 +14,7 @@
 #include "interface/dialogs/InternetCheckPopup.h"
 #include "interface/dialogs/OnlineModePopup.h"
 #include "interface/menu/LogoSceneManager.h"
-#include "interface/menu/MainMenuNavigation.h"
+#include "interface/menu/MainMenuSceneManager.h"
 #include "interface/screens/CharacterPickScreen.h"
 #include "interface/screens/CharacterTrainScreen.h"
 #include "interface/screens/CollectionScreen.h"
@@ -283,10 +283,19 @@ void BuildMainMenuScene() {
             BuildBackButton(canvasObject, navigator);
             // The developer cheats, hidden until the settings dialog's hidden entry shows them.
             BuildCheatsPanel(canvasObject.AddChild(interface::CheatController::PanelTag));
-            canvasObject.AddChild("Navigation").AddComponent<interface::MainMenuNavigation>();
         },
         "Canvas");
     BuildMenuDecorations();
+    // The scene's controller, made once the whole menu exists: it wires the screens it finds.
+    engine::Engine::Current().Instantiate(
+        [](GameObject& root) {
+            auto& controller = root.AddComponent<interface::MainMenuSceneManager>();
+            controller.uiBeep = engine::AudioClip("UI/Beep");
+            controller.uiContinue = engine::AudioClip("UI/Continue");
+            controller.uiBack = engine::AudioClip("UI/Back");
+            controller.menuMusic = engine::AudioClip("Music/MainMenu");
+        },
+        "MainMenuSceneManager");
     // The hero previews stand here, in front of the menu's camera.
     engine::Engine::Current()
         .CreateGameObject("CharacterPreview")

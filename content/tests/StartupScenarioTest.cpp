@@ -225,13 +225,12 @@ TEST_F(StartupScenario, ACloudOutOfReachAtStartHoldsSavesBackUntilItAnswers) {
     EXPECT_TRUE(Records()->AreSavesHeldBack());
     EXPECT_FALSE(Records()->MaySaveNow());
 
-    // The first timed save keeps the record aside and tries the load again, which now finds the
-    // cloud empty: saves go on, and the next timed save reaches the cloud.
+    // The first save asked for (the main menu's on entry) keeps the record aside and tries the load
+    // again, which now finds the cloud empty: saves go on, and the next timed save reaches the cloud.
     core::GameManager::Instance()->PersistentData().gems = 321;
-    RunWithWorkers(31.0);
+    ASSERT_TRUE(RunUntil([&] { return !Records()->AreSavesHeldBack(); }));
     const fs::path pending = engine.DataDirectory() / VorquelEntity::PlayerRecordStorage::PendingFileName;
     EXPECT_TRUE(fs::exists(pending));
-    ASSERT_TRUE(RunUntil([&] { return !Records()->AreSavesHeldBack(); }));
     const services::CloudStore cloud(engine.Service<services::GamesServicesClient>().CloudDirectory());
     const services::CloudStore::ReadResult saved = cloud.Read("FendrelSave");
     ASSERT_TRUE(saved);
