@@ -86,18 +86,33 @@ TEST_P(FlowScripts, PlayFromTheSplashScreenAndLeaveTheRecordSaved) {
         EXPECT_EQ(FightsOfMode(data.path(), fights.mode), fights.count) << fights.mode;
 }
 
-INSTANTIATE_TEST_SUITE_P(Flows, FlowScripts,
-                         ::testing::Values(FlowCase{"VersusLost",
-                                                    "versus-lost",
-                                                    {},
-                                                    {{"/unlockedCharacters/0/experiencePoints", 0},
-                                                     {"/unlockedCharacters/0/level", 0}},
-                                                    {{"Arcade", 1}}},
-                                           FlowCase{"Practice",
-                                                    "practice",
-                                                    {},
-                                                    {{"/unlockedCharacters/0/experiencePoints", 0}},
-                                                    {{"Practice", 1}, {"Arcade", 0}}}),
-                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Flows, FlowScripts,
+    ::testing::Values(
+        FlowCase{"VersusLost",
+                 "versus-lost",
+                 {},
+                 {{"/unlockedCharacters/0/experiencePoints", 0}, {"/unlockedCharacters/0/level", 0}},
+                 {{"Arcade", 1}}},
+        FlowCase{"Practice",
+                 "practice",
+                 {},
+                 {{"/unlockedCharacters/0/experiencePoints", 0}},
+                 {{"Practice", 1}, {"Arcade", 0}}},
+        FlowCase{"NoEnergy", "no-energy", {}, {{"/currentEnergy", 0}}, {{"Arcade", 0}}},
+        FlowCase{"Training",
+                 "training",
+                 {},
+                 {{"/gems", 550},
+                  {"/trainingCharacterIdentifier", -1},
+                  {"/unlockedCharacters/0/identifier", 1},
+                  {"/unlockedCharacters/0/level", 1}},
+                 {}},
+        FlowCase{
+            "HeroUnlock", "hero-unlock", {}, {{"/gems", 300}, {"/unlockedCharacters/3/identifier", 0}}, {}},
+        FlowCase{
+            "Settings", "settings", {}, {{"/language", "es"}, {"/soundOn", false}, {"/musicOn", true}}, {}},
+        FlowCase{"DailyReward", "daily-reward", {}, {{"/gems", 200}}, {}}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
