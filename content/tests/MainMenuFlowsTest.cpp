@@ -23,6 +23,7 @@
 #include "interface/dialogs/TrainingSkipPopup.h"
 #include "interface/menu/MainMenuSceneManager.h"
 #include "interface/screens/CollectionScreen.h"
+#include "interface/screens/StoryChapterProgressScreen.h"
 #include "interface/screens/VersusMenuScreen.h"
 #include "platform/engine/ui/Button.h"
 #include "ui/YesNoPopup.h"
@@ -222,6 +223,51 @@ TEST_F(MenuFlows, BackingOutOfTheTeamPickKeepsTheChapterInProgress) {
     Settle();
     EXPECT_EQ(Shown(), "StoryChapterProgressScreen") << "chapter 2 is still the one in progress";
     EXPECT_EQ(Record().currentChapterTraversedNodes, (std::vector<std::int32_t>{201, 202}));
+}
+
+TEST_F(MenuFlows, TheChapterMapsBattleAsksTheStoryForItsFightAndLoadsTheFightLoaderOnce) {
+    Record().currentChapterIdentifier = 1;
+    Record().currentChapterTeam.memberIdentifiers = Team();
+    Record().currentChapterTeam.memberHealthRatios = {1.0f, 1.0f, 1.0f};
+    Controller().OnStoryChapterSelectionScreen_ContinueConfirmed(Chapter(1));
+    Settle();
+    auto* map = Screens().GetScreenOfType<interface::StoryChapterProgressScreen>();
+    ASSERT_NE(map->chapterMapInstance.Get(), nullptr) << "the map is rebuilt for the chapter";
+    EXPECT_EQ(map->chapterMapInstance->Identifier(), 1);
+    ASSERT_NE(Story().CurrentCombatNode(), nullptr) << "and its selection reset";
+    const int energy = Record().currentEnergy;
+    map->BattleButtonAction();
+    EXPECT_EQ(LastEffect(), "UI/Continue");
+    ASSERT_TRUE(RunUntilFightLoader());
+    EXPECT_EQ(Requests("FendrelPreloader"), 1);
+    engine.Step(Frame);
+    EXPECT_EQ(Record().currentEnergy, energy - 1);
+}
+
+TEST_F(MenuFlows, TheChapterMapsReturnGoesHome) {
+    Story().InitializeStoryChapter(1);
+    Story().playerTeam.InitializeMembers(Team());
+    Screens().SwitchToScreen<interface::StoryChapterProgressScreen>();
+    Settle();
+    Screens().GetScreenOfType<interface::StoryChapterProgressScreen>()->ReturnButtonAction();
+    Settle();
+    EXPECT_EQ(Shown(), "MainScreen");
+    EXPECT_EQ(LastEffect(), "UI/Back");
+}
+
+TEST_F(MenuController, OpeningOnTheChapterMapRebuildsItForTheChapterFirst) {
+    core::StoryModeManager& story = *hub->StoryModeManager();
+    story.InitializeStoryChapter(2);
+    story.playerTeam.InitializeMembers(std::vector<std::int32_t>{Heroes()[1], Heroes()[2], Heroes()[3]});
+    Record().currentChapterIdentifier = 2;
+    hub->mainMenuInitialScreen = core::GameScreen::StoryProgress;
+    EnterMenu();
+    auto* map = Screens().GetScreenOfType<interface::StoryChapterProgressScreen>();
+    ASSERT_NE(map->chapterMapInstance.Get(), nullptr);
+    EXPECT_EQ(map->chapterMapInstance->Identifier(), 2);
+    EXPECT_NE(story.CurrentCombatNode(), nullptr);
+    Settle(0.2);
+    EXPECT_EQ(Shown(), "StoryChapterProgressScreen");
 }
 
 struct ChapterEndCase {

@@ -616,9 +616,12 @@ TEST_P(StoryMapEnd, EndsTheChapterOnceWithItsDialogAndReward) {
     if (c.rewarded) {
         EXPECT_EQ(Record().gems, before.gems + reward.GemCount());
         EXPECT_EQ(Record().lifeCapsules, before.lifeCapsules + reward.LifeCapsuleCount());
-        ASSERT_EQ(saves.size(), 1u) << "the grant and the completion go in one save";
-        EXPECT_TRUE(saves.back().IsChapterCompleted(chapter.Identifier()));
-        EXPECT_FLOAT_EQ(saves.back().ChapterCompletionRatio(chapter.Identifier()),
+        // The menu's own end of the chapter may save after it (a team that is down goes home).
+        ASSERT_FALSE(saves.empty());
+        EXPECT_TRUE(saves.front().IsChapterCompleted(chapter.Identifier()))
+            << "the grant and the completion go in one save";
+        EXPECT_EQ(saves.front().gems, before.gems + reward.GemCount());
+        EXPECT_FLOAT_EQ(saves.front().ChapterCompletionRatio(chapter.Identifier()),
                         static_cast<float>(won) / static_cast<float>(combats.size()));
     } else {
         EXPECT_EQ(Record().gems, before.gems);

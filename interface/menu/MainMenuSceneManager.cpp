@@ -219,7 +219,14 @@ void MainMenuSceneManager::SubscribeToScreens(ui::ScreenManager& screens) {
         });
     }
     RequireScreen<StoryChapterSelectionScreen>(screens, "StoryChapterSelectionScreen");
-    RequireScreen<StoryChapterProgressScreen>(screens, "StoryChapterProgressScreen");
+    if (auto* map = RequireScreen<StoryChapterProgressScreen>(screens, "StoryChapterProgressScreen")) {
+        on(map->OnReturnButtonPress, [this] {
+            SwitchTo<MainScreen>();
+            Play(uiBack);
+        });
+        on(map->OnBattleButtonPress, [this] { OnStoryChapterProgressScreen_BattleButtonPressed(); });
+        on(map->OnCurrentStoryChapterEnd, [this] { OnStoryChapterProgressCurrent_StoryChapterEnded(); });
+    }
     if (auto* collection = RequireScreen<CollectionScreen>(screens, "CollectionScreen")) {
         on(collection->OnUnlockButtonPress,
            [this](std::int32_t hero) { CollectionScreen_OnUnlockButtonPressed(hero); });
@@ -297,6 +304,10 @@ void MainMenuSceneManager::SetInitialScreen(ui::ScreenManager& screens) {
             screens.SetInitialScreen<StoryChapterSelectionScreen>();
             break;
         case core::GameScreen::StoryProgress:
+            if (auto* map = screens.GetScreenOfType<StoryChapterProgressScreen>()) {
+                map->UpdateFromStoryModeManager();
+                map->ResetSelectionStatus();
+            }
             screens.SetInitialScreen<StoryChapterProgressScreen>();
             break;
     }
@@ -589,6 +600,11 @@ void MainMenuSceneManager::OnStoryChapterSelectionScreen_ContinueConfirmed(core:
 
 void MainMenuSceneManager::ShowChapterMap() {
     SwitchTo<StoryChapterProgressScreen>();
+    ui::ScreenManager* screens = ui::ScreenManager::Instance();
+    if (auto* map = screens ? screens->GetScreenOfType<StoryChapterProgressScreen>() : nullptr) {
+        map->UpdateFromStoryModeManager();
+        map->ResetSelectionStatus();
+    }
 }
 
 void MainMenuSceneManager::OnStoryChapterProgressScreen_BattleButtonPressed() {
