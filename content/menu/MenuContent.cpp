@@ -290,9 +290,9 @@ void BuildMainMenuScene() {
     engine::Engine::Current().Instantiate(
         [](GameObject& root) {
             auto& controller = root.AddComponent<interface::MainMenuSceneManager>();
-            controller.uiBeep = engine::AudioClip("UI/Beep");
-            controller.uiContinue = engine::AudioClip("UI/Continue");
-            controller.uiBack = engine::AudioClip("UI/Back");
+            controller.uiBeep = engine::AudioClip("Sounds/UiBeep");
+            controller.uiContinue = engine::AudioClip("Sounds/UiContinue");
+            controller.uiBack = engine::AudioClip("Sounds/UiBack");
             controller.menuMusic = engine::AudioClip("Music/MainMenu");
         },
         "MainMenuSceneManager");

@@ -257,6 +257,11 @@ TEST_F(ChapterList, ContinueGoesOnAtOnceOrAsksBeforeDroppingAnotherChaptersProgr
         Record().chapterProgresses.clear();
         for (const int chapter : {1, 3}) Complete(chapter);  // chapters 1, 2 and 4 open
         Record().currentChapterIdentifier = c.inProgress;
+        // The menu resumes a chapter in progress with its saved team: one that can fight.
+        Record().currentChapterTeam.memberIdentifiers.clear();
+        for (const auto& hero : Record().unlockedCharacters)
+            Record().currentChapterTeam.memberIdentifiers.push_back(hero.identifier);
+        Record().currentChapterTeam.memberHealthRatios.assign(Record().unlockedCharacters.size(), 1.0f);
         ShowList();
         confirmed.clear();
         ConfirmedChapters();
@@ -265,6 +270,7 @@ TEST_F(ChapterList, ContinueGoesOnAtOnceOrAsksBeforeDroppingAnotherChaptersProgr
         if (!c.asks) {
             EXPECT_TRUE(driver.Dialogs().empty());
             EXPECT_EQ(ConfirmedChapters(), std::vector<int>{c.selected});
+            engine.RunFor(1.0, Frame);  // the menu goes on to the chapter's team or map
             continue;
         }
         ASSERT_EQ(driver.Dialogs().size(), 1u);

@@ -22,8 +22,12 @@
 #include "interface/dialogs/TrainingOccupiedPopup.h"
 #include "interface/dialogs/TrainingSkipPopup.h"
 #include "interface/menu/MainMenuSceneManager.h"
+#include "interface/screens/CharacterPickScreen.h"
 #include "interface/screens/CollectionScreen.h"
 #include "interface/screens/StoryChapterProgressScreen.h"
+#include "interface/screens/StoryChapterSelectionScreen.h"
+#include "interface/screens/StoryVictoryScreen.h"
+#include "interface/screens/TeamPickScreen.h"
 #include "interface/screens/VersusMenuScreen.h"
 #include "platform/engine/ui/Button.h"
 #include "ui/YesNoPopup.h"
@@ -81,7 +85,7 @@ TEST_F(MenuFlows, AVersusFightFromTheMenusLoadsTheFightLoaderOnceAndSpendsOneEne
     PickVersusHeroAndStage();
     const std::int32_t hero = Controller().selectedCharacterForPlayer1;
     EXPECT_EQ(hero, Record().unlockedCharacters.front().identifier);
-    EXPECT_EQ(LastEffect(), "UI/Continue");
+    EXPECT_EQ(LastEffect(), "Sounds/UiContinue");
     const int energy = Record().currentEnergy;
     ASSERT_TRUE(driver.Press("Canvas/StagePickScreen/ContinueButton"));
     EXPECT_FALSE(Screens().Interactable()) << "no menu input while the fight is prepared";
@@ -210,7 +214,7 @@ TEST_F(MenuFlows, AnotherChapterStartsOnlyWhenItsTeamIsConfirmed) {
     EXPECT_TRUE(Record().currentChapterTraversedNodes.empty());
     EXPECT_EQ(Record().currentChapterTeam.memberIdentifiers, Team());
     EXPECT_EQ(Record().currentChapterTeam.memberHealthRatios, (std::vector<float>{1, 1, 1}));
-    EXPECT_EQ(LastEffect(), "UI/Continue");
+    EXPECT_EQ(LastEffect(), "Sounds/UiContinue");
 }
 
 TEST_F(MenuFlows, BackingOutOfTheTeamPickKeepsTheChapterInProgress) {
@@ -219,10 +223,93 @@ TEST_F(MenuFlows, BackingOutOfTheTeamPickKeepsTheChapterInProgress) {
     Controller().OnStoryChapterSelectionScreen_ContinueConfirmed(Chapter(3));
     Settle();
     ASSERT_EQ(Shown(), "TeamPickScreen");
+    Screens().GetScreenOfType<interface::TeamPickScreen>()->BackButtonAction();
+    Settle();
+    EXPECT_EQ(Shown(), "StoryChapterSelectionScreen");
+    EXPECT_EQ(Record().currentChapterIdentifier, 2);
+    EXPECT_EQ(Record().currentChapterTraversedNodes, (std::vector<std::int32_t>{201, 202}));
     Controller().OnStoryChapterSelectionScreen_ContinueConfirmed(Chapter(2));
     Settle();
     EXPECT_EQ(Shown(), "StoryChapterProgressScreen") << "chapter 2 is still the one in progress";
-    EXPECT_EQ(Record().currentChapterTraversedNodes, (std::vector<std::int32_t>{201, 202}));
+}
+
+struct TeamBackCase {
+    const char* name;
+    core::PlayMode mode;
+    const char* screen;
+};
+
+class MenuTeamBack : public MenuFlows, public ::testing::WithParamInterface<TeamBackCase> {};
+
+TEST_P(MenuTeamBack, GoesBackByThePlayMode) {
+    hub->gameMode = GetParam().mode;
+    Screens().SwitchToScreen<interface::TeamPickScreen>();
+    Settle();
+    Screens().GetScreenOfType<interface::TeamPickScreen>()->BackButtonAction();
+    Settle();
+    EXPECT_EQ(Shown(), GetParam().screen);
+    EXPECT_TRUE(Played("Sounds/UiBack"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, MenuTeamBack,
+    ::testing::Values(TeamBackCase{"Survival", core::PlayMode::Survival, "VersusMenuScreen"},
+                      TeamBackCase{"Story", core::PlayMode::Story, "StoryChapterSelectionScreen"},
+                      TeamBackCase{"Versus", core::PlayMode::Versus, "MainScreen"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+struct HeroPickBackCase {
+    const char* name;
+    core::PlayMode mode;
+    const char* screen;
+};
+
+class MenuHeroPickBack : public MenuFlows, public ::testing::WithParamInterface<HeroPickBackCase> {};
+
+TEST_P(MenuHeroPickBack, GoesBackByThePlayMode) {
+    hub->gameMode = GetParam().mode;
+    Screens().SwitchToScreen<interface::CharacterPickScreen>();
+    Settle();
+    Press("Canvas/CharacterPickScreen/BackButton");
+    EXPECT_EQ(Shown(), GetParam().screen);
+    EXPECT_EQ(LastEffect(), "Sounds/UiBack");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, MenuHeroPickBack,
+    ::testing::Values(HeroPickBackCase{"Practice", core::PlayMode::Practice, "GymScreen"},
+                      HeroPickBackCase{"Survival", core::PlayMode::Survival, "VersusMenuScreen"},
+                      HeroPickBackCase{"Versus", core::PlayMode::Versus, "VersusMenuScreen"},
+                      HeroPickBackCase{"Online", core::PlayMode::Online, "VersusMenuScreen"},
+                      HeroPickBackCase{"Story", core::PlayMode::Story, "MainScreen"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(MenuFlows, TheChapterListsContinueStartsANewChapterAtTheTeamPick) {
+    Press("Canvas/MainScreen/StoryButton");
+    ASSERT_EQ(Shown(), "StoryChapterSelectionScreen");
+    auto* list = Screens().GetScreenOfType<interface::StoryChapterSelectionScreen>();
+    ASSERT_FALSE(list->chapterButtons.empty());
+    list->OnChapterButtonClicked(*list->chapterButtons.front());
+    list->ContinueButtonAction();
+    Settle();
+    EXPECT_EQ(Shown(), "TeamPickScreen");
+    EXPECT_EQ(hub->gameMode, core::PlayMode::Story);
+    EXPECT_EQ(Story().CurrentStoryChapterTemplate()->Identifier(), 1);
+    list->BackButtonAction();
+    Settle();
+    EXPECT_EQ(Shown(), "MainScreen");
+}
+
+TEST_F(MenuFlows, TheVictoryScreensContinueReachesTheController) {
+    for (int chapter = 1; chapter <= 6; ++chapter)
+        Record().chapterProgresses.emplace_back(chapter, true, 1.0f);
+    Screens().SwitchToScreen<interface::StoryVictoryScreen>();
+    Settle();
+    const int prestige = Record().prestige;
+    Screens().GetScreenOfType<interface::StoryVictoryScreen>()->OnContinuePress();
+    Settle();
+    EXPECT_EQ(Record().prestige, prestige + 1);
+    EXPECT_EQ(Shown(), "MainScreen");
 }
 
 TEST_F(MenuFlows, TheChapterMapsBattleAsksTheStoryForItsFightAndLoadsTheFightLoaderOnce) {
@@ -237,7 +324,7 @@ TEST_F(MenuFlows, TheChapterMapsBattleAsksTheStoryForItsFightAndLoadsTheFightLoa
     ASSERT_NE(Story().CurrentCombatNode(), nullptr) << "and its selection reset";
     const int energy = Record().currentEnergy;
     map->BattleButtonAction();
-    EXPECT_EQ(LastEffect(), "UI/Continue");
+    EXPECT_EQ(LastEffect(), "Sounds/UiContinue");
     ASSERT_TRUE(RunUntilFightLoader());
     EXPECT_EQ(Requests("FendrelPreloader"), 1);
     engine.Step(Frame);
@@ -252,7 +339,7 @@ TEST_F(MenuFlows, TheChapterMapsReturnGoesHome) {
     Screens().GetScreenOfType<interface::StoryChapterProgressScreen>()->ReturnButtonAction();
     Settle();
     EXPECT_EQ(Shown(), "MainScreen");
-    EXPECT_EQ(LastEffect(), "UI/Back");
+    EXPECT_EQ(LastEffect(), "Sounds/UiBack");
 }
 
 TEST_F(MenuController, OpeningOnTheChapterMapRebuildsItForTheChapterFirst) {
@@ -394,7 +481,7 @@ TEST_F(MenuFlows, TrainingAHeroStartsOnTheTimeAnswerForTwoHoursAndSaves) {
     Press("Canvas/MainScreen/TrainingButton");
     Press("Canvas/GymScreen/TrainButton");
     ASSERT_EQ(Shown(), "CharacterTrainScreen");
-    EXPECT_EQ(LastEffect(), "UI/Beep");
+    EXPECT_EQ(LastEffect(), "Sounds/UiBeep");
     const std::int32_t hero = Record().unlockedCharacters.front().identifier;
     const int savesBefore = saves;
     Controller().CharacterTrainScreen_OnTrainButtonPressed(hero);
@@ -439,7 +526,7 @@ TEST_F(MenuFlows, TheUnlockDialogShowsTheHeroAndItsNewStateWhenClosed) {
     auto* dialog = Dialog<interface::CharacterUnlockPopup>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->CharacterIdentifier(), locked);
-    EXPECT_EQ(LastEffect(), "UI/Back");
+    EXPECT_EQ(LastEffect(), "Sounds/UiBack");
     ASSERT_NE(dialog->closeButton.Get(), nullptr);
     dialog->closeButton->Click();
     EXPECT_EQ(collection->selectedCharacterIdentifier, locked);
@@ -449,7 +536,7 @@ TEST_F(MenuFlows, TheSettingsDialogIsSavedWhenAccepted) {
     Press("Canvas/UpperBar/SettingsButton");
     auto* settings = Dialog<interface::SettingsPopup>();
     ASSERT_NE(settings, nullptr);
-    EXPECT_EQ(LastEffect(), "UI/Beep");
+    EXPECT_EQ(LastEffect(), "Sounds/UiBeep");
     const int savesBefore = saves;
     ASSERT_NE(settings->acceptButton.Get(), nullptr);
     settings->acceptButton->Click();
@@ -466,7 +553,7 @@ TEST_F(MenuFlows, TheTopBarsShopAndElementsOpenTheShop) {
         Settle();
         Press(button);
         EXPECT_EQ(Shown(), "ShopScreen");
-        EXPECT_EQ(LastEffect(), "UI/Beep");
+        EXPECT_EQ(LastEffect(), "Sounds/UiBeep");
     }
 }
 
@@ -487,7 +574,7 @@ TEST_P(MenuLan, TheLanButtonsSetTheModeAndTheRoleAndLoadTheLobby) {
     EXPECT_EQ(hub->gameMode, core::PlayMode::Online);
     EXPECT_EQ(hub->isNetworkHost, GetParam().host);
     EXPECT_EQ(Requests("OnlineMenu"), 1);
-    EXPECT_EQ(LastEffect(), "UI/Beep");
+    EXPECT_EQ(LastEffect(), "Sounds/UiBeep");
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, MenuLan, ::testing::Values(LanCase{"Host", true}, LanCase{"Client", false}),

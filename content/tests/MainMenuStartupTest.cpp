@@ -57,7 +57,8 @@ TEST_P(MenuEntryAudio, TheRecordsSwitchesReachTheMusicTheEffectsAndTheFightEngin
 
     Settle(0.2);
     ASSERT_TRUE(driver.PointerUp("Canvas/SplashScreen/TouchArea"));
-    EXPECT_EQ(LastEffect(), GetParam().soundOn ? "UI/Continue" : "") << "no clip plays with the sound off";
+    EXPECT_EQ(LastEffect(), GetParam().soundOn ? "Sounds/UiContinue" : "")
+        << "no clip plays with the sound off";
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, MenuEntryAudio,

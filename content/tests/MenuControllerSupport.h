@@ -103,6 +103,15 @@ protected:
         const engine::AudioSource* voice = audio->EffectVoice(last);
         return voice ? voice->clip().Name() : std::string();
     }
+    // Whether one of the audio service's effect voices holds the clip: it played among the last four.
+    static bool Played(const std::string& clip) {
+        core::AudioManager* audio = core::AudioManager::Instance();
+        for (int voice = 0; voice < 4; ++voice)
+            if (const engine::AudioSource* source = audio->EffectVoice(voice);
+                source && source->clip().Name() == clip)
+                return true;
+        return false;
+    }
     // The catalogue's heroes, lowest identifier first.
     std::vector<std::int32_t> Heroes() { return hub->CharacterManager()->GetAllIdentifiers(); }
 

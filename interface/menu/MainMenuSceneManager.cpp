@@ -218,7 +218,14 @@ void MainMenuSceneManager::SubscribeToScreens(ui::ScreenManager& screens) {
             Play(uiBack);
         });
     }
-    RequireScreen<StoryChapterSelectionScreen>(screens, "StoryChapterSelectionScreen");
+    if (auto* chapters = RequireScreen<StoryChapterSelectionScreen>(screens, "StoryChapterSelectionScreen")) {
+        on(chapters->OnBackButtonPress, [this] {
+            SwitchTo<MainScreen>();
+            Play(uiBack);
+        });
+        on(chapters->OnContinueConfirm,
+           [this](core::StoryChapter& chapter) { OnStoryChapterSelectionScreen_ContinueConfirmed(chapter); });
+    }
     if (auto* map = RequireScreen<StoryChapterProgressScreen>(screens, "StoryChapterProgressScreen")) {
         on(map->OnReturnButtonPress, [this] {
             SwitchTo<MainScreen>();
@@ -256,13 +263,18 @@ void MainMenuSceneManager::SubscribeToScreens(ui::ScreenManager& screens) {
         on(train->OnTrainButtonPress,
            [this](std::int32_t hero) { CharacterTrainScreen_OnTrainButtonPressed(hero); });
     }
-    RequireScreen<StoryVictoryScreen>(screens, "StoryVictoryScreen");
+    if (auto* victory = RequireScreen<StoryVictoryScreen>(screens, "StoryVictoryScreen"))
+        on(victory->OnContinuePress, [this] { StoryVictoryScreen_OnContinuePress(); });
     if (auto* pick = RequireScreen<CharacterPickScreen>(screens, "CharacterPickScreen")) {
         on(pick->OnBackButtonPress, [this] { CharacterPickScreen_OnBackButtonPressed(); });
         on(pick->OnContinueButtonPress,
            [this](std::int32_t hero) { CharacterPickScreen_OnContinueButtonPressed(hero); });
     }
-    RequireScreen<TeamPickScreen>(screens, "TeamPickScreen");
+    if (auto* team = RequireScreen<TeamPickScreen>(screens, "TeamPickScreen")) {
+        on(team->OnBackButtonPress, [this] { OnTeamScreenBackButtonPressed(); });
+        on(team->OnContinueButtonPress,
+           [this](const std::vector<std::int32_t>& heroes) { OnTeamScreenContinueButtonPressed(heroes); });
+    }
     if (auto* stage = RequireScreen<StagePickScreen>(screens, "StagePickScreen")) {
         on(stage->OnBackButtonPress, [this] {
             SwitchTo<CharacterPickScreen>();
