@@ -112,6 +112,11 @@ const std::vector<GameSetting>& GameSettings() {
                 "how well the computer fights, from 0 to 1: how soon it reacts and how often it guards, "
                 "chains and punishes (read as each fight starts)",
                 0, 1},
+            GameSetting{
+                fightengine::FightRoot::Player1ComputerSetting, SettingKind::Float, "-1",
+                "from 0 to 1: the computer plays the first player too, that well (scripted runs); -1: "
+                "the player does (never in a LAN game)",
+                -1, 1},
             Text(core::TimeManager::TimeServerHostKey, core::TimeManager::TimeServerHostDefault,
                  "the network time server, asked over SNTP", false),
             Whole(core::TimeManager::TimeServerPortKey, core::TimeManager::TimeServerPortDefault,

@@ -96,6 +96,14 @@ float FightRoot::ComputerDifficulty(float fallback) {
     return fallback;
 }
 
+std::optional<float> FightRoot::Player1ComputerDifficulty() {
+    const engine::SettingsStore& settings = engine().Settings();
+    if (!settings.HasKey(Player1ComputerSetting)) return std::nullopt;
+    const float value = settings.GetFloat(Player1ComputerSetting, -1.0f);
+    if (value >= 0.0f && value <= 1.0f) return value;
+    return std::nullopt;
+}
+
 bool FightRoot::StartGame() {
     if (match.IsStepping()) {
         // Asked from a handler of the running game: the step finishes first, then the game starts.
@@ -114,6 +122,10 @@ bool FightRoot::StartGame() {
     setup->aiOptions.difficulty = ComputerDifficulty(setup->aiOptions.difficulty);
     setup->player1Computer = computer[0];
     setup->player2Computer = computer[1];
+    if (const std::optional<float> player1 = Player1ComputerDifficulty(); player1 && !network) {
+        setup->player1Computer = true;
+        setup->player1Difficulty = player1;
+    }
     if (network) setup->seed = network->Seed();
     HideCurrentScreen();
     DropBattleDisplay();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     // How well the computer plays, from 0 to 1, read as each game starts; without it (or with a
     // value out of range) the configuration's difficulty holds.
     static constexpr const char* DifficultySetting = "FightEngine.Difficulty";
+    // Set from 0 to 1, the computer plays the first player too, that well (scripted runs and
+    // soaks play whole fights so); -1, the default, or a value out of range leaves the first
+    // player to the player. Never in a network game.
+    static constexpr const char* Player1ComputerSetting = "FightEngine.Player1Computer";
     bool IsGameRunning() const { return match.IsRunning(); }
 
     // A network game: the host serves player 1, the client joins the host's address as player 2.
@@ -119,6 +124,7 @@ private:
     void OnMove(const MoveInfo& move, const CharacterRecord& performer) override;
     void OnIntroMove(const MoveInfo& move, const CharacterRecord& performer) override;
     float ComputerDifficulty(float fallback);
+    std::optional<float> Player1ComputerDifficulty();
     void OnBasicMove(BasicMoveKind kind, const CharacterRecord& character) override;
 
     Match match;

@@ -148,7 +148,7 @@ void Match::StepWithInputs(const InputState& player1, const InputState& player2)
 
 void Match::SetComputer(int player, bool on) {
     Fighter& fighter = GetFighter(player);
-    if (on && !fighter.computer) fighter.ai.Reset(setup.aiOptions);
+    if (on && !fighter.computer) fighter.ai.Reset(ComputerOptions(player));
     fighter.computer = on;
 }
 
@@ -188,8 +188,14 @@ void Match::ResetFighter(Fighter& fighter, const CharacterSlot& slot, int player
     if (!fresh.throwMove) fresh.throwMove = DefaultThrow();
     if (fresh.airMoves.empty()) fresh.airMoves = DefaultAirMoves();
     fresh.computer = isComputer;
-    fresh.ai.Reset(setup.aiOptions);
+    fresh.ai.Reset(ComputerOptions(playerNum));
     fighter = std::move(fresh);
+}
+
+AIOptions Match::ComputerOptions(int player) const {
+    AIOptions options = setup.aiOptions;
+    if (player == 1 && setup.player1Difficulty) options.difficulty = *setup.player1Difficulty;
+    return options;
 }
 
 void Match::Load(const MatchSetup& value) {

@@ -49,6 +49,8 @@ struct MatchSetup {
     std::uint32_t seed = 1;
     bool player1Computer = false;
     bool player2Computer = true;
+    // How well the computer plays the first player, when it does, from 0 to 1; none: as aiOptions.
+    std::optional<float> player1Difficulty;
 
     // Empty when a slot index is out of range.
     static std::optional<MatchSetup> From(const GlobalConfig& config, int player1Slot, int player2Slot,
@@ -142,6 +144,8 @@ private:
     static std::size_t Index(int player);
 
     void ResetFighter(Fighter& fighter, const CharacterSlot& slot, int playerNum, bool isComputer);
+    // The computer's options for that player.
+    AIOptions ComputerOptions(int player) const;
     void BeginRound();
     void StepPhase();
     void StepFighting();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,36 @@ TEST_F(DifficultySetting, AValueOutOfRangeIsLoggedAndTheConfigurationsDifficulty
     EXPECT_FLOAT_EQ(PlayedDifficulty(), 0.25f);
     EXPECT_TRUE(log.Contains("FightEngine.Difficulty must be from 0 to 1"));
 }
+
+struct FirstPlayerCase {
+    const char* name;
+    std::optional<float> setting;
+    bool computer;
+    float difficulty;  // of the first player, when the computer plays it
+};
+
+class FirstPlayerComputer : public DifficultySetting,
+                            public ::testing::WithParamInterface<FirstPlayerCase> {};
+
+TEST_P(FirstPlayerComputer, TheSettingLetsTheComputerPlayTheFirstPlayerAtItsOwnSkill) {
+    if (GetParam().setting) {
+        ASSERT_TRUE(engine.Settings().SetFloat(FightRoot::Player1ComputerSetting, *GetParam().setting));
+    }
+    EXPECT_FLOAT_EQ(PlayedDifficulty(), 0.25f) << "the second player keeps the configuration's";
+    const Fighter& first = fight->GetMatch().GetFighter(1);
+    EXPECT_EQ(first.IsComputer(), GetParam().computer);
+    if (GetParam().computer) {
+        EXPECT_FLOAT_EQ(first.Computer().Options().difficulty, GetParam().difficulty);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, FirstPlayerComputer,
+                         ::testing::Values(FirstPlayerCase{"None", std::nullopt, false, 0},
+                                           FirstPlayerCase{"TheDefault", -1.0f, false, 0},
+                                           FirstPlayerCase{"Sharp", 1.0f, true, 1.0f},
+                                           FirstPlayerCase{"Weakest", 0.0f, true, 0.0f},
+                                           FirstPlayerCase{"OutOfRange", 1.5f, false, 0}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace fightengine
