@@ -89,6 +89,11 @@ TEST_P(FlowScripts, PlayFromTheSplashScreenAndLeaveTheRecordSaved) {
 INSTANTIATE_TEST_SUITE_P(
     Flows, FlowScripts,
     ::testing::Values(
+        FlowCase{"VersusWon",
+                 "versus-won",
+                 {"FightEngine.Player1Computer=1", "FightEngine.Difficulty=0"},
+                 {{"/unlockedCharacters/0/experiencePoints", 20}, {"/unlockedCharacters/0/level", 0}},
+                 {{"Arcade", 1}}},
         FlowCase{"VersusLost",
                  "versus-lost",
                  {},
