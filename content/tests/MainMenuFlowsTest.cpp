@@ -16,6 +16,7 @@
 #include "core/modes/StoryModeManager.h"
 #include "core/modes/SurvivalModeManager.h"
 #include "core/startup/FendrelPreloader.h"
+#include "framework/ads/AdsManager.h"
 #include "interface/dialogs/CharacterUnlockPopup.h"
 #include "interface/dialogs/InsufficientEnergyPopup.h"
 #include "interface/dialogs/SettingsPopup.h"
@@ -24,14 +25,17 @@
 #include "interface/menu/MainMenuSceneManager.h"
 #include "interface/screens/CharacterPickScreen.h"
 #include "interface/screens/CollectionScreen.h"
+#include "interface/screens/ShopScreen.h"
 #include "interface/screens/StoryChapterProgressScreen.h"
 #include "interface/screens/StoryChapterSelectionScreen.h"
 #include "interface/screens/StoryVictoryScreen.h"
 #include "interface/screens/TeamPickScreen.h"
 #include "interface/screens/VersusMenuScreen.h"
+#include "interface/widgets/CanvasGroupSwitcher.h"
 #include "platform/engine/ui/Button.h"
 #include "ui/YesNoPopup.h"
 #include "utility/DateTimeExtensions.h"
+#include "utility/EventRecorder.h"
 #include "utility/Random.h"
 
 namespace {
@@ -545,16 +549,48 @@ TEST_F(MenuFlows, TheSettingsDialogIsSavedWhenAccepted) {
     EXPECT_EQ(Dialog<interface::SettingsPopup>(), nullptr);
 }
 
-TEST_F(MenuFlows, TheTopBarsShopAndElementsOpenTheShop) {
-    for (const char* button :
-         {"Canvas/UpperBar/ShopButton", "Canvas/UpperBar/Gems", "Canvas/UpperBar/Energy"}) {
-        SCOPED_TRACE(button);
-        Screens().SwitchToScreen(1);
-        Settle();
-        Press(button);
-        EXPECT_EQ(Shown(), "ShopScreen");
-        EXPECT_EQ(LastEffect(), "Sounds/UiBeep");
+struct BarElementCase {
+    const char* name;
+    const char* button;
+    std::optional<int> page;  // the shop's tab shown after the press; none: the tab stays as it was
+};
+
+class MenuTopBar : public MenuFlows, public ::testing::WithParamInterface<BarElementCase> {};
+
+TEST_P(MenuTopBar, EachElementOpensTheShopOnItsPage) {
+    auto* shop = Screens().GetScreenOfType<interface::ShopScreen>();
+    ASSERT_NE(shop->canvasGroupSwitcher.Get(), nullptr);
+    Press(GetParam().button);
+    EXPECT_EQ(Shown(), "ShopScreen");
+    EXPECT_TRUE(Played("Sounds/UiBeep"));
+    if (GetParam().page) {
+        EXPECT_EQ(shop->canvasGroupSwitcher->ActiveIndex(), *GetParam().page);
     }
+    shop->OnBackButtonPress();
+    Settle();
+    EXPECT_EQ(Shown(), "MainScreen") << "the shop's back returns where the player was";
+    EXPECT_EQ(LastEffect(), "Sounds/UiBack");
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, MenuTopBar,
+                         ::testing::Values(BarElementCase{"Energy", "Canvas/UpperBar/Energy", 1},
+                                           BarElementCase{"Gems", "Canvas/UpperBar/Gems", 0},
+                                           BarElementCase{"Heals", "Canvas/UpperBar/Heals", 2},
+                                           BarElementCase{"Revives", "Canvas/UpperBar/Revives", 2},
+                                           BarElementCase{"ShopButton", "Canvas/UpperBar/ShopButton",
+                                                          std::nullopt}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(MenuFlows, EachOfTheShopsVideosAsksTheAdvertisementsForAVideo) {
+    auto* shop = Screens().GetScreenOfType<interface::ShopScreen>();
+    // Offline, no video is loaded: each ask is answered at once as failed.
+    utility::EventRecorder<> failed(VorquelEntity::AdsManager::OnVideoFailed());
+    shop->OnVideoForEnergyRequest();
+    shop->OnVideoForGemsRequest();
+    shop->OnVideoForPuRequest();
+    shop->OnVideoForHealthRequest();
+    EXPECT_EQ(failed.Count(), 4u);
+    EXPECT_EQ(log.CountContaining("ShowRewardedVideo: Admob"), 4);
 }
 
 struct LanCase {

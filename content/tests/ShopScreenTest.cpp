@@ -60,6 +60,7 @@ protected:
         engine.RunFor(0.1, Frame);
         Screens().SwitchToScreen<ShopScreen>();
         Settle();
+        saves = 0;  // the menu's own save on entry
     }
     ~Shop() override {
         engine.Shutdown();

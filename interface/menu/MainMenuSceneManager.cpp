@@ -1,6 +1,7 @@
 #include "interface/menu/MainMenuSceneManager.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -283,7 +284,24 @@ void MainMenuSceneManager::SubscribeToScreens(ui::ScreenManager& screens) {
         on(stage->OnContinueButtonPress,
            [this](std::int32_t stageId) { StagePickScreen_OnContinueButtonPressed(stageId); });
     }
-    RequireScreen<ShopScreen>(screens, "ShopScreen");
+    if (auto* shop = RequireScreen<ShopScreen>(screens, "ShopScreen")) {
+        on(shop->OnBackButtonPress, [this] {
+            if (ui::ScreenManager* navigator = ui::ScreenManager::Instance())
+                navigator->SwitchToPreviousScreen();
+            Play(uiBack);
+        });
+        // The advertisement manager grants each video's item and saves.
+        auto video = [](const char* placement) {
+            return [placement] {
+                if (VorquelEntity::AdsManager* ads = VorquelEntity::AdsManager::Instance())
+                    ads->ShowRewardedVideo(placement);
+            };
+        };
+        on(shop->OnVideoForEnergyRequest, video("energy"));
+        on(shop->OnVideoForGemsRequest, video("gems"));
+        on(shop->OnVideoForPuRequest, video("mm_puCapsule"));
+        on(shop->OnVideoForHealthRequest, video("mm_healthcapsule"));
+    }
     if (auto* bar = screens.GetDecorationOfType<UpperBarDecoration>()) {
         on(bar->OnBarElementButtonPressed, [this](std::int32_t index) { OnBarElementButtonPressed(index); });
         on(bar->OnSettingsButtonPressed, [this] { OnSettingsButtonPressed(); });
@@ -464,7 +482,10 @@ void MainMenuSceneManager::CollectionScreen_OnUnlockButtonPressed(std::int32_t c
 void MainMenuSceneManager::OnBarElementButtonPressed(std::int32_t buttonIndex) {
     SwitchTo<ShopScreen>();
     Play(uiBeep);
-    static_cast<void>(buttonIndex);
+    const std::optional<int> page = ShopScreen::TabOfBarElement(buttonIndex);
+    ui::ScreenManager* screens = ui::ScreenManager::Instance();
+    ShopScreen* shop = screens ? screens->GetScreenOfType<ShopScreen>() : nullptr;
+    if (page && shop) shop->SwitchCanvasGroup(*page);
 }
 
 void MainMenuSceneManager::OnSettingsButtonPressed() {
