@@ -109,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {{"/currentEnergy", 8}, {"/unlockedCharacters/0/experiencePoints", 0}},
                  {{"Survival", 3}}},
+        FlowCase{"Shop", "shop", {}, {{"/gems", 850}, {"/lifeCapsules", 1}, {"/plutoniumCapsules", 3}}, {}},
         FlowCase{"StoryChapterOne",
                  "story-chapter1",
                  {"FightEngine.Player1Computer=1", "FightEngine.Difficulty=0"},
