@@ -466,7 +466,9 @@ TEST_F(LobbyScene, ALobbyLeftForTheMainMenuNoLongerListensToTheHostOrTheFightMan
     hub->FightManager()->OnFightPreparationReady();
     hub->FightManager()->OnFightPreparationFail("gone");
     engine.Step(Frame);
-    EXPECT_FALSE(Requested("FendrelPreloader"));
+    // The main menu, which listens now, asks for the fight loader once; the lobby asks no more.
+    const auto& requests = engine.sceneLoadRequests();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), std::string("FendrelPreloader")), 1);
     EXPECT_EQ(ui::PopupManager::Instance()->GetPopup<ui::MessageBoxPopup>(), nullptr);
 }
 
