@@ -240,6 +240,15 @@ TEST_F(ChapterList, EachButtonShowsItsStoredCompletionOrThatItIsInProgress) {
     }
 }
 
+TEST_F(ChapterList, TheInProgressLabelFollowsASwitchOfLanguage) {
+    Record().currentChapterIdentifier = 1;
+    ShowList();
+    EXPECT_EQ(Text(ButtonPath(1) + "/Progress"), "In progress");
+    core::Localization::SetCurrentLanguage("es");
+    EXPECT_EQ(Text(ButtonPath(1) + "/Progress"), "En curso");
+    EXPECT_EQ(Text(ButtonPath(2) + "/Progress"), "0%");
+}
+
 TEST_F(ChapterList, ContinueGoesOnAtOnceOrAsksBeforeDroppingAnotherChaptersProgress) {
     struct Case {
         const char* name;

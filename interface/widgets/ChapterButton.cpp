@@ -62,6 +62,12 @@ void ChapterButton::Awake() {
     if (engine::Button* component = ButtonComponent())
         component->Bind(*this, &ChapterButton::OnChapterButtonClicked);
     UpdateState();
+    languageChanged = core::Localization::OnLanguageChanged().Subscribe(
+        [this](const std::string&) { SetChapterInProgress(isInProgress); });
+}
+
+void ChapterButton::OnDestroy() {
+    languageChanged.Disconnect();
 }
 
 void ChapterButton::Update() {

@@ -20,8 +20,8 @@ namespace interface {
 
 // One chapter on the story's chapter list: open once the chapter before it (by identifier) is
 // completed, chapter 1 always; its label shows the stored completion or that the chapter is in
-// progress, and it glows while selected. A press raises the one event of the class with the
-// button, which the chapter list hears.
+// progress (in the player's language, also after a switch), and it glows while selected. A press
+// raises the one event of the class with the button, which the chapter list hears.
 class ChapterButton : public engine::Component {
 public:
     static constexpr const char* TemplateName = "ChapterButton";
@@ -72,11 +72,13 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     engine::Button* ButtonComponent();
 
     engine::Ref<engine::Button> button;
+    utility::Connection languageChanged;
     bool isInProgress = false;
     bool isSelected = false;
 };
