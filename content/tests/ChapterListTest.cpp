@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/model/PersistentData.h"
 #include "core/modes/StoryChapter.h"
+#include "core/modes/StoryCombatNode.h"
 #include "core/services/AudioManager.h"
 #include "core/services/Localization.h"
 #include "framework/services/AchievementIdentifiers.h"
@@ -188,6 +189,23 @@ TEST_F(ChapterList, AFreshRecordOpensOnlyChapterOneSelectedGlowingAndAtZeroPerce
     EXPECT_TRUE(driver.SpriteOf(driver.PathOf(*preview) + "/Stage").has_value());
     ASSERT_NE(preview->Find("Foes"), nullptr);
     EXPECT_FALSE(preview->Find("Foes")->children().empty());
+}
+
+// A foe the catalogue lacks (content edited by hand) is logged and left out of the preview; the
+// rest of the preview and the list go on.
+TEST_F(ChapterList, APreviewLeavesOutAFoeTheCatalogueLacks) {
+    ShowList();
+    std::vector<core::StoryCombatNode*> combats = Button(1).StoryChapter()->StoryCombatNodes();
+    ASSERT_FALSE(combats.empty());
+    combats.front()->enemyIdentifier = 99;
+    Button(1).OnChapterButtonClicked();
+    engine.Step(Frame);
+    engine::GameObject* preview = driver.Find(std::string(List) + "/MapPreview/StoryChapter01Preview(Clone)");
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->Find("Foes"), nullptr);
+    EXPECT_EQ(preview->Find("Foes/Foe99"), nullptr);
+    EXPECT_FALSE(preview->Find("Foes")->children().empty());
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "sets hero 99 against the team"));
 }
 
 TEST_F(ChapterList, AChapterOpensOnceTheChapterBeforeItIsCompleted) {
