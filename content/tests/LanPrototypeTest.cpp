@@ -243,21 +243,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, LanPrototypeAnnouncement,
 TEST_F(LanPrototype, AHostLostBeforeItIsReadyIsForgottenAndTheNextHostIsJoined) {
     ASSERT_GE(heroes.size(), 3u);
     MakeClient();
-    // A host that takes the client and then goes without an answer.
+    // A host that takes the client and its hero and then goes without an answer. The client has its
+    // own hero from the start and the host goes only once that hero has come, so the host is lost
+    // while the client waits for "Ready", however soon the host's hero loads.
+    Fights().playerGameCharacter = &Hero(heroes[0]);
     services::LanServer silent;
     ASSERT_TRUE(silent.Listen(0, "127.0.0.1", 1).Ok());
     int silentConnections = 0;
+    std::vector<std::int32_t> heroesSent;
     silent.RegisterHandler(LanMessage::ConnectId, [&](const LanMessage&) { ++silentConnections; });
+    silent.RegisterHandler(CustomClient::JoinMessageId, [&](const LanMessage& message) {
+        heroesSent.push_back(message.ReadInteger() ? *message.ReadInteger() : -1);
+    });
     client->port = silent.Port();
     client->OnReceivedHostBroadcast("127.0.0.1", std::to_string(heroes[2]));
     ASSERT_TRUE(RunUntil([&] {
         silent.Poll();
-        return client->ConnectedToHost() && silentConnections == 1;
-    }));
+        return silentConnections == 1 && !heroesSent.empty();
+    })) << "the client never sent its hero to the host";
+    EXPECT_TRUE(client->ConnectedToHost());
+    EXPECT_EQ(heroesSent, std::vector<std::int32_t>{heroes[0]});
     silent.Shutdown();
     ASSERT_TRUE(RunUntil([&] { return client->HostIpAddress().empty(); })) << "the lost host was kept";
     EXPECT_FALSE(client->ConnectedToHost());
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "the connection to the host was lost"));
+    EXPECT_EQ(log.CountContaining("could not be sent"), 0);
 
     // Listening again, it finds a real host and ends the exchange with it.
     MakeHost(heroes[1]);
