@@ -1,6 +1,7 @@
 #include "platform/window/UiLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/ui/Animator.h"
 #include "platform/engine/ui/Button.h"
@@ -65,7 +66,8 @@ void UiLayout::Build(engine::Engine& engine, int screenWidth, int screenHeight) 
         const float scale = std::min(static_cast<float>(screenWidth) / reference.x,
                                      static_cast<float>(screenHeight) / reference.y);
         Mapping mapping;
-        mapping.scaleX = mapping.scaleY = scale;
+        mapping.xx = scale;
+        mapping.yy = -scale;
         mapping.originX = (static_cast<float>(screenWidth) - reference.x * scale) / 2;
         mapping.originY = (static_cast<float>(screenHeight) - reference.y * scale) / 2 + reference.y * scale;
         // A canvas fills its reference rectangle and its children lay out against that; a root
@@ -103,13 +105,25 @@ void UiLayout::Walk(engine::GameObject& object, const LocalRect& parent, Mapping
         const float pivotY = minY + (maxY - minY) * pivot.y + position.y;
         local.x = pivotX - pivot.x * local.width;
         local.y = pivotY - pivot.y * local.height;
-        // A local scale grows the element and everything below it about its pivot.
+        // A local scale and rotation grow and turn the element and everything below it about its
+        // pivot: the mapping takes the rotated, scaled axes, and the pivot stays where it was.
         const engine::Vector3 scale = transform.localScale();
-        if (scale.x != 1 || scale.y != 1) {
-            mapping.originX += mapping.scaleX * pivotX * (1 - scale.x);
-            mapping.originY -= mapping.scaleY * pivotY * (1 - scale.y);
-            mapping.scaleX *= scale.x;
-            mapping.scaleY *= scale.y;
+        const engine::Quaternion rotation = transform.localRotation();
+        const bool rotates = rotation.x != 0 || rotation.y != 0 || rotation.z != 0;
+        if (scale.x != 1 || scale.y != 1 || rotates) {
+            const engine::Vector3 axisX = rotation * engine::Vector3{scale.x, 0, 0};
+            const engine::Vector3 axisY = rotation * engine::Vector3{0, scale.y, 0};
+            const engine::Vector2 pivotOnScreen = mapping.Apply(pivotX, pivotY);
+            const Mapping outer = mapping;
+            mapping.xx = outer.xx * axisX.x + outer.xy * axisX.y;
+            mapping.yx = outer.yx * axisX.x + outer.yy * axisX.y;
+            mapping.xy = outer.xx * axisY.x + outer.xy * axisY.y;
+            mapping.yy = outer.yx * axisY.x + outer.yy * axisY.y;
+            mapping.originX = 0;
+            mapping.originY = 0;
+            const engine::Vector2 moved = mapping.Apply(pivotX, pivotY);
+            mapping.originX = pivotOnScreen.x - moved.x;
+            mapping.originY = pivotOnScreen.y - moved.y;
         }
     }
     for (const auto& component : object.Components()) {
@@ -128,18 +142,39 @@ void UiLayout::Walk(engine::GameObject& object, const LocalRect& parent, Mapping
     }
     UiElement element;
     element.object = &object;
-    const float left = mapping.originX + mapping.scaleX * local.x;
-    const float right = mapping.originX + mapping.scaleX * (local.x + local.width);
-    const float top = mapping.originY - mapping.scaleY * (local.y + local.height);
-    const float bottom = mapping.originY - mapping.scaleY * local.y;
-    element.box = {std::min(left, right), std::min(top, bottom), std::abs(right - left),
-                   std::abs(bottom - top)};
+    const engine::Vector2 upperLeft = mapping.Apply(local.x, local.y + local.height);
+    const engine::Vector2 upperRight = mapping.Apply(local.x + local.width, local.y + local.height);
+    const engine::Vector2 lowerLeft = mapping.Apply(local.x, local.y);
+    const engine::Vector2 lowerRight = mapping.Apply(local.x + local.width, local.y);
+    // Less than a hundredth of a pixel off square over the whole screen is drawn square.
+    element.turned = std::abs(mapping.xy) > 1e-5f || std::abs(mapping.yx) > 1e-5f;
+    element.corner = upperLeft;
+    element.across = {upperRight.x - upperLeft.x, upperRight.y - upperLeft.y};
+    element.down = {lowerLeft.x - upperLeft.x, lowerLeft.y - upperLeft.y};
+    const float left = std::min({upperLeft.x, upperRight.x, lowerLeft.x, lowerRight.x});
+    const float right = std::max({upperLeft.x, upperRight.x, lowerLeft.x, lowerRight.x});
+    const float top = std::min({upperLeft.y, upperRight.y, lowerLeft.y, lowerRight.y});
+    const float bottom = std::max({upperLeft.y, upperRight.y, lowerLeft.y, lowerRight.y});
+    element.box = {left, top, right - left, bottom - top};
     element.alpha = alpha;
-    element.pixelsPerUnit = mapping.scaleY;
+    element.pixelsPerUnit = std::hypot(mapping.xy, mapping.yy);
     element.raycastable = raycastable;
     element.canvasIndex = canvasNow;
     elements.push_back(element);
     for (const auto& child : object.children()) Walk(*child, local, mapping, alpha, raycastable);
+}
+
+bool UiElement::Contains(float x, float y) const {
+    if (!box.Contains(x, y)) return false;
+    if (!turned) return true;
+    // The point's shares along the two edges, by the inverse of the edges' matrix.
+    const float determinant = across.x * down.y - across.y * down.x;
+    if (std::abs(determinant) < 1e-6f) return false;
+    const float dx = x - corner.x;
+    const float dy = y - corner.y;
+    const float u = (dx * down.y - dy * down.x) / determinant;
+    const float v = (across.x * dy - across.y * dx) / determinant;
+    return u >= 0 && u < 1 && v >= 0 && v < 1;
 }
 
 const UiElement* UiLayout::ElementOf(const engine::GameObject& object) const {
@@ -150,7 +185,7 @@ const UiElement* UiLayout::ElementOf(const engine::GameObject& object) const {
 
 const UiElement* UiLayout::RaycastTop(float x, float y) const {
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        if (!it->raycastable || !it->box.Contains(x, y)) continue;
+        if (!it->raycastable || !it->Contains(x, y)) continue;
         for (const auto& component : it->object->Components()) {
             const auto* graphic = dynamic_cast<const engine::Graphic*>(component.get());
             if (graphic && graphic->IsAlive() && graphic->enabled() && graphic->raycastTarget()) return &*it;

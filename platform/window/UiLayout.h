@@ -25,11 +25,26 @@ struct ScreenBox {
 // One active object under a canvas, laid out for the screen.
 struct UiElement {
     engine::GameObject* object = nullptr;
-    ScreenBox box;
+    ScreenBox box;  // the screen area it covers (its bounds when it is turned)
+    // Turned by its own or an ancestor's rotation: then its rectangle on screen is the
+    // parallelogram from `corner` (its upper-left) along `across` (to its upper-right) and `down`
+    // (to its lower-left).
+    bool turned = false;
+    engine::Vector2 corner;
+    engine::Vector2 across;
+    engine::Vector2 down;
     float alpha = 1;          // the product of the enclosing canvas groups' alphas
     float pixelsPerUnit = 1;  // screen pixels per reference unit, vertically (text sizes)
     bool raycastable = true;  // no enclosing canvas group lets rays through
     int canvasIndex = 0;      // which canvas of the frame it belongs to, in drawing order
+
+    // The screen point at a share of the rectangle: (0, 0) its upper-left, (1, 1) its lower-right.
+    engine::Vector2 At(float u, float v) const {
+        if (!turned) return {box.x + u * box.width, box.y + v * box.height};
+        return {corner.x + u * across.x + v * down.x, corner.y + u * across.y + v * down.y};
+    }
+    // Whether the screen point lies on the rectangle as drawn.
+    bool Contains(float x, float y) const;
 };
 
 // The screen's layout of the user interface: every active top-level canvas, lowest sorting order
@@ -37,7 +52,8 @@ struct UiElement {
 // tree of layout rectangles outside any canvas (the fight engine's screens) is laid out as if on a
 // canvas of the default size and order 0, above the canvases of that order. A
 // canvas's own size is its reference resolution; it is scaled to fit the screen and centred, the
-// rest of the screen left as bars. Rotations are not drawn; local scales are, about each pivot.
+// rest of the screen left as bars. Local rotations and scales turn and grow an element and
+// everything below it about its pivot (a turn out of the screen's plane is seen flat, narrowed).
 //
 // The element list is kept between builds, so that a frame's layout allocates nothing once the
 // screen has been seen.
@@ -59,8 +75,12 @@ public:
     engine::GameObject* PressTarget(float x, float y) const;
 
 private:
+    // screen = origin + (xx * x + xy * y, yx * x + yy * y), from reference units, y up.
     struct Mapping {
-        float scaleX = 1, scaleY = 1, originX = 0, originY = 0;  // screen = origin + scale * (x, -y)
+        float xx = 1, xy = 0, yx = 0, yy = -1, originX = 0, originY = 0;
+        engine::Vector2 Apply(float x, float y) const {
+            return {originX + xx * x + xy * y, originY + yx * x + yy * y};
+        }
     };
     struct LocalRect {
         float x = 0, y = 0, width = 0, height = 0;  // reference units, y up

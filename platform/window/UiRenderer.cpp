@@ -323,7 +323,7 @@ void UiRenderer::Draw(const UiLayout& layout) {
                 color.a *= element.alpha;
                 DrawLabel(text->text(), element.box, element.pixelsPerUnit,
                           static_cast<float>(text->fontSize()), static_cast<int>(text->alignment()), color,
-                          text->supportRichText());
+                          text->supportRichText(), element.turned ? &element : nullptr);
             } else if (const auto* toggle = dynamic_cast<const engine::Toggle*>(component.get())) {
                 DrawToggle(*toggle, element);
             }
@@ -363,7 +363,8 @@ void UiRenderer::DrawImage(const engine::Image& image, const UiElement& element,
         std::array<SDL_Vertex, Segments + 2> fan{};
         const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
         auto vertex = [&](float u, float v) {
-            return SDL_Vertex{{box.x + u * box.width, box.y + v * box.height}, tint, {u, v}};
+            const engine::Vector2 at = element.At(u, v);
+            return SDL_Vertex{{at.x, at.y}, tint, {u, v}};
         };
         fan[0] = vertex(0.5f, 0.5f);
         std::array<int, Segments * 3> indices{};
@@ -380,6 +381,12 @@ void UiRenderer::DrawImage(const engine::Image& image, const UiElement& element,
         }
         SDL_RenderGeometry(renderer, picture ? picture->texture : nullptr, fan.data(), shown + 2,
                            indices.data(), shown * 3);
+        return;
+    }
+    if (element.turned) {
+        // The shown share of the picture as a turned quad.
+        const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+        Quad(element, 0, 1 - shownY, shownX, 1, tint, picture ? picture->texture : nullptr);
         return;
     }
     if (!picture) {
@@ -414,21 +421,62 @@ void UiRenderer::DrawImage(const engine::Image& image, const UiElement& element,
     SDL_RenderCopyF(renderer, picture->texture, &source, &target);
 }
 
-void UiRenderer::DrawToggle(const engine::Toggle& toggle, const UiElement& element) {
-    // A check box at the left of the toggle's rectangle, filled while on.
-    const float side = std::min(element.box.height, 56.0f * element.pixelsPerUnit) * 0.8f;
-    const ScreenBox frameBox{element.box.x + side * 0.15f, element.box.CenterY() - side / 2, side, side};
-    const float alpha = element.alpha * (toggle.IsInteractable() ? 1.0f : DisabledTint.a);
-    FillRect(frameBox, {0.95f, 0.95f, 0.95f, alpha});
-    const float inset = side * 0.12f;
-    const ScreenBox inner{frameBox.x + inset, frameBox.y + inset, side - 2 * inset, side - 2 * inset};
-    FillRect(inner, toggle.isOn() ? engine::Color{0.15f, 0.65f, 0.25f, alpha}
-                                  : engine::Color{0.25f, 0.25f, 0.25f, alpha});
+void UiRenderer::Quad(const UiElement& element, float u0, float v0, float u1, float v1, SDL_Color tint,
+                      SDL_Texture* texture) {
+    if (tint.a == 0 || u1 <= u0 || v1 <= v0) return;
+    auto vertex = [&](float u, float v) {
+        const engine::Vector2 at = element.At(u, v);
+        return SDL_Vertex{{at.x, at.y}, tint, {u, v}};
+    };
+    const std::array<SDL_Vertex, 4> corners{vertex(u0, v0), vertex(u1, v0), vertex(u1, v1), vertex(u0, v1)};
+    static constexpr std::array<int, 6> Triangles{0, 1, 2, 0, 2, 3};
+    if (texture) {
+        // The tint travels in the corners' colours.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, texture, corners.data(), 4, Triangles.data(), 6);
 }
 
-void UiRenderer::DrawLabel(const std::string& text, const ScreenBox& box, float pixelsPerUnit, float fontSize,
-                           int alignment, engine::Color color, bool richText) {
+void UiRenderer::FillPart(const UiElement& element, const ScreenBox& part, engine::Color color) {
+    // `part` is in the element's own pixels, from its upper-left corner.
+    if (!element.turned) {
+        FillRect({element.box.x + part.x, element.box.y + part.y, part.width, part.height}, color);
+        return;
+    }
+    const float width = std::hypot(element.across.x, element.across.y);
+    const float height = std::hypot(element.down.x, element.down.y);
+    if (width <= 0 || height <= 0) return;
+    Quad(element, part.x / width, part.y / height, (part.x + part.width) / width,
+         (part.y + part.height) / height,
+         SDL_Color{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}, nullptr);
+}
+
+void UiRenderer::DrawToggle(const engine::Toggle& toggle, const UiElement& element) {
+    // A check box at the left of the toggle's rectangle, filled while on.
+    const float height = element.turned ? std::hypot(element.down.x, element.down.y) : element.box.height;
+    const float side = std::min(height, 56.0f * element.pixelsPerUnit) * 0.8f;
+    const ScreenBox frameBox{side * 0.15f, height / 2 - side / 2, side, side};
+    const float alpha = element.alpha * (toggle.IsInteractable() ? 1.0f : DisabledTint.a);
+    FillPart(element, frameBox, {0.95f, 0.95f, 0.95f, alpha});
+    const float inset = side * 0.12f;
+    const ScreenBox inner{frameBox.x + inset, frameBox.y + inset, side - 2 * inset, side - 2 * inset};
+    FillPart(element, inner,
+             toggle.isOn() ? engine::Color{0.15f, 0.65f, 0.25f, alpha}
+                           : engine::Color{0.25f, 0.25f, 0.25f, alpha});
+}
+
+void UiRenderer::DrawLabel(const std::string& text, const ScreenBox& shownBox, float pixelsPerUnit,
+                           float fontSize, int alignment, engine::Color color, bool richText,
+                           const UiElement* turned) {
     if (text.empty() || color.a <= 0 || regularFontFile.empty()) return;
+    // A turned label is laid out in its own unturned rectangle, each word then drawn turned.
+    const ScreenBox box = turned ? ScreenBox{0, 0, std::hypot(turned->across.x, turned->across.y),
+                                             std::hypot(turned->down.x, turned->down.y)}
+                                 : shownBox;
+    if (box.width <= 0 || box.height <= 0) return;
     pieces.clear();
     lines.assign(1, Line{});
     auto place = [&](const std::string& word, const TextRun& run, bool space) {
@@ -501,12 +549,37 @@ void UiRenderer::DrawLabel(const std::string& text, const ScreenBox& box, float 
                 const SDL_FRect target{
                     std::round(x), std::round(y + static_cast<float>(line.ascent - piece.ascent)),
                     static_cast<float>(piece.texture->width), static_cast<float>(piece.texture->height)};
-                SDL_RenderCopyF(renderer, piece.texture->texture, nullptr, &target);
+                if (turned) {
+                    TurnedWord(*turned, box, target, piece);
+                } else {
+                    SDL_RenderCopyF(renderer, piece.texture->texture, nullptr, &target);
+                }
             }
             x += piece.width;
         }
         y += static_cast<float>(line.height);
     }
+}
+
+void UiRenderer::TurnedWord(const UiElement& element, const ScreenBox& box, const SDL_FRect& target,
+                            const Piece& piece) {
+    // The word's rectangle as shares of the label's, mapped onto the turned label.
+    const float u0 = target.x / box.width;
+    const float v0 = target.y / box.height;
+    const float u1 = (target.x + target.w) / box.width;
+    const float v1 = (target.y + target.h) / box.height;
+    const SDL_Color tint{Channel(piece.color.r), Channel(piece.color.g), Channel(piece.color.b),
+                         Channel(piece.color.a)};
+    auto vertex = [&](float u, float v, float tu, float tv) {
+        const engine::Vector2 at = element.At(u, v);
+        return SDL_Vertex{{at.x, at.y}, tint, {tu, tv}};
+    };
+    const std::array<SDL_Vertex, 4> corners{vertex(u0, v0, 0, 0), vertex(u1, v0, 1, 0), vertex(u1, v1, 1, 1),
+                                            vertex(u0, v1, 0, 1)};
+    static constexpr std::array<int, 6> Triangles{0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(piece.texture->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(piece.texture->texture, 255);
+    SDL_RenderGeometry(renderer, piece.texture->texture, corners.data(), 4, Triangles.data(), 6);
 }
 
 }  // namespace window

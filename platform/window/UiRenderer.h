@@ -12,6 +12,8 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Color;
+struct SDL_FRect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -49,9 +51,10 @@ public:
 
     // The fill colour of a solid rectangle, with alpha blending.
     void FillRect(const ScreenBox& box, engine::Color color);
-    // A label's text laid out in a box, as a label is drawn.
+    // A label's text laid out in a box, as a label is drawn; on a turned element's rectangle
+    // instead when one is given.
     void DrawLabel(const std::string& text, const ScreenBox& box, float pixelsPerUnit, float fontSize,
-                   int alignment, engine::Color color, bool richText);
+                   int alignment, engine::Color color, bool richText, const UiElement* turned = nullptr);
 
 private:
     struct CachedTexture {
@@ -67,6 +70,12 @@ private:
     void DrawImage(const engine::Image& image, const UiElement& element,
                    const engine::Selectable* selectable);
     void DrawToggle(const engine::Toggle& toggle, const UiElement& element);
+    // The part of an element's rectangle between two shares of it, tinted, with a texture or
+    // plain, drawn as the element lies on screen (turned or not).
+    void Quad(const UiElement& element, float u0, float v0, float u1, float v1, SDL_Color tint,
+              SDL_Texture* texture);
+    // A solid part of an element, in the element's own pixels from its upper-left corner.
+    void FillPart(const UiElement& element, const ScreenBox& part, engine::Color color);
     const CachedTexture* Sprite(const std::string& name);
     SDL_Surface* MakePanel(const std::string& name, int widthPixels, int heightPixels);
     // The sprite's picture scaled once to a size: a software renderer copies it unscaled (and, when
@@ -90,6 +99,8 @@ private:
         float width = 0;
         int ascent = 0, height = 0;
     };
+    void TurnedWord(const UiElement& element, const ScreenBox& box, const SDL_FRect& target,
+                    const Piece& piece);
     std::vector<Piece> pieces;
     std::vector<Line> lines;
     std::string token;

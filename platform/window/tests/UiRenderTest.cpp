@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/ui/Animator.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Quaternion.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
@@ -357,6 +359,92 @@ TEST_F(UiRenderTest, AToggleShowsWhetherItIsOn) {
     // The box's middle: 760 + 6 + 20 across, the row of the toggle's middle.
     EXPECT_TRUE(Near(on.At(800, 540), {38, 166, 64}));
     EXPECT_TRUE(Near(off.At(800, 540), {64, 64, 64}));
+}
+
+struct Turn {
+    const char* name;
+    engine::Vector3 degrees;
+    std::vector<std::pair<int, int>> red;   // on the bar
+    std::vector<std::pair<int, int>> grey;  // off it
+};
+
+class TurnedBar : public UiRenderTest, public ::testing::WithParamInterface<Turn> {};
+
+// A 400 x 100 red bar in the middle of the canvas, 200 x 50 on the half-size screen about
+// (480, 270), turned about its pivot.
+TEST_P(TurnedBar, IsDrawnTurnedAboutItsPivot) {
+    GameObject& canvas = Screen();
+    GameObject& bar = canvas.AddChild("Bar");
+    Place(bar, {0, 0}, {400, 100});
+    bar.transform().SetLocalEulerAngles(GetParam().degrees);
+    bar.AddComponent<engine::Image>().SetColor({1, 0, 0, 1});
+    const Picture picture = Render();
+    for (const auto& [x, y] : GetParam().red)
+        EXPECT_TRUE(Near(picture.At(x, y), {255, 0, 0})) << x << ", " << y;
+    for (const auto& [x, y] : GetParam().grey)
+        EXPECT_TRUE(Near(picture.At(x, y), {128, 128, 128})) << x << ", " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, TurnedBar,
+    ::testing::Values(
+        Turn{"Unturned", {0, 0, 0}, {{570, 270}, {390, 270}}, {{480, 310}, {480, 230}}},
+        // A quarter turn stands it up: 50 wide and 200 high.
+        Turn{"QuarterAboutZ", {0, 0, 90}, {{480, 190}, {480, 350}}, {{570, 270}, {390, 270}}},
+        // Counter-clockwise as seen: its right end rises.
+        Turn{"EighthAboutZ", {0, 0, 45}, {{540, 210}, {420, 330}}, {{540, 330}, {420, 210}}},
+        Turn{"BackwardsEighthAboutZ", {0, 0, -45}, {{540, 330}, {420, 210}}, {{540, 210}, {420, 330}}},
+        // Turned out of the screen's plane it is seen narrowed: cos 60 = half as wide.
+        Turn{"SixthAboutY", {0, 60, 0}, {{525, 270}, {435, 270}}, {{545, 270}, {415, 270}}}),
+    [](const ::testing::TestParamInfo<Turn>& turn) { return turn.param.name; });
+
+TEST_F(UiRenderTest, ChildrenTurnWithTheirParentAboutItsPivot) {
+    GameObject& canvas = Screen();
+    GameObject& wheel = canvas.AddChild("Wheel");
+    Place(wheel, {0, 0}, {200, 200});
+    wheel.transform().SetLocalEulerAngles({0, 0, 90});
+    GameObject& spoke = wheel.AddChild("Spoke");
+    // Right of the wheel's middle; a quarter turn of the wheel carries it above.
+    Place(spoke, {300, 0}, {100, 100});
+    spoke.AddComponent<engine::Image>().SetColor({0, 0, 1, 1});
+    const Picture picture = Render();
+    EXPECT_TRUE(Near(picture.At(480, 120), {0, 0, 255}));
+    EXPECT_TRUE(Near(picture.At(630, 270), {128, 128, 128}));
+}
+
+TEST_F(UiRenderTest, ATurnedLabelsTextRunsAlongItsTurnedRectangle) {
+    GameObject& canvas = MakeCanvas("Canvas", 0);
+    GameObject& label = canvas.AddChild("Banner");
+    Place(label, {0, 0}, {1000, 120});
+    label.transform().SetLocalEulerAngles({0, 0, 90});
+    auto& text = label.AddComponent<engine::Text>();
+    text.SetText("Fendrel Fendrel");
+    text.SetFontSize(80);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    const Picture picture = Render(1920, 1080);
+    // Stood up: 120 wide and 1000 high about the middle of the screen.
+    EXPECT_GT(BrightPixels(picture, 900, 40, 1020, 1040), 1000);
+    EXPECT_EQ(BrightPixels(picture, 0, 0, 890, 1080, 60), 0);
+    EXPECT_EQ(BrightPixels(picture, 1030, 0, 1920, 1080, 60), 0);
+    // The text reads upward: it spreads along the whole height, not only across its middle.
+    EXPECT_GT(BrightPixels(picture, 900, 100, 1020, 400), 200);
+    EXPECT_GT(BrightPixels(picture, 900, 680, 1020, 980), 200);
+}
+
+TEST_F(UiRenderTest, APressReachesATurnedButtonWhereItIsDrawnOnly) {
+    GameObject& canvas = Screen();
+    GameObject& button = canvas.AddChild("Spin");
+    Place(button, {0, 0}, {400, 400});
+    button.transform().SetLocalEulerAngles({0, 0, 45});
+    button.AddComponent<engine::Image>();
+    button.AddComponent<engine::Button>();
+    OffscreenFrame frame(960, 540);
+    frame.Render(engine);
+    // A diamond on the half-size screen: its tips 141 pixels from the middle, its bounds' corners bare.
+    EXPECT_EQ(frame.Layout().PressTarget(480, 270 - 130), &button);
+    EXPECT_EQ(frame.Layout().PressTarget(480 + 130, 270), &button);
+    EXPECT_EQ(frame.Layout().PressTarget(480 + 120, 270 - 120), nullptr);
+    EXPECT_EQ(frame.Layout().PressTarget(480 - 120, 270 + 120), nullptr);
 }
 
 }  // namespace
