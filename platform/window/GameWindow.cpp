@@ -8,6 +8,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Toggle.h"
 #include "platform/engine/ui/UiDriver.h"
 #include "platform/fightengine/TouchControlsRig.h"
 
@@ -204,7 +205,10 @@ void GameWindow::PointerUp(engine::Engine& engine, float x, float y) {
     engine::GameObject* began = pressed.Get();
     pressed = {};
     if (!began || !drawnOnce || drawer->Layout().PressTarget(x, y) != began) return;
-    if (utility::Status done = engine::UiDriver(engine).Press(*began); !done)
+    // A button or toggle is pressed; a touch area or a hero tile hears the pointer lift.
+    const engine::UiDriver driver(engine);
+    const bool pressable = began->GetComponent<engine::Button>() || began->GetComponent<engine::Toggle>();
+    if (utility::Status done = pressable ? driver.Press(*began) : driver.PointerUp(*began); !done)
         engine::Log::Info("[Window] The press did not get through: " + done.Error());
 }
 

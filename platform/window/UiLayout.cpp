@@ -8,6 +8,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/PointerUpHandler.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Toggle.h"
 
@@ -199,6 +200,10 @@ engine::GameObject* UiLayout::PressTarget(float x, float y) const {
     if (!hit) return nullptr;
     for (engine::GameObject* at = hit->object; at; at = at->parent()) {
         if (at->GetComponent<engine::Button>() || at->GetComponent<engine::Toggle>()) return at;
+        for (const auto& component : at->Components())
+            if (component->IsAlive() && component->enabled() &&
+                dynamic_cast<const engine::PointerUpHandler*>(component.get()))
+                return at;
         if (at->GetComponent<engine::Canvas>()) break;
     }
     return nullptr;

@@ -69,9 +69,9 @@ public:
     // The topmost element a pointer ray at the screen point stops at: an enabled graphic that is a
     // raycast target, under no canvas group that lets rays through. nullptr when nothing is hit.
     const UiElement* RaycastTop(float x, float y) const;
-    // What a press at the point reaches: the button or toggle on the hit element or its nearest
-    // ancestor with one; nullptr when the hit element has none (it swallows the press) or nothing
-    // is hit.
+    // What a press at the point reaches: the button, toggle or pointer-up handler (a touch area,
+    // a hero tile) on the hit element or its nearest ancestor with one; nullptr when the hit
+    // element has none (it swallows the press) or nothing is hit.
     engine::GameObject* PressTarget(float x, float y) const;
 
 private:

@@ -180,11 +180,16 @@ utility::Status UiDriver::SetToggle(std::string_view path, bool on) const {
 utility::Status UiDriver::PointerUp(std::string_view path) const {
     GameObject* object = Find(path);
     if (!object) return utility::Fail("no object at " + Quoted(path));
+    return PointerUp(*object);
+}
+
+utility::Status UiDriver::PointerUp(GameObject& target) const {
+    GameObject* object = &target;
     std::vector<PointerUpHandler*> handlers;
     for (const auto& component : object->Components())
         if (component->IsAlive() && component->enabled())
             if (auto* handler = dynamic_cast<PointerUpHandler*>(component.get())) handlers.push_back(handler);
-    if (handlers.empty()) return utility::Fail(Quoted(path) + " has no pointer-up handler");
+    if (handlers.empty()) return utility::Fail(Quoted(PathOf(target)) + " has no pointer-up handler");
     if (utility::Status reach = CanReach(*object); !reach) return reach;
     // A handler may destroy the object; each runs only while its component lives.
     std::vector<Ref<Component>> alive;

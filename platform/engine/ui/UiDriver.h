@@ -52,6 +52,8 @@ public:
     utility::Status SetToggle(std::string_view path, bool on) const;
     // Every pointer-up handler on the target object.
     utility::Status PointerUp(std::string_view path) const;
+    // The same for an object already found (a pointer's hit), named by its path in the refusals.
+    utility::Status PointerUp(GameObject& object) const;
     // Whether a press on the object would get through; the reason when not.
     utility::Status CanReach(const GameObject& object) const { return CanReach(object, TopOpenDialog()); }
     // The same with the topmost open dialog already known (a dump asks for every element).

@@ -7,6 +7,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/EventTrigger.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/UiLayers.h"
@@ -91,6 +92,32 @@ TEST_F(GameWindowTest, AClickAtAButtonsScreenPositionPressesIt) {
     EXPECT_EQ(shops, 0);
     Click(120, 280);
     EXPECT_EQ(shops, 1);
+}
+
+TEST_F(GameWindowTest, AClickOnATouchAreaRunsThePointerUpHandlersOfTheOneUnderIt) {
+    GameObject& canvas = Canvas("Canvas", 0);
+    // Two tiles of one name, as clones of a template are: the click must reach the one it hit.
+    int lifted[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        GameObject& tile = canvas.AddChild("Tile(Clone)");
+        auto& rect = tile.AddComponent<engine::RectTransform>();
+        rect.SetAnchoredPosition({i == 0 ? -600.0f : 600.0f, 0});
+        rect.SetSizeDelta({300, 300});
+        tile.AddComponent<engine::Image>();
+        tile.AddComponent<engine::EventTrigger>().onPointerUp += [&lifted, i] { ++lifted[i]; };
+        // A picture on the tile takes the ray; the tile behind it hears the lift.
+        GameObject& portrait = tile.AddChild("Portrait");
+        portrait.AddComponent<engine::RectTransform>().SetSizeDelta({200, 200});
+        portrait.AddComponent<engine::Image>();
+    }
+    window->Present(engine);
+    Click(520, 180);  // the second tile's middle
+    EXPECT_EQ(lifted[0], 0);
+    EXPECT_EQ(lifted[1], 1);
+    Click(320, 180);  // between the two
+    EXPECT_EQ(lifted[0] + lifted[1], 1);
+    Click(120 - 40, 180 + 40);
+    EXPECT_EQ(lifted[0], 1);
 }
 
 // A dialog host reporting one open dialog.
