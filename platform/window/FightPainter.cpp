@@ -19,6 +19,10 @@ constexpr float Pi = 3.14159265f;
 // A fighter's height in stage units; the stage shows a unit of margin beyond each boundary.
 constexpr float FigureHeight = 1.9f;
 constexpr float Margin = 1.0f;
+// The view follows the fighters: it spans their distance and this much room beside each, and never
+// less than the narrowest span, so that a figure stands a third of the view high.
+constexpr float CameraRoom = 3.5f;
+constexpr float NarrowestSpan = 12.0f;
 
 std::uint8_t Channel(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -51,9 +55,17 @@ FightPainter::Placement FightPainter::PlaceStage(const fightengine::Match& match
     const fightengine::StageSlot& stage = match.Stage();
     const float left = std::min(stage.leftBoundary, stage.rightBoundary) - Margin;
     const float right = std::max(stage.leftBoundary, stage.rightBoundary) + Margin;
+    const float whole = std::max(right - left, 1.0f);
+    // Between the fighters, no further out than the stage's margins: a wall is seen when a
+    // fighter nears it.
+    const float first = match.GetFighter(1).Character().position;
+    const float second = match.GetFighter(2).Character().position;
+    const float span =
+        std::clamp(std::abs(second - first) + 2 * CameraRoom, std::min(NarrowestSpan, whole), whole);
+    const float centre = std::clamp((first + second) / 2, left + span / 2, right - span / 2);
     Placement placement;
-    placement.pixelsPerUnit = view.width / std::max(right - left, 1.0f);
-    placement.originX = view.x - left * placement.pixelsPerUnit;
+    placement.pixelsPerUnit = view.width / span;
+    placement.originX = view.x + view.width / 2 - centre * placement.pixelsPerUnit;
     placement.floorY = view.y + view.height * 0.8f;
     return placement;
 }
@@ -83,8 +95,11 @@ bool FightPainter::Draw(engine::Engine& engine, const ScreenBox& view, const Fig
     const engine::Color horizon = engine::Color::Lerp(look.sky, engine::Color::white(), 0.35f);
     fill(view.x, placement.floorY - view.height * 0.08f, view.width, view.height * 0.08f, horizon);
     const fightengine::StageSlot& stage = match.Stage();
-    const float leftX = placement.ScreenX(std::min(stage.leftBoundary, stage.rightBoundary));
-    const float rightX = placement.ScreenX(std::max(stage.leftBoundary, stage.rightBoundary));
+    // The boundaries' screen places, kept to the view: the camera often sees neither.
+    const float leftX = std::clamp(placement.ScreenX(std::min(stage.leftBoundary, stage.rightBoundary)),
+                                   view.x, view.x + view.width);
+    const float rightX = std::clamp(placement.ScreenX(std::max(stage.leftBoundary, stage.rightBoundary)),
+                                    leftX, view.x + view.width);
     const float floorHeight = view.y + view.height - placement.floorY;
     const engine::Color floor = Lit({0.42f, 0.36f, 0.28f, 1}, light);
     const engine::Color beyond = Lit({0.22f, 0.19f, 0.15f, 1}, light);

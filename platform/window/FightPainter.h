@@ -22,7 +22,8 @@ struct FightLook {
 };
 
 // Draws the running fight below the user interface: the sky, the stage's floor between its
-// boundaries (darker beyond them), and both fighters as jointed figures in their heroes' colours,
+// boundaries (darker beyond them) seen by a camera that follows and frames the two fighters,
+// and both fighters as jointed figures in their heroes' colours,
 // posed by their state and the frame of the move they perform, with a burst where a hit lands
 // (warm) or is blocked (cold).
 class FightPainter {
@@ -34,7 +35,8 @@ public:
 
     // A hero's colour: one of its name, so the two sides of a fight differ.
     static engine::Color HeroColorOf(const std::string& characterName);
-    // Where the fight's stage lies in a view: the floor's top, and screen x of a stage position.
+    // Where the fight's stage lies in a view as the camera frames the fighters now: the floor's
+    // top, and screen x of a stage position.
     struct Placement {
         float floorY = 0;
         float pixelsPerUnit = 1;

@@ -66,9 +66,64 @@ TEST_F(FightDrawTest, TheSkyAndTheFloorFillTheScreenAroundTheFighters) {
     const Picture picture = Render();
     EXPECT_TRUE(Near(picture.At(20, 20), look.sky));
     EXPECT_TRUE(Near(picture.At(Width / 2, Height - 10), {0.42f, 0.36f, 0.28f, 1}));
-    // Beyond the boundaries the floor is darker.
-    EXPECT_TRUE(Near(picture.At(5, Height - 10), {0.22f, 0.19f, 0.15f, 1}));
+    EXPECT_TRUE(Near(picture.At(5, Height - 10), {0.42f, 0.36f, 0.28f, 1})) << "no wall is near";
 }
+
+TEST_F(FightDrawTest, NearAWallTheFloorBeyondItIsDarker) {
+    // Both fighters backed against the left boundary (-8): the view stops at the stage's margin.
+    fight->GetPlayer1()->position = -7.5f;
+    fight->GetPlayer2()->position = -5.5f;
+    const Picture picture = Render();
+    const FightPainter::Placement placement =
+        FightPainter::PlaceStage(fight->GetMatch(), FrameDrawer::FightView(Width, Height));
+    EXPECT_NEAR(placement.ScreenX(-9.0f), 0.0f, 1.0f) << "the view's left edge is the margin's";
+    const int wall = static_cast<int>(placement.ScreenX(-8.0f));
+    EXPECT_TRUE(Near(picture.At(wall - 10, Height - 10), {0.22f, 0.19f, 0.15f, 1}));
+    EXPECT_TRUE(Near(picture.At(wall + 10, Height - 10), {0.42f, 0.36f, 0.28f, 1}));
+}
+
+struct Stage {
+    const char* name;
+    float halfWidth;
+};
+
+class FightCamera : public FightDrawTest, public ::testing::WithParamInterface<Stage> {};
+
+// However wide the stage, the camera frames the two fighters: both in view, each a third of the
+// view high.
+TEST_P(FightCamera, FramesBothFightersLargeEnoughToPlay) {
+    fightengine::StageSlot wide;
+    wide.leftBoundary = -GetParam().halfWidth;
+    wide.rightBoundary = GetParam().halfWidth;
+    engine.Service<FightEngine>().config.stages[0] = wide;
+    ASSERT_TRUE(fight->StartGame());
+    engine.RunFrames(2);
+    const Picture picture = Render();
+    for (const auto& [hero, position] : {std::pair{"Aren", fight->GetPlayer1()->position},
+                                         std::pair{"Brisa", fight->GetPlayer2()->position}}) {
+        const FightPainter::Placement placement =
+            FightPainter::PlaceStage(fight->GetMatch(), FrameDrawer::FightView(Width, Height));
+        const float x = placement.ScreenX(position);
+        EXPECT_GT(x, 100.0f) << hero;
+        EXPECT_LT(x, Width - 100.0f) << hero;
+        // The rows the figure's colour shows in, from its head to its feet.
+        int top = Height, bottom = 0;
+        // The body in the hero's colour, the limbs a shade darker.
+        const engine::Color body = FightPainter::HeroColorOf(hero);
+        const engine::Color limb{body.r * 0.8f, body.g * 0.8f, body.b * 0.8f, 1};
+        for (int y = 0; y < Height; ++y)
+            for (int column = static_cast<int>(x) - 120; column < static_cast<int>(x) + 120; ++column)
+                if (Near(picture.At(column, y), body) || Near(picture.At(column, y), limb)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        EXPECT_GT(bottom - top, Height / 4) << hero << " is drawn too small to play";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, FightCamera,
+                         ::testing::Values(Stage{"Narrow", 6}, Stage{"Default", 8}, Stage{"Wide", 38}),
+                         [](const ::testing::TestParamInfo<Stage>& stage) { return stage.param.name; });
 
 TEST_F(FightDrawTest, BothFightersStandOnTheFloorInTheirHeroesColours) {
     ASSERT_FALSE(Near(Picture::Pixel{}, FightPainter::HeroColorOf("Aren")));
