@@ -2,12 +2,18 @@
 
 #include <memory>
 
+#include "content/Scenes.h"
 #include "content/fight/BattleDisplay.h"
+#include "content/menu/MenuContent.h"
 #include "content/ui/UiBuilders.h"
 #include "core/GameManager.h"
 #include "core/fight/BattleStatsManager.h"
+#include "core/services/Localization.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SystemClock.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/UiDriver.h"
 #include "platform/fightengine/FightEngine.h"
 #include "platform/fightengine/FightRoot.h"
 #include "platform/fightengine/Match.h"
@@ -17,8 +23,9 @@
 #include "testsupport/fightengine/FightTestKit.h"
 
 // Frames drawn by SDL's software renderer at 1280 x 720, as a window without a graphics card
-// (or Xvfb) draws them: a home-like menu screen, a fight with its battle display, and a fight
-// through the whole loop (the engine's frame and the drawing).
+// (or Xvfb) draws them: the shipped home screen with its top bar, a home-like menu screen with a
+// background and a hero, a fight with its battle display, and a fight through the whole loop (the
+// engine's frame and the drawing).
 
 namespace {
 
@@ -102,6 +109,29 @@ public:
     testsupport::TestEngine engine;
     FightRoot* fight = nullptr;
 };
+
+// The "MainMenu" scene of the content, tapped from its splash to the home screen.
+void BM_HomeScreenFrame(benchmark::State& state) {
+    testsupport::TestEngine engine;
+    content::RegisterAll();
+    engine.application().internetReachability = engine::NetworkReachability::NotReachable;
+    engine::SetSystemClock(std::make_unique<engine::ManualSystemClock>(
+        utility::DateTime{2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc}));
+    core::Localization::Initialize();
+    core::Localization::SetCurrentLanguage("en");
+    core::GameManager::Instance();
+    engine.LoadScene(content::MainMenuSceneName);
+    engine.RunFor(0.2, 1.0f / 60);
+    if (!engine::UiDriver(engine).PointerUp("Canvas/SplashScreen/TouchArea")) {
+        state.SkipWithError("the splash did not take the tap");
+        return;
+    }
+    engine.RunFor(1.0, 1.0f / 60);
+    window::OffscreenFrame frame(Width, Height);
+    frame.Render(engine);
+    for (auto _ : state) frame.Render(engine);
+}
+BENCHMARK(BM_HomeScreenFrame)->Unit(benchmark::kMillisecond);
 
 void BM_HomeLikeScreenFrame(benchmark::State& state) {
     testsupport::TestEngine engine;
