@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/fightengine/FightEngine.h"
 
 namespace fightengine {
@@ -41,14 +43,39 @@ void TouchStick::SetAxis(float xValue, float yValue) {
     y = ClampAxis(yValue);
 }
 
+namespace {
+
+// A control's place on a 1920 x 1080 screen, from the corner it is anchored to, and the clear
+// picture that catches a finger over it (the renderer draws the control itself).
+void PlaceControl(engine::GameObject& control, engine::Vector2 anchor, engine::Vector2 position, float size) {
+    auto& rect = control.AddComponent<engine::RectTransform>();
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta({size, size});
+    control.AddComponent<engine::Image>().SetColor({1, 1, 1, 0});
+}
+
+}  // namespace
+
 TouchControlsRig& TouchControlsRig::Build(engine::GameObject& parent) {
     engine::GameObject& root = parent.AddChild("TouchControls");
+    auto& whole = root.AddComponent<engine::RectTransform>();
+    whole.SetAnchorMin({0, 0});
+    whole.SetAnchorMax({1, 1});
+    whole.SetSizeDelta({0, 0});
+    // The buttons in a square at the lower right, clear of the special gauges along the bottom:
+    // 1 and 2 above, 3 and 4 below; the stick at the lower left.
+    static constexpr engine::Vector2 ButtonPlaces[4] = {{-470, 430}, {-250, 430}, {-470, 210}, {-250, 210}};
     for (int i = 0; i < 4; ++i) {
         engine::GameObject& button = root.AddChild(std::string(ButtonNames[i]));
+        PlaceControl(button, {1, 0}, ButtonPlaces[i], 190);
         button.AddComponent<TouchButton>(i + 1);
         button.AddComponent<ButtonSpriteAnimator>();
     }
-    root.AddChild(std::string(StickName)).AddComponent<TouchStick>();
+    engine::GameObject& stick = root.AddChild(std::string(StickName));
+    PlaceControl(stick, {0, 0}, {320, 320}, 340);
+    stick.AddComponent<TouchStick>();
     return root.AddComponent<TouchControlsRig>();
 }
 

@@ -65,8 +65,9 @@ public:
     static constexpr std::string_view ButtonNames[4] = {"Button-1", "Button-2", "Button-3", "Button-4"};
     static constexpr std::string_view StickName = "Stick";
 
-    // A "TouchControls" object under parent with the four buttons (each with its sprite animator)
-    // and the stick.
+    // A "TouchControls" object under parent, stretched over it, with the four buttons (each with
+    // its sprite animator) at the lower right and the stick at the lower left, each a layout
+    // rectangle with a clear picture that takes the pointer.
     static TouchControlsRig& Build(engine::GameObject& parent);
     // Hides every rig of the running engine (the end dialogs do this).
     static void HideAllTouchControls();

@@ -14,6 +14,7 @@
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/fightengine/TouchControlsRig.h"
 #include "platform/window/Picture.h"
 #include "platform/window/RichText.h"
 
@@ -326,6 +327,10 @@ void UiRenderer::Draw(const UiLayout& layout) {
                           text->supportRichText(), element.turned ? &element : nullptr);
             } else if (const auto* toggle = dynamic_cast<const engine::Toggle*>(component.get())) {
                 DrawToggle(*toggle, element);
+            } else if (const auto* button = dynamic_cast<const fightengine::TouchButton*>(component.get())) {
+                DrawTouchButton(*button, element);
+            } else if (const auto* stick = dynamic_cast<const fightengine::TouchStick*>(component.get())) {
+                DrawTouchStick(*stick, element);
             }
         }
     }
@@ -452,6 +457,53 @@ void UiRenderer::FillPart(const UiElement& element, const ScreenBox& part, engin
     Quad(element, part.x / width, part.y / height, (part.x + part.width) / width,
          (part.y + part.height) / height,
          SDL_Color{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}, nullptr);
+}
+
+void UiRenderer::Disc(float x, float y, float radius, engine::Color color) {
+    if (radius <= 0 || color.a <= 0) return;
+    constexpr int Segments = 40;
+    const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    std::array<SDL_Vertex, Segments + 1> fan{};
+    std::array<int, Segments * 3> indices{};
+    fan[0] = {{x, y}, tint, {0, 0}};
+    for (int i = 0; i < Segments; ++i) {
+        const float angle = 2.0f * static_cast<float>(M_PI) * static_cast<float>(i) / Segments;
+        fan[static_cast<size_t>(i) + 1] = {
+            {x + radius * std::cos(angle), y + radius * std::sin(angle)}, tint, {0, 0}};
+        indices[static_cast<size_t>(i) * 3] = 0;
+        indices[static_cast<size_t>(i) * 3 + 1] = i + 1;
+        indices[static_cast<size_t>(i) * 3 + 2] = (i + 1) % Segments + 1;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, nullptr, fan.data(), Segments + 1, indices.data(), Segments * 3);
+}
+
+void UiRenderer::DrawTouchButton(const fightengine::TouchButton& button, const UiElement& element) {
+    // A round pad in the button's tint, brighter while held, with the key that presses it too.
+    const float radius = std::min(element.box.width, element.box.height) / 2;
+    engine::Color tint = engine::Color::white();
+    if (const auto* look = button.gameObject().GetComponent<fightengine::ButtonSpriteAnimator>())
+        tint = look->NeutralColor();
+    const float alpha = element.alpha * (button.IsHeld() ? 0.75f : 0.4f);
+    Disc(element.box.CenterX(), element.box.CenterY(), radius,
+         {tint.r * 0.3f, tint.g * 0.3f, tint.b * 0.3f, alpha});
+    Disc(element.box.CenterX(), element.box.CenterY(), radius * 0.82f, {tint.r, tint.g, tint.b, alpha});
+    static constexpr const char* Keys[4] = {"Z", "X", "C", "V"};
+    const int number = button.ButtonNumber();
+    if (number >= 1 && number <= 4)
+        DrawLabel(Keys[number - 1], element.box, element.pixelsPerUnit, 64, 4,
+                  {0.1f, 0.1f, 0.1f, element.alpha * 0.8f}, false);
+}
+
+void UiRenderer::DrawTouchStick(const fightengine::TouchStick& stick, const UiElement& element) {
+    // The stick's ring, and its knob pushed the way it leans (up is up on screen).
+    const float radius = std::min(element.box.width, element.box.height) / 2;
+    const float x = element.box.CenterX();
+    const float y = element.box.CenterY();
+    Disc(x, y, radius, {0.1f, 0.1f, 0.1f, element.alpha * 0.3f});
+    Disc(x, y, radius * 0.9f, {1, 1, 1, element.alpha * 0.2f});
+    Disc(x + stick.X() * radius * 0.5f, y - stick.Y() * radius * 0.5f, radius * 0.4f,
+         {1, 1, 1, element.alpha * 0.6f});
 }
 
 void UiRenderer::DrawToggle(const engine::Toggle& toggle, const UiElement& element) {

@@ -23,14 +23,20 @@ class Text;
 class Toggle;
 }  // namespace engine
 
+namespace fightengine {
+class TouchButton;
+class TouchStick;
+}  // namespace fightengine
+
 namespace window {
 
 // Draws a laid-out user interface with an SDL renderer: images by their sprite (a PNG shipped
 // under the resources folder by the sprite's name, else a panel of our own in a colour of the
 // name with its initials), tinted by their colour and their canvas groups' alpha; labels in
 // DejaVu Sans with their size, alignment, colour and size/colour/bold markup; toggles' state and
-// the dimming of buttons that take no input. Pictures and words are made once and kept while
-// they are drawn, so a steady screen costs no rendering of text or pictures.
+// the dimming of buttons that take no input; the fight's touch buttons as round pads with their
+// keys, brighter while held, and its stick as a ring with a knob that leans with it. Pictures and words are
+// made once and kept while they are drawn, so a steady screen costs no rendering of text or pictures.
 class UiRenderer {
 public:
     // The renderer is observed; it must outlive this object.
@@ -70,6 +76,9 @@ private:
     void DrawImage(const engine::Image& image, const UiElement& element,
                    const engine::Selectable* selectable);
     void DrawToggle(const engine::Toggle& toggle, const UiElement& element);
+    void DrawTouchButton(const fightengine::TouchButton& button, const UiElement& element);
+    void DrawTouchStick(const fightengine::TouchStick& stick, const UiElement& element);
+    void Disc(float x, float y, float radius, engine::Color color);
     // The part of an element's rectangle between two shares of it, tinted, with a texture or
     // plain, drawn as the element lies on screen (turned or not).
     void Quad(const UiElement& element, float u0, float v0, float u1, float v1, SDL_Color tint,

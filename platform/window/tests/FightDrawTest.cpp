@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/fightengine/FightEngine.h"
 #include "platform/fightengine/FightRoot.h"
+#include "platform/fightengine/TouchControlsRig.h"
 #include "platform/window/FightPainter.h"
 #include "platform/window/FrameDrawer.h"
 #include "testsupport/TestEngine.h"
@@ -157,6 +160,39 @@ TEST_F(FightDrawTest, AnAmbientLightTintsTheFloor) {
     const Picture picture = Render();
     // Red light keeps the red of the floor and dims the rest to 55 %.
     EXPECT_TRUE(Near(picture.At(Width / 2, Height - 10), {0.42f, 0.36f * 0.55f, 0.28f * 0.55f, 1}));
+}
+
+TEST_F(FightDrawTest, TheTouchControlsShowWhereTheyAreTouchedAndAnswerTheirUse) {
+    engine::GameObject& canvas = engine.CreateGameObject("Canvas");
+    canvas.AddComponent<engine::RectTransform>().SetSizeDelta({1920, 1080});
+    canvas.AddComponent<engine::Canvas>();
+    fightengine::TouchControlsRig& rig = fightengine::TouchControlsRig::Build(canvas);
+    rig.SetVisible(false);
+    const Picture bare = Render();
+    rig.SetVisible(true);
+    const Picture shown = Render();
+    // Button 1's pad: 190 canvas units about (1920 - 470, 1080 - 430), two thirds of that on
+    // screen; a point half way out from its middle, clear of its key's letter.
+    const int padX = static_cast<int>((1920 - 470) * 2 / 3.0f) - 40;
+    const int padY = static_cast<int>((1080 - 430) * 2 / 3.0f);
+    const auto brightness = [](Picture::Pixel pixel) { return pixel.r + pixel.g + pixel.b; };
+    const int under = brightness(bare.At(padX, padY));
+    const int resting = brightness(shown.At(padX, padY));
+    EXPECT_GT(resting, under + 60) << "a resting pad shows, faintly";
+    rig.Button(1)->Press();
+    EXPECT_GT(brightness(Render().At(padX, padY)), resting + 60) << "a held pad is brighter";
+    rig.Button(1)->Release();
+    // The stick's knob leans with it: pushed right, its right side is the lighter.
+    const int stickX = static_cast<int>(320 * 2 / 3.0f);
+    const int stickY = static_cast<int>((1080 - 320) * 2 / 3.0f);
+    const int reach = static_cast<int>(170 * 2 / 3.0f * 0.5f);
+    rig.Stick()->SetAxis(1, 0);
+    const Picture pushed = Render();
+    EXPECT_GT(brightness(pushed.At(stickX + reach, stickY)),
+              brightness(pushed.At(stickX - reach, stickY)) + 100);
+    rig.Stick()->SetAxis(-1, 0);
+    const Picture back = Render();
+    EXPECT_GT(brightness(back.At(stickX - reach, stickY)), brightness(back.At(stickX + reach, stickY)) + 100);
 }
 
 TEST(FightDraw, NothingIsDrawnOutsideAFightScene) {

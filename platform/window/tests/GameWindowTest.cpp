@@ -204,6 +204,30 @@ TEST_F(GameWindowTest, AKeyMovesTheFighterOfTheTouchControls) {
     EXPECT_NEAR(fight.GetPlayer1()->position, moved, 0.2f);
 }
 
+TEST_F(GameWindowTest, APointerHeldOnAFightButtonHoldsIt) {
+    GameObject& canvas = Canvas("Canvas", 0);
+    fightengine::TouchControlsRig& rig = fightengine::TouchControlsRig::Build(canvas);
+    window->Present(engine);
+    std::vector<fightengine::SynchronisedAction>& pending =
+        engine.Service<fightengine::FightEngine>().PendingSynchronisedActions();
+    pending.clear();
+    // Button 1 sits at (1920 - 470, 1080 - 430) on the canvas: a third of that in the window.
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = (1920 - 470) / 3;
+    event.button.y = (1080 - 430) / 3;
+    SDL_PushEvent(&event);
+    window->PumpEvents(engine);
+    EXPECT_TRUE(rig.Button(1)->IsHeld());
+    EXPECT_FALSE(rig.Button(2)->IsHeld());
+    ASSERT_EQ(pending.size(), 1u);
+    event.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&event);
+    window->PumpEvents(engine);
+    EXPECT_FALSE(rig.Button(1)->IsHeld());
+}
+
 TEST(GameWindowWithoutDisplay, OpeningFailsSayingThereIsNoDisplay) {
     const char* had = std::getenv("DISPLAY");
     const std::string previous = had ? had : "";
