@@ -33,10 +33,36 @@ namespace {
 
 // The animator flag the menus' screens, dialogs and bars show and hide with.
 constexpr const char* ShownParameter = "Shown";
+// The triggers an alert line comes and goes with, and how long its animation keeps it up.
+constexpr const char* ShowTrigger = "Show";
+constexpr const char* HideTrigger = "HideImmediate";
+constexpr float AlertSeconds = 2.5f;
+constexpr float AlertFadeSeconds = 0.25f;
 
 }  // namespace
 
+float UiLayout::AlertAlpha(const engine::Animator& animator) {
+    AlertClock& clock = alerts[&animator];
+    const int shows = animator.TriggerCount(ShowTrigger);
+    const int hides = animator.TriggerCount(HideTrigger);
+    if (clock.seen + 1 == build) clock.elapsed += static_cast<float>(now - previous) * animator.speed();
+    clock.seen = build;
+    // Both between two frames: the line was cleared, then the next message came.
+    if (hides != clock.hides) clock.up = false;
+    if (shows != clock.shows) {
+        clock.up = true;
+        clock.elapsed = 0;
+    }
+    clock.shows = shows;
+    clock.hides = hides;
+    if (!clock.up || clock.elapsed >= AlertSeconds) return 0;
+    return std::min(1.0f, (AlertSeconds - clock.elapsed) / AlertFadeSeconds);
+}
+
 void UiLayout::Build(engine::Engine& engine, int screenWidth, int screenHeight) {
+    ++build;
+    previous = now;
+    now = engine.time().time;
     elements.clear();
     canvases.clear();
     for (engine::Canvas* canvas : engine.FindObjectsOfType<engine::Canvas>())
@@ -83,6 +109,9 @@ void UiLayout::Build(engine::Engine& engine, int screenWidth, int screenHeight) 
         }
         ++canvasNow;
     }
+    // Lines that were not laid out this time are forgotten (their animator may be gone).
+    if (!alerts.empty())
+        std::erase_if(alerts, [this](const auto& entry) { return entry.second.seen != build; });
 }
 
 void UiLayout::Walk(engine::GameObject& object, const LocalRect& parent, Mapping mapping, float alpha,
@@ -134,6 +163,9 @@ void UiLayout::Walk(engine::GameObject& object, const LocalRect& parent, Mapping
             if (animator->enabled() && animator->HasParameter(ShownParameter) &&
                 !animator->GetBool(ShownParameter))
                 alpha = 0.0f;
+            if (animator->enabled() &&
+                (animator->HasParameter(ShowTrigger) || animator->HasParameter(HideTrigger)))
+                alpha *= AlertAlpha(*animator);
             continue;
         }
         const auto* group = dynamic_cast<const engine::CanvasGroup*>(component.get());

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Vector.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
 
 namespace window {
 
@@ -55,6 +61,10 @@ struct UiElement {
 // rest of the screen left as bars. Local rotations and scales turn and grow an element and
 // everything below it about its pivot (a turn out of the screen's plane is seen flat, narrowed).
 //
+// A line whose animator is fired with "Show" (the battle display's alerts) is up for the
+// message's time (2.5 s of game time at the animator's speed), fading over its last quarter
+// second, and gone before its first "Show" and at once on "HideImmediate", as its animation does.
+//
 // The element list is kept between builds, so that a frame's layout allocates nothing once the
 // screen has been seen.
 class UiLayout {
@@ -88,6 +98,21 @@ private:
     void Walk(engine::GameObject& object, const LocalRect& parent, Mapping mapping, float alpha,
               bool raycastable);
 
+    // An alert line's animation as the frames have seen it: the "Show" and "HideImmediate"
+    // firings counted so far, and the game time the message has been up.
+    struct AlertClock {
+        int shows = 0;
+        int hides = 0;
+        float elapsed = 0;
+        bool up = false;
+        std::uint64_t seen = 0;  // the build that last met it
+    };
+    float AlertAlpha(const engine::Animator& animator);
+
+    std::unordered_map<const engine::Animator*, AlertClock> alerts;
+    std::uint64_t build = 0;
+    double now = 0;
+    double previous = 0;
     std::vector<UiElement> elements;
     std::vector<engine::GameObject*> canvases;
     float pixelsPerUnitNow = 1;

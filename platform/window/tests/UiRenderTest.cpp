@@ -361,6 +361,40 @@ TEST_F(UiRenderTest, AToggleShowsWhetherItIsOn) {
     EXPECT_TRUE(Near(off.At(800, 540), {64, 64, 64}));
 }
 
+TEST_F(UiRenderTest, AnAlertLineIsUpForItsMessagesTimeAndGoesAtOnceWhenHidden) {
+    GameObject& canvas = Screen();
+    GameObject& line = canvas.AddChild("MainAlert");
+    Place(line, {0, 0}, {400, 200});
+    auto& animator = line.AddComponent<engine::Animator>();
+    line.AddComponent<engine::Image>().SetColor({1, 0, 0, 1});
+    OffscreenFrame frame(960, 540);
+    auto shown = [&] {
+        frame.Render(engine);
+        return frame.Capture().At(480, 270);
+    };
+    const Picture::Pixel red{255, 0, 0, 255};
+    const Picture::Pixel grey{128, 128, 128, 255};
+    animator.SetTrigger("HideImmediate");
+    EXPECT_TRUE(Near(shown(), grey)) << "before its first message";
+    animator.SetTrigger("Show");
+    EXPECT_TRUE(Near(shown(), red));
+    engine.RunFor(2.0, 0.1f);
+    EXPECT_TRUE(Near(shown(), red)) << "2 s into its 2.5";
+    engine.RunFor(0.6, 0.1f);
+    EXPECT_TRUE(Near(shown(), grey)) << "its time is out";
+    // A message waiting makes the one showing run at twice the speed.
+    animator.SetTrigger("Show");
+    animator.SetSpeed(2);
+    EXPECT_TRUE(Near(shown(), red));
+    engine.RunFor(1.3, 0.1f);
+    EXPECT_TRUE(Near(shown(), grey));
+    animator.SetSpeed(1);
+    animator.SetTrigger("Show");
+    EXPECT_TRUE(Near(shown(), red));
+    animator.SetTrigger("HideImmediate");
+    EXPECT_TRUE(Near(shown(), grey)) << "hidden at once";
+}
+
 struct Turn {
     const char* name;
     engine::Vector3 degrees;
