@@ -8,9 +8,13 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/GridLayoutGroup.h"
+#include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/PointerUpHandler.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/engine/ui/VerticalLayoutGroup.h"
 
 namespace window {
 
@@ -115,26 +119,30 @@ void UiLayout::Build(engine::Engine& engine, int screenWidth, int screenHeight) 
 }
 
 void UiLayout::Walk(engine::GameObject& object, const LocalRect& parent, Mapping mapping, float alpha,
-                    bool raycastable) {
+                    bool raycastable, const LocalRect* placed) {
     if (!object.activeSelf() || object.IsBeingDestroyed()) return;
-    LocalRect local = parent;
+    LocalRect local = placed ? *placed : parent;
     const engine::Transform& transform = object.transform();
     if (const auto* rect = dynamic_cast<const engine::RectTransform*>(&transform)) {
-        const engine::Vector2 anchorMin = rect->anchorMin();
-        const engine::Vector2 anchorMax = rect->anchorMax();
         const engine::Vector2 pivot = rect->pivot();
-        const engine::Vector2 position = rect->anchoredPosition();
-        const engine::Vector2 delta = rect->sizeDelta();
-        const float minX = parent.x + anchorMin.x * parent.width;
-        const float minY = parent.y + anchorMin.y * parent.height;
-        const float maxX = parent.x + anchorMax.x * parent.width;
-        const float maxY = parent.y + anchorMax.y * parent.height;
-        local.width = maxX - minX + delta.x;
-        local.height = maxY - minY + delta.y;
-        const float pivotX = minX + (maxX - minX) * pivot.x + position.x;
-        const float pivotY = minY + (maxY - minY) * pivot.y + position.y;
-        local.x = pivotX - pivot.x * local.width;
-        local.y = pivotY - pivot.y * local.height;
+        float pivotX = local.x + pivot.x * local.width;
+        float pivotY = local.y + pivot.y * local.height;
+        if (!placed) {
+            const engine::Vector2 anchorMin = rect->anchorMin();
+            const engine::Vector2 anchorMax = rect->anchorMax();
+            const engine::Vector2 position = rect->anchoredPosition();
+            const engine::Vector2 delta = rect->sizeDelta();
+            const float minX = parent.x + anchorMin.x * parent.width;
+            const float minY = parent.y + anchorMin.y * parent.height;
+            const float maxX = parent.x + anchorMax.x * parent.width;
+            const float maxY = parent.y + anchorMax.y * parent.height;
+            local.width = maxX - minX + delta.x;
+            local.height = maxY - minY + delta.y;
+            pivotX = minX + (maxX - minX) * pivot.x + position.x;
+            pivotY = minY + (maxY - minY) * pivot.y + position.y;
+            local.x = pivotX - pivot.x * local.width;
+            local.y = pivotY - pivot.y * local.height;
+        }
         // A local scale and rotation grow and turn the element and everything below it about its
         // pivot: the mapping takes the rotated, scaled axes, and the pivot stays where it was.
         const engine::Vector3 scale = transform.localScale();
@@ -194,7 +202,112 @@ void UiLayout::Walk(engine::GameObject& object, const LocalRect& parent, Mapping
     element.raycastable = raycastable;
     element.canvasIndex = canvasNow;
     elements.push_back(element);
-    for (const auto& child : object.children()) Walk(*child, local, mapping, alpha, raycastable);
+    const engine::LayoutGroup* group = object.GetComponent<engine::LayoutGroup>();
+    if (!group || !group->enabled() || !group->IsAlive()) {
+        for (const auto& child : object.children()) Walk(*child, local, mapping, alpha, raycastable);
+        return;
+    }
+    // A layout holder places the children it arranges (the active ones, in sibling order) itself.
+    LayoutCursor cursor = StartLayout(*group, object, local);
+    for (const auto& child : object.children()) {
+        if (!child->activeSelf() || child->IsBeingDestroyed()) continue;
+        const LocalRect cell = NextCell(cursor, *group, *child, local);
+        Walk(*child, local, mapping, alpha, raycastable, &cell);
+    }
+}
+
+namespace {
+
+// Where a layout's share along an axis puts its content: 0 at the start, 0.5 centred, 1 at the end.
+float ColumnShare(engine::TextAnchor alignment) {
+    return static_cast<float>(static_cast<int>(alignment) % 3) / 2.0f;
+}
+float RowShare(engine::TextAnchor alignment) {
+    return static_cast<float>(static_cast<int>(alignment) / 3) / 2.0f;
+}
+
+engine::Vector2 OwnSize(const engine::GameObject& child) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&child.transform());
+    return rect ? rect->sizeDelta() : engine::Vector2{100, 100};
+}
+
+}  // namespace
+
+UiLayout::LayoutCursor UiLayout::StartLayout(const engine::LayoutGroup& group,
+                                             const engine::GameObject& holder, const LocalRect& area) {
+    LayoutCursor cursor;
+    const engine::RectOffset& padding = group.padding();
+    const float innerWidth = area.width - static_cast<float>(padding.left + padding.right);
+    const float innerHeight = area.height - static_cast<float>(padding.top + padding.bottom);
+    int count = 0;
+    engine::Vector2 total{0, 0};
+    for (const auto& child : holder.children())
+        if (child->activeSelf() && !child->IsBeingDestroyed()) {
+            ++count;
+            const engine::Vector2 size = OwnSize(*child);
+            total.x += size.x;
+            total.y += size.y;
+        }
+    // Content size, from the holder's upper-left inside its padding; the alignment shifts it.
+    engine::Vector2 content{0, 0};
+    if (const auto* grid = dynamic_cast<const engine::GridLayoutGroup*>(&group)) {
+        const engine::Vector2 cell = grid->cellSize();
+        const engine::Vector2 gap = grid->spacing();
+        using Constraint = engine::GridLayoutGroup::Constraint;
+        if (grid->constraint() == Constraint::FixedColumnCount) {
+            cursor.columns = grid->constraintCount();
+        } else if (grid->constraint() == Constraint::FixedRowCount) {
+            cursor.columns = std::max(1, (count + grid->constraintCount() - 1) / grid->constraintCount());
+        } else {
+            cursor.columns =
+                std::max(1, static_cast<int>(std::floor((innerWidth + gap.x) / (cell.x + gap.x))));
+        }
+        const int used = std::min(cursor.columns, std::max(count, 1));
+        const int rows = std::max(1, (count + cursor.columns - 1) / cursor.columns);
+        content = {static_cast<float>(used) * cell.x + static_cast<float>(used - 1) * gap.x,
+                   static_cast<float>(rows) * cell.y + static_cast<float>(rows - 1) * gap.y};
+    } else if (const auto* line = dynamic_cast<const engine::HorizontalOrVerticalLayoutGroup*>(&group)) {
+        const float gaps = line->spacing() * static_cast<float>(std::max(count - 1, 0));
+        cursor.vertical = dynamic_cast<const engine::VerticalLayoutGroup*>(&group) != nullptr;
+        content = cursor.vertical ? engine::Vector2{0, total.y + gaps} : engine::Vector2{total.x + gaps, 0};
+    }
+    cursor.left =
+        static_cast<float>(padding.left) + (innerWidth - content.x) * ColumnShare(group.childAlignment());
+    cursor.top =
+        static_cast<float>(padding.top) + (innerHeight - content.y) * RowShare(group.childAlignment());
+    cursor.innerWidth = innerWidth;
+    cursor.innerHeight = innerHeight;
+    return cursor;
+}
+
+UiLayout::LocalRect UiLayout::NextCell(LayoutCursor& cursor, const engine::LayoutGroup& group,
+                                       const engine::GameObject& child, const LocalRect& area) {
+    // From the holder's upper-left, y down, turned into the holder's rectangle (y up) at the end.
+    float x = 0, y = 0;
+    engine::Vector2 size = OwnSize(child);
+    const engine::RectOffset& padding = group.padding();
+    if (const auto* grid = dynamic_cast<const engine::GridLayoutGroup*>(&group)) {
+        size = grid->cellSize();
+        const int column = cursor.index % cursor.columns;
+        const int row = cursor.index / cursor.columns;
+        x = cursor.left + static_cast<float>(column) * (size.x + grid->spacing().x);
+        y = cursor.top + static_cast<float>(row) * (size.y + grid->spacing().y);
+    } else if (const auto* line = dynamic_cast<const engine::HorizontalOrVerticalLayoutGroup*>(&group)) {
+        // Along the line one after another; across it, aligned within the holder.
+        if (cursor.vertical) {
+            x = static_cast<float>(padding.left) +
+                (cursor.innerWidth - size.x) * ColumnShare(group.childAlignment());
+            y = cursor.top + cursor.advanced;
+            cursor.advanced += size.y + line->spacing();
+        } else {
+            x = cursor.left + cursor.advanced;
+            y = static_cast<float>(padding.top) +
+                (cursor.innerHeight - size.y) * RowShare(group.childAlignment());
+            cursor.advanced += size.x + line->spacing();
+        }
+    }
+    ++cursor.index;
+    return {area.x + x, area.y + area.height - y - size.y, size.x, size.y};
 }
 
 bool UiElement::Contains(float x, float y) const {

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Animator;
+class LayoutGroup;
 }  // namespace engine
 
 namespace window {
@@ -61,6 +62,10 @@ struct UiElement {
 // rest of the screen left as bars. Local rotations and scales turn and grow an element and
 // everything below it about its pivot (a turn out of the screen's plane is seen flat, narrowed).
 //
+// The children a layout holder arranges (the hero tiles' grid, a team's column) are placed by it:
+// a grid in its cells row by row, a row or column one after another at their own sizes with the
+// spacing between, each inside the holder's padding and aligned by its child alignment.
+//
 // A line whose animator is fired with "Show" (the battle display's alerts) is up for the
 // message's time (2.5 s of game time at the animator's speed), fading over its last quarter
 // second, and gone before its first "Show" and at once on "HideImmediate", as its animation does.
@@ -95,8 +100,22 @@ private:
     struct LocalRect {
         float x = 0, y = 0, width = 0, height = 0;  // reference units, y up
     };
+    // `placed`: the rectangle the parent's layout holder gave the object, instead of its anchors'.
     void Walk(engine::GameObject& object, const LocalRect& parent, Mapping mapping, float alpha,
-              bool raycastable);
+              bool raycastable, const LocalRect* placed = nullptr);
+    // A layout holder's walk over the children it places.
+    struct LayoutCursor {
+        int index = 0;
+        int columns = 1;
+        bool vertical = false;
+        float left = 0, top = 0;  // the content's upper-left, from the holder's, y down
+        float innerWidth = 0, innerHeight = 0;
+        float advanced = 0;  // along a row or column so far
+    };
+    static LayoutCursor StartLayout(const engine::LayoutGroup& group, const engine::GameObject& holder,
+                                    const LocalRect& area);
+    static LocalRect NextCell(LayoutCursor& cursor, const engine::LayoutGroup& group,
+                              const engine::GameObject& child, const LocalRect& area);
 
     // An alert line's animation as the frames have seen it: the "Show" and "HideImmediate"
     // firings counted so far, and the game time the message has been up.

@@ -10,11 +10,14 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/GridLayoutGroup.h"
+#include "platform/engine/ui/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Quaternion.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/engine/ui/VerticalLayoutGroup.h"
 #include "platform/window/FrameDrawer.h"
 #include "platform/window/Picture.h"
 #include "platform/window/UiRenderer.h"
@@ -393,6 +396,108 @@ TEST_F(UiRenderTest, AnAlertLineIsUpForItsMessagesTimeAndGoesAtOnceWhenHidden) {
     EXPECT_TRUE(Near(shown(), red));
     animator.SetTrigger("HideImmediate");
     EXPECT_TRUE(Near(shown(), grey)) << "hidden at once";
+}
+
+// Boxes are read at full size: a canvas unit is a screen pixel.
+class LayoutHolderTest : public UiRenderTest {
+protected:
+    GameObject& Holder(Vector2 size) {
+        GameObject& holder = MakeCanvas("Canvas", 0).AddChild("Holder");
+        Place(holder, {0, 0}, size);  // centred: its upper-left is (960 - w/2, 540 - h/2)
+        return holder;
+    }
+    GameObject& Child(GameObject& holder, const std::string& name, Vector2 size) {
+        GameObject& child = holder.AddChild(name);
+        // Anchors and a position of its own, which a holder overrides.
+        Place(child, {700, -300}, size);
+        child.AddComponent<engine::Image>().SetColor({0, 0, 1, 1});
+        return child;
+    }
+    ScreenBox BoxOf(OffscreenFrame& frame, const GameObject& object) {
+        const UiElement* element = frame.Layout().ElementOf(object);
+        return element ? element->box : ScreenBox{-1, -1, 0, 0};
+    }
+};
+
+::testing::AssertionResult Boxed(ScreenBox actual, ScreenBox expected) {
+    if (std::abs(actual.x - expected.x) < 0.5f && std::abs(actual.y - expected.y) < 0.5f &&
+        std::abs(actual.width - expected.width) < 0.5f && std::abs(actual.height - expected.height) < 0.5f)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "box (" << actual.x << ", " << actual.y << ", " << actual.width << " x " << actual.height
+           << ") is not (" << expected.x << ", " << expected.y << ", " << expected.width << " x "
+           << expected.height << ")";
+}
+
+TEST_F(LayoutHolderTest, AGridPutsItsActiveChildrenInCellsRowByRow) {
+    GameObject& holder = Holder({700, 500});
+    auto& grid = holder.AddComponent<engine::GridLayoutGroup>();
+    grid.SetCellSize({160, 180});
+    grid.SetSpacing({12, 12});
+    grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(3);
+    grid.SetPadding({10, 0, 20, 0});
+    std::vector<GameObject*> tiles;
+    for (int i = 0; i < 6; ++i) tiles.push_back(&Child(holder, "Tile(Clone)", {50, 50}));
+    tiles[1]->SetActive(false);  // takes no cell
+    OffscreenFrame frame(1920, 1080);
+    frame.Render(engine);
+    const float left = 960 - 350 + 10;
+    const float top = 540 - 250 + 20;
+    EXPECT_TRUE(Boxed(BoxOf(frame, *tiles[0]), {left, top, 160, 180}));
+    EXPECT_TRUE(Boxed(BoxOf(frame, *tiles[2]), {left + 172, top, 160, 180}));
+    EXPECT_TRUE(Boxed(BoxOf(frame, *tiles[3]), {left + 344, top, 160, 180}));
+    EXPECT_TRUE(Boxed(BoxOf(frame, *tiles[4]), {left, top + 192, 160, 180}));
+    EXPECT_TRUE(Boxed(BoxOf(frame, *tiles[5]), {left + 172, top + 192, 160, 180}));
+    // Drawn there: the second row's second cell, and the gap beside it.
+    const Picture picture = frame.Capture();
+    EXPECT_TRUE(
+        Near(picture.At(static_cast<int>(left + 172 + 80), static_cast<int>(top + 192 + 90)), {0, 0, 255}));
+    EXPECT_TRUE(Near(picture.At(static_cast<int>(left + 166), static_cast<int>(top + 192 + 90)), {0, 0, 0}));
+}
+
+TEST_F(LayoutHolderTest, AGridCentresItsCellsByItsAlignment) {
+    GameObject& holder = Holder({1000, 600});
+    auto& grid = holder.AddComponent<engine::GridLayoutGroup>();
+    grid.SetCellSize({100, 100});
+    grid.SetSpacing({20, 20});
+    grid.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    // Flexible: as many columns as fit (8 of 120 in 1000), one row of three here.
+    GameObject& first = Child(holder, "A", {10, 10});
+    Child(holder, "B", {10, 10});
+    GameObject& third = Child(holder, "C", {10, 10});
+    OffscreenFrame frame(1920, 1080);
+    frame.Render(engine);
+    // Three cells and two gaps: 340 wide, centred on 960; 100 high, centred on 540.
+    EXPECT_TRUE(Boxed(BoxOf(frame, first), {790, 490, 100, 100}));
+    EXPECT_TRUE(Boxed(BoxOf(frame, third), {1030, 490, 100, 100}));
+}
+
+TEST_F(LayoutHolderTest, AColumnStacksItsChildrenAtTheirOwnSizes) {
+    GameObject& holder = Holder({600, 800});
+    auto& column = holder.AddComponent<engine::VerticalLayoutGroup>();
+    column.SetSpacing(12);
+    column.SetChildAlignment(engine::TextAnchor::UpperCenter);
+    GameObject& first = Child(holder, "Member1", {400, 100});
+    GameObject& second = Child(holder, "Member2", {200, 150});
+    OffscreenFrame frame(1920, 1080);
+    frame.Render(engine);
+    EXPECT_TRUE(Boxed(BoxOf(frame, first), {760, 140, 400, 100}));
+    EXPECT_TRUE(Boxed(BoxOf(frame, second), {860, 252, 200, 150}));
+}
+
+TEST_F(LayoutHolderTest, ARowLinesUpItsChildrenFromItsAlignedEnd) {
+    GameObject& holder = Holder({800, 200});
+    auto& row = holder.AddComponent<engine::HorizontalLayoutGroup>();
+    row.SetSpacing(10);
+    row.SetChildAlignment(engine::TextAnchor::MiddleRight);
+    GameObject& first = Child(holder, "Star1", {100, 50});
+    GameObject& second = Child(holder, "Star2", {100, 80});
+    OffscreenFrame frame(1920, 1080);
+    frame.Render(engine);
+    // 210 wide against the right edge (1360); each centred across the row's height.
+    EXPECT_TRUE(Boxed(BoxOf(frame, first), {1150, 515, 100, 50}));
+    EXPECT_TRUE(Boxed(BoxOf(frame, second), {1260, 500, 100, 80}));
 }
 
 struct Turn {
