@@ -15,6 +15,7 @@
 #include "core/fight/FightManager.h"
 #include "core/services/Localization.h"
 #include "core/services/TimeManager.h"
+#include "interface/devtools/FPSManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/SystemClock.h"
@@ -146,6 +147,19 @@ TEST_F(SceneRender, TheSplashShowsItsBackgroundWithTheTitleAndTheTapPromptInside
         EXPECT_GT(ink.inside, 300) << label;
         EXPECT_EQ(ink.outside, 0) << label;
     }
+}
+
+TEST_F(SceneRender, TheFrameCounterIsDrawnOverTheMenusScreens) {
+    interface::FPSManager* counter = interface::FPSManager::Instance();
+    ASSERT_NE(counter, nullptr);
+    Run("load-scene MainMenu\nwait 1\nexpect-screen SplashScreen\n");
+    const engine::Text* label = counter->gameObject().GetComponentInChildren<engine::Text>();
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->text().find("FPS"), std::string::npos) << label->text();
+    // Upper right, over the splash's background.
+    const Ink ink = InkOf(engine::UiDriver::PathOf(label->gameObject()));
+    EXPECT_GT(ink.inside, 100);
+    EXPECT_EQ(ink.outside, 0);
 }
 
 struct HomeButton {

@@ -19,11 +19,15 @@ namespace content {
 
 namespace {
 
+// The developer overlays lie over every scene's canvas and dialog (only a shown advertisement
+// covers them).
+constexpr int DeveloperOverlaySortingOrder = 30000;
+
 // A canvas over the whole screen that takes no input, with one label in a corner.
 engine::Text& OverlayCanvas(engine::GameObject& root, engine::Vector2 labelPosition,
                             engine::Vector2 labelSize, engine::TextAnchor alignment, int fontSize) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta({1920, 1080});
-    root.AddComponent<engine::Canvas>();
+    root.AddComponent<engine::Canvas>().SetSortingOrder(DeveloperOverlaySortingOrder);
     auto& group = root.AddComponent<engine::CanvasGroup>();
     ui::CanvasGroupExtensions::DisableAllInteraction(group);
     engine::Text& label = AddLabel(root, "Text", labelPosition, labelSize, "", fontSize);
