@@ -26,11 +26,13 @@
 #include "platform/fightengine/FightRoot.h"
 #include "platform/window/FightPainter.h"
 #include "platform/window/FrameDrawer.h"
+#include "platform/window/GameWindow.h"
 #include "platform/window/Picture.h"
 #include "platform/window/UiRenderer.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/Network.h"
 #include "testsupport/TestEngine.h"
+#include "testsupport/XvfbServer.h"
 
 namespace {
 
@@ -294,6 +296,48 @@ TEST_F(FightSceneRender, BothFightersStandOnTheFloorInTheirHeroesColours) {
         EXPECT_EQ(HeroPixels(picture, first, second.characterName), 0);
         EXPECT_EQ(HeroPixels(picture, second, first.characterName), 0);
     }
+}
+
+// The fight in a window on a display of the test's own, played from that display's keyboard.
+TEST_F(FightSceneRender, TheKeyboardWalksThePlayersFighterOnTheScreen) {
+    testsupport::XvfbServer server;
+    if (!server.Running()) GTEST_SKIP() << server.Problem();
+    window::WindowOptions options;
+    options.width = Width;
+    options.height = Height;
+    utility::Result<std::unique_ptr<window::GameWindow>> opened = window::GameWindow::Open(options);
+    ASSERT_TRUE(opened) << opened.Error();
+    window::GameWindow& shown = **opened;
+    fight->SetCPU(2, false);  // a still opponent, so nothing but the keys moves the player
+    auto play = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            shown.PumpEvents(engine);
+            engine.Step(Frame);
+            shown.Present(engine);
+        }
+    };
+    play(2);
+    // A click on the sky gives the window the keyboard.
+    if (!server.Click(Width / 2, Height / 3)) GTEST_SKIP() << server.InputProblem();
+    play(2);
+    const float before = fight->GetPlayer1()->position;
+    ASSERT_TRUE(server.Key("Right", true)) << server.InputProblem();
+    play(40);
+    ASSERT_TRUE(server.Key("Right", false)) << server.InputProblem();
+    play(10);
+    const float walked = fight->GetPlayer1()->position;
+    EXPECT_GT(walked, before + 0.3f) << "the right arrow walks player 1 forward";
+    play(20);
+    EXPECT_NEAR(fight->GetPlayer1()->position, walked, 0.05f) << "and lifting it stops the walk";
+    // The display shows the fighter where the fight has it now.
+    const std::optional<testsupport::ScreenImage> screen = server.Screen();
+    ASSERT_TRUE(screen.has_value());
+    Picture seen;
+    seen.width = screen->width;
+    seen.height = screen->height;
+    seen.channels = 3;
+    seen.pixels = screen->rgb;
+    EXPECT_GT(HeroPixels(seen, *fight->GetPlayer1(), fight->GetPlayer1()->characterName), 20);
 }
 
 TEST_F(FightSceneRender, TheBattleDisplayLiesOverTheFight) {
