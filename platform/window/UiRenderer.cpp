@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
@@ -149,7 +150,8 @@ TTF_Font* UiRenderer::Font(int pixels, bool bold) {
     return font;
 }
 
-SDL_Surface* UiRenderer::MakePanel(const std::string& name, int widthPixels, int heightPixels) {
+SDL_Surface* UiRenderer::MakePanel(const std::string& name, int widthPixels, int heightPixels,
+                                   bool initials) {
     // The name's colour, a darker frame and the initials in a tone of the panel, quiet enough for
     // a label drawn over it to read.
     SDL_Surface* surface =
@@ -164,15 +166,16 @@ SDL_Surface* UiRenderer::MakePanel(const std::string& name, int widthPixels, int
     const SDL_Rect inner{frameWidth, frameWidth, widthPixels - 2 * frameWidth, heightPixels - 2 * frameWidth};
     SDL_FillRect(surface, &inner,
                  SDL_MapRGBA(surface->format, Channel(color.r), Channel(color.g), Channel(color.b), 255));
-    const std::string initials = InitialsOf(name);
-    const int byWidth = widthPixels * 6 / (10 * static_cast<int>(initials.size()));
+    if (!initials) return surface;
+    const std::string letters = InitialsOf(name);
+    const int byWidth = widthPixels * 6 / (10 * static_cast<int>(letters.size()));
     const int pixels = std::clamp(std::min(heightPixels * 2 / 5, byWidth), 6, 160);
     if (TTF_Font* font = Font(pixels, true)) {
         const float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
         const engine::Color ink = engine::Color::Lerp(
             color, luminance > 0.6f ? engine::Color{0.08f, 0.08f, 0.08f, 1} : engine::Color::white(), 0.55f);
         if (SDL_Surface* text = TTF_RenderUTF8_Blended(
-                font, initials.c_str(), SDL_Color{Channel(ink.r), Channel(ink.g), Channel(ink.b), 255})) {
+                font, letters.c_str(), SDL_Color{Channel(ink.r), Channel(ink.g), Channel(ink.b), 255})) {
             SDL_Rect at{(widthPixels - text->w) / 2, (heightPixels - text->h) / 2, text->w, text->h};
             SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
             SDL_BlitSurface(text, nullptr, surface, &at);
@@ -232,9 +235,9 @@ const UiRenderer::CachedTexture* UiRenderer::Sprite(const std::string& name) {
 }
 
 const UiRenderer::CachedTexture* UiRenderer::ScaledSprite(const std::string& name, int widthPixels,
-                                                          int heightPixels) {
+                                                          int heightPixels, bool initials) {
     scaledKey = name;
-    scaledKey += '@';
+    scaledKey += initials ? '@' : '#';
     scaledKey += std::to_string(widthPixels);
     scaledKey += 'x';
     scaledKey += std::to_string(heightPixels);
@@ -252,7 +255,7 @@ const UiRenderer::CachedTexture* UiRenderer::ScaledSprite(const std::string& nam
     cached.opaque = base->opaque;
     if (base->generated) {
         // Drawn afresh at the size, so its frame and initials keep their proportions.
-        cached.texture = TextureOf(MakePanel(name, widthPixels, heightPixels));
+        cached.texture = TextureOf(MakePanel(name, widthPixels, heightPixels, initials));
     } else if (SDL_Surface* surface =
                    SDL_CreateRGBSurfaceWithFormat(0, widthPixels, heightPixels, 32, SDL_PIXELFORMAT_RGBA32)) {
         SDL_SetSurfaceBlendMode(base->surface, SDL_BLENDMODE_NONE);
@@ -403,7 +406,13 @@ void UiRenderer::DrawImage(const engine::Image& image, const UiElement& element,
     const bool plain = Channel(color.r) == 255 && Channel(color.g) == 255 && Channel(color.b) == 255 &&
                        Channel(color.a) == 255;
     if (fullWidth > 0 && fullHeight > 0 && fullWidth <= 4096 && fullHeight <= 4096) {
-        if (const CachedTexture* scaled = ScaledSprite(image.sprite()->name, fullWidth, fullHeight)) {
+        // A labelled panel (a button's frame) goes without initials, which would show through
+        // the label.
+        if (const CachedTexture* scaled =
+                ScaledSprite(image.sprite()->name, fullWidth, fullHeight,
+                             !HasLabelOver(*element.object,
+                                           {element.box.width / std::max(element.pixelsPerUnit, 1e-6f),
+                                            element.box.height / std::max(element.pixelsPerUnit, 1e-6f)}))) {
             SDL_SetTextureColorMod(scaled->texture, Channel(color.r), Channel(color.g), Channel(color.b));
             SDL_SetTextureAlphaMod(scaled->texture, Channel(color.a));
             SDL_SetTextureBlendMode(scaled->texture,
@@ -424,6 +433,27 @@ void UiRenderer::DrawImage(const engine::Image& image, const UiElement& element,
                           std::max(1, static_cast<int>(std::lround(picture->height * shownY)))};
     const SDL_FRect target{box.x, box.y, box.width, box.height};
     SDL_RenderCopyF(renderer, picture->texture, &source, &target);
+}
+
+bool UiRenderer::HasLabelOver(const engine::GameObject& object, engine::Vector2 size) {
+    for (const auto& child : object.children()) {
+        if (!child->activeSelf()) continue;
+        const auto* text = child->GetComponent<engine::Text>();
+        if (!text || !text->enabled() || text->text().empty()) continue;
+        // Only a label across the middle, where the initials go (a button's, not a dialog's title).
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(&child->transform());
+        if (!rect) return true;
+        const engine::Vector2 anchor = (rect->anchorMin() + rect->anchorMax()) * 0.5f;
+        const engine::Vector2 extent{
+            (rect->anchorMax().x - rect->anchorMin().x) * size.x + rect->sizeDelta().x,
+            (rect->anchorMax().y - rect->anchorMin().y) * size.y + rect->sizeDelta().y};
+        const float centreX =
+            (anchor.x - 0.5f) * size.x + rect->anchoredPosition().x + (0.5f - rect->pivot().x) * extent.x;
+        const float centreY =
+            (anchor.y - 0.5f) * size.y + rect->anchoredPosition().y + (0.5f - rect->pivot().y) * extent.y;
+        if (std::abs(centreX) < extent.x / 2 && std::abs(centreY) < extent.y / 2) return true;
+    }
+    return false;
 }
 
 void UiRenderer::Quad(const UiElement& element, float u0, float v0, float u1, float v1, SDL_Color tint,

@@ -17,6 +17,7 @@ struct SDL_FRect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
+class GameObject;
 class Image;
 class Selectable;
 class Text;
@@ -51,7 +52,7 @@ public:
     void Draw(const UiLayout& layout);
 
     // The picture a sprite name shows when the content ships none: a panel in a colour of the name
-    // with the initials of its last part ("UI/ButtonFrame" gives "BF").
+    // with the initials of its last part ("UI/ButtonFrame" gives "BF"), left out under a label.
     static engine::Color PanelColorOf(const std::string& spriteName);
     static std::string InitialsOf(const std::string& spriteName);
 
@@ -86,10 +87,14 @@ private:
     // A solid part of an element, in the element's own pixels from its upper-left corner.
     void FillPart(const UiElement& element, const ScreenBox& part, engine::Color color);
     const CachedTexture* Sprite(const std::string& name);
-    SDL_Surface* MakePanel(const std::string& name, int widthPixels, int heightPixels);
+    SDL_Surface* MakePanel(const std::string& name, int widthPixels, int heightPixels, bool initials = true);
+    // Whether a child of the object shows a label across its middle; `size` is the object's, in
+    // reference units.
+    static bool HasLabelOver(const engine::GameObject& object, engine::Vector2 size);
     // The sprite's picture scaled once to a size: a software renderer copies it unscaled (and, when
     // it is opaque and untinted, without blending), far faster than stretching it every frame.
-    const CachedTexture* ScaledSprite(const std::string& name, int widthPixels, int heightPixels);
+    const CachedTexture* ScaledSprite(const std::string& name, int widthPixels, int heightPixels,
+                                      bool initials);
     const CachedTexture* Word(const std::string& word, int pixels, bool bold);
     TTF_Font* Font(int pixels, bool bold);
     SDL_Texture* TextureOf(SDL_Surface* surface);

@@ -280,6 +280,39 @@ TEST_F(UiRenderTest, ANamedSpriteWithoutAPictureShowsAPanelInTheNamesColour) {
     EXPECT_GT(differing, 5);
 }
 
+TEST_F(UiRenderTest, APanelUnderALabelShowsNoInitialsToClashWithIt) {
+    GameObject& canvas = Screen();
+    GameObject& button = canvas.AddChild("Play");
+    Place(button, {0, 0}, {256, 256});
+    button.AddComponent<engine::Image>().SetSprite(engine::Sprite::Named("UI/ButtonFrame"));
+    // The label spans the middle, its text written along its top edge, clear of the middle.
+    GameObject& label = button.AddChild("Label");
+    auto& rect = Place(label, {0, 0}, {240, 200});
+    auto& text = label.AddComponent<engine::Text>();
+    text.SetText("Play");
+    text.SetFontSize(30);
+    text.SetAlignment(engine::TextAnchor::UpperCenter);
+    const Color color = UiRenderer::PanelColorOf("UI/ButtonFrame");
+    const Picture::Pixel plain{static_cast<std::uint8_t>(std::lround(color.r * 255)),
+                               static_cast<std::uint8_t>(std::lround(color.g * 255)),
+                               static_cast<std::uint8_t>(std::lround(color.b * 255)), 255};
+    auto middleDiffers = [&](const Picture& picture) {
+        int differing = 0;
+        for (int y = 520; y < 560; ++y)
+            for (int x = 900; x < 1020; ++x)
+                if (!Near(picture.At(x, y), plain, 20)) ++differing;
+        return differing;
+    };
+    EXPECT_EQ(middleDiffers(Render(1920, 1080)), 0);
+    text.SetText("");
+    EXPECT_GT(middleDiffers(Render(1920, 1080)), 50) << "an empty label leaves the initials";
+    // A title along the top, as a dialog's, leaves them too.
+    text.SetText("Play");
+    rect.SetAnchoredPosition({0, 100});
+    rect.SetSizeDelta({240, 40});
+    EXPECT_GT(middleDiffers(Render(1920, 1080)), 50);
+}
+
 TEST_F(UiRenderTest, ASpriteShippedAsAPictureIsDrawnFromItsFile) {
     testsupport::TempDirectory resources;
     Picture red;
