@@ -490,22 +490,52 @@ void UiRenderer::FillPart(const UiElement& element, const ScreenBox& part, engin
 }
 
 void UiRenderer::Disc(float x, float y, float radius, engine::Color color) {
-    if (radius <= 0 || color.a <= 0) return;
-    constexpr int Segments = 40;
-    const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-    std::array<SDL_Vertex, Segments + 1> fan{};
-    std::array<int, Segments * 3> indices{};
-    fan[0] = {{x, y}, tint, {0, 0}};
-    for (int i = 0; i < Segments; ++i) {
-        const float angle = 2.0f * static_cast<float>(M_PI) * static_cast<float>(i) / Segments;
-        fan[static_cast<size_t>(i) + 1] = {
-            {x + radius * std::cos(angle), y + radius * std::sin(angle)}, tint, {0, 0}};
-        indices[static_cast<size_t>(i) * 3] = 0;
-        indices[static_cast<size_t>(i) * 3 + 1] = i + 1;
-        indices[static_cast<size_t>(i) * 3 + 2] = (i + 1) % Segments + 1;
+    if (radius < 0.5f || color.a <= 0) return;
+    // A disc made once per size and colour and copied as it is: a software renderer blends an
+    // untinted picture far faster than it fills triangles or tints a copy.
+    const int pixels = std::clamp(static_cast<int>(std::lround(radius)), 1, 1024);
+    const std::uint8_t red = Channel(color.r), green = Channel(color.g), blue = Channel(color.b),
+                       alpha = Channel(color.a);
+    wordKey.assign("disc:");
+    wordKey += std::to_string(pixels);
+    for (const std::uint8_t channel : {red, green, blue, alpha}) {
+        wordKey += ':';
+        wordKey += std::to_string(channel);
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer, nullptr, fan.data(), Segments + 1, indices.data(), Segments * 3);
+    CachedTexture* disc = nullptr;
+    if (auto found = sprites.find(wordKey); found != sprites.end()) {
+        disc = &found->second;
+    } else {
+        CachedTexture made;
+        const int side = pixels * 2;
+        if (SDL_Surface* surface =
+                SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32)) {
+            auto* row = static_cast<std::uint8_t*>(surface->pixels);
+            for (int py = 0; py < side; ++py, row += surface->pitch)
+                for (int px = 0; px < side; ++px) {
+                    // Coverage of the pixel by the disc, a pixel wide at the rim.
+                    const float distance =
+                        std::hypot(static_cast<float>(px) + 0.5f - static_cast<float>(pixels),
+                                   static_cast<float>(py) + 0.5f - static_cast<float>(pixels));
+                    const float cover = std::clamp(static_cast<float>(pixels) - distance + 0.5f, 0.0f, 1.0f);
+                    std::uint8_t* pixel = row + px * 4;
+                    pixel[0] = red;
+                    pixel[1] = green;
+                    pixel[2] = blue;
+                    pixel[3] = static_cast<std::uint8_t>(std::lround(cover * alpha));
+                }
+            made.width = made.height = side;
+            made.surface = surface;
+            made.texture = SDL_CreateTextureFromSurface(renderer, surface);
+            if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+        }
+        disc = &sprites.emplace(wordKey, made).first->second;
+    }
+    disc->lastUsed = frame;
+    if (!disc->texture) return;
+    const SDL_Rect target{static_cast<int>(std::lround(x)) - pixels,
+                          static_cast<int>(std::lround(y)) - pixels, disc->width, disc->height};
+    SDL_RenderCopy(renderer, disc->texture, nullptr, &target);
 }
 
 void UiRenderer::DrawTouchButton(const fightengine::TouchButton& button, const UiElement& element) {
