@@ -101,7 +101,7 @@ bool FightPainter::Draw(engine::Engine& engine, const ScreenBox& view, const Fig
     const float rightX = std::clamp(placement.ScreenX(std::max(stage.leftBoundary, stage.rightBoundary)),
                                     leftX, view.x + view.width);
     const float floorHeight = view.y + view.height - placement.floorY;
-    const engine::Color floor = Lit({0.42f, 0.36f, 0.28f, 1}, light);
+    const engine::Color floor = Lit(FloorColor, light);
     const engine::Color beyond = Lit({0.22f, 0.19f, 0.15f, 1}, light);
     fill(view.x, placement.floorY, leftX - view.x, floorHeight, beyond);
     fill(rightX, placement.floorY, view.x + view.width - rightX, floorHeight, beyond);

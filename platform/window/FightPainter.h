@@ -33,6 +33,10 @@ public:
     // False, with nothing drawn, when no fight scene is loaded or no game has been set up in it.
     bool Draw(engine::Engine& engine, const ScreenBox& view, const FightLook& look);
 
+    // The floor between the stage's boundaries before the stage's light falls on it; the
+    // fighters' colours are lit by the same light, so what the floor shows tells it.
+    static constexpr engine::Color FloorColor{0.42f, 0.36f, 0.28f, 1};
+
     // A hero's colour: one of its name, so the two sides of a fight differ.
     static engine::Color HeroColorOf(const std::string& characterName);
     // Where the fight's stage lies in a view as the camera frames the fighters now: the floor's
