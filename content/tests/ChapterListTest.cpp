@@ -6,6 +6,7 @@
 
 #include "content/Scenes.h"
 #include "content/menu/MenuContent.h"
+#include "content/tests/MenuSceneSupport.h"
 #include "content/ui/UiBuilders.h"
 #include "core/GameManager.h"
 #include "core/model/PersistentData.h"
@@ -56,12 +57,7 @@ std::string ButtonPath(int chapter) {
 class ChapterList : public ::testing::Test {
 protected:
     ChapterList() {
-        content::RegisterAll();
-        engine.application().internetReachability = engine::NetworkReachability::NotReachable;
-        engine::SetSystemClock(std::make_unique<engine::ManualSystemClock>(
-            utility::DateTime{2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc}));
-        core::Localization::Initialize();
-        core::Localization::SetCurrentLanguage("en");
+        menuscene::PrepareOffline(engine);
         engine.Instantiate(
             [this](engine::GameObject& root) {
                 root.AddComponent<VorquelEntity::VorquelUnit>();
@@ -73,9 +69,7 @@ protected:
         manager->Initialize();
         manager->SetCurrentAdapter<RecordingAchievements>();
         core::GameManager::Instance();
-        engine.LoadScene(content::MainMenuSceneName);
-        engine.Step(Frame);
-        engine.RunFor(0.1, Frame);
+        menuscene::LoadMainMenu(engine, Frame);
     }
 
     core::PersistentData& Record() { return core::GameManager::Instance()->PersistentData(); }

@@ -9,6 +9,7 @@
 #include "content/Scenes.h"
 #include "content/dev/DevFightScene.h"
 #include "content/fight/FightScene.h"
+#include "content/tests/MenuSceneSupport.h"
 #include "core/GameManager.h"
 #include "core/catalog/CharacterDefinition.h"
 #include "core/catalog/CharacterManager.h"
@@ -44,12 +45,7 @@ constexpr const char* HeroPath = "Canvas/CharacterSelectionScreen/Heroes/Hero";
 class DevFightLauncher : public ::testing::Test {
 protected:
     DevFightLauncher() {
-        content::RegisterAll();
-        engine.application().internetReachability = engine::NetworkReachability::NotReachable;
-        engine::SetSystemClock(std::make_unique<engine::ManualSystemClock>(
-            utility::DateTime{2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc}));
-        core::Localization::Initialize();
-        core::Localization::SetCurrentLanguage("en");
+        menuscene::PrepareOffline(engine);
         hub = core::GameManager::Instance();
         heroes = hub->CharacterManager()->GetAllIdentifiers();
         stages = hub->StageManager()->StageIdentifiers();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/Scenes.h"
+#include "content/tests/MenuSceneSupport.h"
 #include "core/GameManager.h"
 #include "core/catalog/CharacterDefinition.h"
 #include "core/catalog/CharacterManager.h"
@@ -41,11 +42,7 @@ using testsupport::PumpUntil;
 class LanPrototype : public ::testing::Test {
 protected:
     LanPrototype() {
-        content::RegisterAll();
-        engine.application().internetReachability = engine::NetworkReachability::NotReachable;
-        engine::SetSystemClock(std::make_unique<engine::ManualSystemClock>(
-            utility::DateTime{2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc}));
-        core::Localization::Initialize();
+        menuscene::PrepareOffline(engine, nullptr);
         hub = core::GameManager::Instance();
         heroes = hub->CharacterManager()->GetAllIdentifiers();
     }

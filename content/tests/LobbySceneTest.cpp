@@ -9,6 +9,7 @@
 
 #include "content/Scenes.h"
 #include "content/lan/LobbyContent.h"
+#include "content/tests/MenuSceneSupport.h"
 #include "content/tests/ScenarioSupport.h"
 #include "core/GameManager.h"
 #include "core/catalog/CharacterManager.h"
@@ -81,16 +82,11 @@ struct PeerLog {
 class LobbyScene : public ::testing::Test {
 protected:
     LobbyScene() {
-        content::RegisterAll();
-        engine.application().internetReachability = engine::NetworkReachability::NotReachable;
-        engine::SetSystemClock(std::make_unique<engine::ManualSystemClock>(
-            utility::DateTime{2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc}));
+        menuscene::PrepareOffline(engine);
         engine::Settings::SetString(core::TimeManager::TimeServerHostKey, "127.0.0.1");
         engine::Settings::SetInt(core::TimeManager::TimeServerPortKey, testsupport::ClosedUdpPort());
         engine::Settings::SetString(services::NetworkDiscovery::BroadcastAddressKey, "127.0.0.1");
         engine::Settings::SetInt(core::LanGamePortKey, 0);
-        core::Localization::Initialize();
-        core::Localization::SetCurrentLanguage("en");
         hub = core::GameManager::Instance();
         hub->gameMode = core::PlayMode::Online;
         hub->PersistentData().currentEnergy = 5;

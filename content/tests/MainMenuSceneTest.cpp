@@ -7,6 +7,7 @@
 
 #include "content/Scenes.h"
 #include "content/menu/MenuContent.h"
+#include "content/tests/MenuSceneSupport.h"
 #include "core/GameManager.h"
 #include "core/services/Localization.h"
 #include "core/services/LocalizedText.h"
@@ -38,16 +39,9 @@ constexpr float Frame = 1.0f / 60.0f;
 class MainMenuScene : public ::testing::Test {
 protected:
     MainMenuScene() {
-        content::RegisterAll();
-        engine.application().internetReachability = engine::NetworkReachability::NotReachable;
-        engine::SetSystemClock(std::make_unique<engine::ManualSystemClock>(
-            utility::DateTime{2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc}));
-        core::Localization::Initialize();
-        core::Localization::SetCurrentLanguage("en");
+        menuscene::PrepareOffline(engine);
         core::GameManager::Instance();
-        engine.LoadScene(content::MainMenuSceneName);
-        engine.Step(Frame);         // loads the scene
-        engine.RunFor(0.1, Frame);  // the navigator shows the first screen
+        menuscene::LoadMainMenu(engine, Frame);
     }
 
     ui::ScreenManager& Screens() { return *ui::ScreenManager::Instance(); }

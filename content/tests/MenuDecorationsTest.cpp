@@ -6,6 +6,7 @@
 
 #include "content/Scenes.h"
 #include "content/menu/MenuContent.h"
+#include "content/tests/MenuSceneSupport.h"
 #include "core/GameManager.h"
 #include "core/services/Localization.h"
 #include "platform/engine/Engine.h"
@@ -33,11 +34,7 @@ struct DecorationCase {
 class MenuDecorations : public ::testing::TestWithParam<DecorationCase> {
 protected:
     MenuDecorations() {
-        content::RegisterAll();
-        engine.application().internetReachability = engine::NetworkReachability::NotReachable;
-        engine::SetSystemClock(std::make_unique<engine::ManualSystemClock>(
-            utility::DateTime{2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc}));
-        core::Localization::Initialize();
+        menuscene::PrepareOffline(engine, nullptr);
         core::GameManager::Instance();
         engine.LoadScene(content::MainMenuSceneName);
         engine.Step(0);  // loads the scene: the clock of the scene starts here

@@ -9,6 +9,7 @@
 
 #include "content/Scenes.h"
 #include "content/menu/MenuContent.h"
+#include "content/tests/MenuSceneSupport.h"
 #include "content/ui/RewardDialogTemplates.h"
 #include "core/GameManager.h"
 #include "core/model/PersistentData.h"
@@ -47,17 +48,10 @@ constexpr const char* Tabs = "Canvas/ShopScreen/Panel/Tabs/";
 class Shop : public ::testing::Test {
 protected:
     Shop() {
-        content::RegisterAll();
-        engine.application().internetReachability = engine::NetworkReachability::NotReachable;
-        engine::SetSystemClock(std::make_unique<engine::ManualSystemClock>(
-            utility::DateTime{2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc}));
-        core::Localization::Initialize();
-        core::Localization::SetCurrentLanguage("en");
+        menuscene::PrepareOffline(engine);
         core::GameManager::SetRecordSaver([this](const core::PersistentData&) { ++saves; });
         Record() = core::PersistentData();
-        engine.LoadScene(content::MainMenuSceneName);
-        engine.Step(Frame);
-        engine.RunFor(0.1, Frame);
+        menuscene::LoadMainMenu(engine, Frame);
         Screens().SwitchToScreen<ShopScreen>();
         Settle();
         saves = 0;  // the menu's own save on entry

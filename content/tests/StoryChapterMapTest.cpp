@@ -8,6 +8,7 @@
 
 #include "content/Scenes.h"
 #include "content/menu/MenuContent.h"
+#include "content/tests/MenuSceneSupport.h"
 #include "core/GameManager.h"
 #include "core/catalog/CharacterManager.h"
 #include "core/catalog/GameCharacter.h"
@@ -53,18 +54,11 @@ constexpr float Frame = 1.0f / 60.0f;
 class StoryMap : public ::testing::Test {
 protected:
     StoryMap() {
-        content::RegisterAll();
-        engine.application().internetReachability = engine::NetworkReachability::NotReachable;
-        engine::SetSystemClock(std::make_unique<engine::ManualSystemClock>(
-            utility::DateTime{2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc}));
-        core::Localization::Initialize();
-        core::Localization::SetCurrentLanguage("en");
+        menuscene::PrepareOffline(engine);
         core::GameManager::SetRecordSaver(
             [this](const core::PersistentData& record) { saves.push_back(record); });
         core::GameManager::Instance();
-        engine.LoadScene(content::MainMenuSceneName);
-        engine.Step(Frame);
-        engine.RunFor(0.1, Frame);
+        menuscene::LoadMainMenu(engine, Frame);
     }
     ~StoryMap() override {
         engine.Shutdown();

@@ -7,6 +7,7 @@
 
 #include "content/Scenes.h"
 #include "content/menu/MenuContent.h"
+#include "content/tests/MenuSceneSupport.h"
 #include "core/GameManager.h"
 #include "core/catalog/CharacterManager.h"
 #include "core/catalog/GameCharacter.h"
@@ -36,21 +37,14 @@ constexpr float Frame = 1.0f / 60.0f;
 class TeamPickScene : public ::testing::Test {
 protected:
     TeamPickScene() {
-        content::RegisterAll();
-        engine.application().internetReachability = engine::NetworkReachability::NotReachable;
-        engine::SetSystemClock(std::make_unique<engine::ManualSystemClock>(
-            utility::DateTime{2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc}));
-        core::Localization::Initialize();
-        core::Localization::SetCurrentLanguage("en");
+        menuscene::PrepareOffline(engine);
         core::GameManager* hub = core::GameManager::Instance();
         heroes = hub->CharacterManager()->GetAllIdentifiers();
         std::sort(heroes.begin(), heroes.end());
         heroes.resize(4);
         hub->PersistentData().unlockedCharacters.clear();  // a new record brings starting heroes
         for (const std::int32_t hero : heroes) hub->PersistentData().UnlockCharacter(hero, 1);
-        engine.LoadScene(content::MainMenuSceneName);
-        engine.Step(Frame);
-        engine.RunFor(0.1, Frame);
+        menuscene::LoadMainMenu(engine, Frame);
         ui::ScreenManager::Instance()->SwitchToScreen(3);
         Settle();
         screen = ui::ScreenManager::Instance()->GetScreenOfType<TeamPickScreen>();
