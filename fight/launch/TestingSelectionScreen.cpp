@@ -66,18 +66,10 @@ void TestingSelectionScreen::Awake() {
     if (catalogue != nullptr && holder != nullptr) {
         // Every hero of the catalogue, locked ones too: the launcher is for trying any pairing.
         for (core::GameCharacter& hero : catalogue->GetAllCharacters()) {
-            engine::GameObject* tile = engine().Instantiate(selectionButtonTemplate, holder);
-            if (tile == nullptr) break;  // the missing template is logged by the engine
-            interface::CharacterButton* button = tile->GetComponent<interface::CharacterButton>();
-            if (button == nullptr) {
-                engine::Log::Error("[TestingSelectionScreen] The tile template '" + selectionButtonTemplate +
-                                   "' has no hero tile.");
-                engine().Destroy(tile);
-                break;
-            }
-            tile->SetName("Hero" + std::to_string(hero.Identifier()));
-            button->SetLinkedCharacter(&hero);
-            button->SetCharacterSprite(hero.Portrait());
+            interface::CharacterButton* button = interface::CharacterButton::InstantiateFor(
+                selectionButtonTemplate, *holder, hero, "TestingSelectionScreen");
+            if (button == nullptr) break;
+            button->gameObject().SetName("Hero" + std::to_string(hero.Identifier()));
         }
     }
     RegisterEvents();

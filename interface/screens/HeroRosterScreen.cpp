@@ -1,7 +1,5 @@
 #include "interface/screens/HeroRosterScreen.h"
 
-#include <climits>
-
 #include "core/GameManager.h"
 #include "core/catalog/CharacterDefinition.h"
 #include "core/catalog/CharacterManager.h"
@@ -10,7 +8,6 @@
 #include "core/services/Localization.h"
 #include "interface/widgets/CharacterButton.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/SkinnedMeshRenderer.h"
@@ -18,13 +15,6 @@
 #include "utility/StringExtensions.h"
 
 namespace interface {
-
-namespace {
-int IdentifierOf(const CharacterButton& tile) {
-    const core::GameCharacter* hero = tile.LinkedCharacter();
-    return hero ? hero->Identifier() : INT_MIN;
-}
-}  // namespace
 
 core::CharacterManager* HeroRosterScreen::Catalogue() {
     core::GameManager* hub = core::GameManager::Instance();
@@ -69,26 +59,13 @@ void HeroRosterScreen::CreateCharacterButtons() {
     const core::PersistentData& record = hub->PersistentData();
     for (core::GameCharacter& hero : catalogue->GetAllCharacters()) {
         if (!ListsLockedHeroes() && !record.IsCharacterUnlocked(hero.Identifier())) continue;
-        engine::GameObject* tile = engine().Instantiate(characterSelectionButtonTemplate, holder);
-        if (!tile) return;  // the missing template is logged by the engine
-        CharacterButton* button = tile->GetComponent<CharacterButton>();
-        if (!button) {
-            engine::Log::Error("[HeroRosterScreen] The tile template '" + characterSelectionButtonTemplate +
-                               "' has no hero tile.");
-            engine().Destroy(tile);
-            return;
-        }
-        button->SetLinkedCharacter(&hero);
+        CharacterButton* button = CharacterButton::InstantiateFor(characterSelectionButtonTemplate, *holder,
+                                                                  hero, "HeroRosterScreen");
+        if (!button) return;
         button->SetLevel(hero.Level(record));
-        button->SetCharacterSprite(hero.Portrait());
-        DecorateTile(*tile, hero);
+        DecorateTile(button->gameObject(), hero);
     }
-    ui::TransformExtensions::SortChildren<CharacterButton>(
-        holder->transform(), [](CharacterButton& first, CharacterButton& second) {
-            return IdentifierOf(first) < IdentifierOf(second)
-                       ? -1
-                       : (IdentifierOf(first) > IdentifierOf(second) ? 1 : 0);
-        });
+    CharacterButton::SortByHero(holder->transform());
 }
 
 void HeroRosterScreen::ShowPreview(std::int32_t characterId) {

@@ -159,26 +159,13 @@ void TeamPickScreen::CreateCharacterButtons() {
     const core::PersistentData& record = hub->PersistentData();
     for (core::GameCharacter& hero : catalogue->GetAllCharacters()) {
         if (!record.IsCharacterUnlocked(hero.Identifier())) continue;
-        engine::GameObject* tile = engine().Instantiate(characterSelectionButtonTemplate, holder);
-        if (!tile) return;  // the missing template is logged by the engine
-        CharacterButton* button = tile->GetComponent<CharacterButton>();
-        if (!button) {
-            engine::Log::Error("[TeamPickScreen] The tile template '" + characterSelectionButtonTemplate +
-                               "' has no hero tile.");
-            engine().Destroy(tile);
-            return;
-        }
-        button->SetLinkedCharacter(&hero);
+        CharacterButton* button = CharacterButton::InstantiateFor(characterSelectionButtonTemplate, *holder,
+                                                                  hero, "TeamPickScreen");
+        if (!button) return;
         button->SetLevel(hero.Level(record));
-        button->SetCharacterSprite(hero.Portrait());
         characterSelectionButtons.emplace_back(button);
     }
-    ui::TransformExtensions::SortChildren<CharacterButton>(
-        holder->transform(), [](CharacterButton& first, CharacterButton& second) {
-            const std::int32_t a = IdentifierOf(first);
-            const std::int32_t b = IdentifierOf(second);
-            return a < b ? -1 : (a > b ? 1 : 0);
-        });
+    CharacterButton::SortByHero(holder->transform());
 }
 
 void TeamPickScreen::ClearPreviews() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "interface/widgets/HeroTile.h"
 #include "platform/engine/ui/Color.h"
@@ -10,6 +12,11 @@
 namespace core {
 class GameCharacter;
 }
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace interface {
 
@@ -46,6 +53,14 @@ public:
     // Bound in the template to the tile's pointer-up: a responsive tile with a hero raises
     // OnPointerUp; an unresponsive or empty one does nothing.
     void CallEvent();
+
+    // A tile made from `templateName` under `holder` that stands for the hero and shows its
+    // portrait; none when the template is missing (the engine logs that) or carries no hero tile
+    // (logged for `owner`, the screen that asked, and the object destroyed).
+    static CharacterButton* InstantiateFor(const std::string& templateName, engine::GameObject& holder,
+                                           core::GameCharacter& hero, std::string_view owner);
+    // Orders the hero tiles under `holder` by their heroes' identifiers, empty tiles first.
+    static void SortByHero(engine::Transform& holder);
 };
 
 }  // namespace interface
