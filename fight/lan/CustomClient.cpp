@@ -56,13 +56,7 @@ void CustomClient::Awake() {
     } else {
         LogWarning("There is no discovery beside the client: it cannot find a host.");
     }
-    networkClient = std::make_unique<services::LanClient>("CustomClient");
-    using services::LanMessage;
-    networkClient->RegisterHandler(LanMessage::ConnectId,
-                                   [this](const LanMessage& m) { OnConnectedToHost(m); });
-    networkClient->RegisterHandler(LanMessage::DisconnectId,
-                                   [this](const LanMessage& m) { OnLostConnection(m); });
-    networkClient->RegisterHandler(JoinMessageId, [this](const LanMessage& m) { OnReceivedHostReady(m); });
+    CreateNetworkClient();
 }
 
 void CustomClient::OnReceivedHostBroadcast(const std::string& ipAddress, const std::string& data) {
@@ -166,6 +160,12 @@ void CustomClient::DropHost(const std::string& reason) {
     hostIsReady = false;
     hostCharacterIsLoaded = false;
     ignoredData.reset();
+    CreateNetworkClient();
+    if (core::CustomNetworkDiscovery* discovery = networkDiscovery.Get())
+        if (discovery->isActiveAndEnabled()) discovery->StartAsClient();
+}
+
+void CustomClient::CreateNetworkClient() {
     networkClient = std::make_unique<services::LanClient>("CustomClient");
     using services::LanMessage;
     networkClient->RegisterHandler(LanMessage::ConnectId,
@@ -173,8 +173,6 @@ void CustomClient::DropHost(const std::string& reason) {
     networkClient->RegisterHandler(LanMessage::DisconnectId,
                                    [this](const LanMessage& m) { OnLostConnection(m); });
     networkClient->RegisterHandler(JoinMessageId, [this](const LanMessage& m) { OnReceivedHostReady(m); });
-    if (core::CustomNetworkDiscovery* discovery = networkDiscovery.Get())
-        if (discovery->isActiveAndEnabled()) discovery->StartAsClient();
 }
 
 void CustomClient::CloseConnection() {

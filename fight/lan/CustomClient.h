@@ -68,6 +68,8 @@ private:
     void OnFullCharacterAnswered(std::int32_t characterId, bool loaded);
     // Forgets the host and listens for one again.
     void DropHost(const std::string& reason);
+    // A new network client that hands the host's connect, disconnect and join messages here.
+    void CreateNetworkClient();
     void CloseConnection();
     void FollowSceneLoads();
 
