@@ -29,6 +29,7 @@
 #include "platform/engine/ui/UiDriver.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/TestEngine.h"
+#include "testsupport/fight/HudTestSupport.h"
 #include "ui/ScreenManager.h"
 
 namespace {
@@ -36,17 +37,7 @@ namespace {
 constexpr float Frame = 1.0f / 60.0f;
 constexpr const char* List = "Canvas/StoryChapterSelectionScreen";
 
-class RecordingAchievements : public VorquelEntity::AchievementsAdapter {
-public:
-    bool HasOwnGUI() const override { return false; }
-    bool IsInitialized() const override { return true; }
-    void Initialize() override {}
-    void ShowOwnGUI() override {}
-    void UnlockAchievement(const std::string& identifier) override { unlocked.push_back(identifier); }
-    void UpdateAchievementProgress(const std::string&, int, int) override {}
-
-    std::vector<std::string> unlocked;
-};
+using hudtest::RecordingAchievements;
 
 std::string ButtonPath(int chapter) {
     return std::string(List) + "/Chapters/ChapterButton" + std::to_string(chapter);
