@@ -15,6 +15,7 @@
 
 #include "app/ScriptRunner.h"
 #include "app/tests/GameProcess.h"
+#include "app/tests/ShippedMenus.h"
 #include "content/Scenes.h"
 #include "content/fight/FightScene.h"
 #include "core/GameManager.h"
@@ -190,17 +191,7 @@ public:
     static constexpr int Width = 1280;
     static constexpr int Height = 720;
 
-    MenuWalk() {
-        content::RegisterAll();
-        engine.application().internetReachability = engine::NetworkReachability::NotReachable;
-        engine::SetSystemClock(std::make_unique<engine::ManualSystemClock>(
-            utility::DateTime{2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc}));
-        engine::Settings::SetString(core::TimeManager::TimeServerHostKey, "127.0.0.1");
-        engine::Settings::SetInt(core::TimeManager::TimeServerPortKey, testsupport::ClosedUdpPort());
-        core::Localization::Initialize();
-        core::Localization::SetCurrentLanguage("en");
-        core::GameManager::Instance();
-    }
+    MenuWalk() { apptest::PrepareShippedMenusOffline(engine); }
 
     // Runs script lines; their output when one fails.
     utility::Status Run(const std::string& script) {

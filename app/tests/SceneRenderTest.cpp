@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/ScriptRunner.h"
+#include "app/tests/ShippedMenus.h"
 #include "content/Scenes.h"
 #include "content/fight/FightScene.h"
 #include "core/GameManager.h"
@@ -66,17 +67,7 @@ Picture::Pixel PanelOf(const char* sprite) {
 // lines as a player's taps would reach them, offline, over a new record.
 class SceneRender : public ::testing::Test {
 protected:
-    SceneRender() {
-        content::RegisterAll();
-        engine.application().internetReachability = engine::NetworkReachability::NotReachable;
-        engine::SetSystemClock(std::make_unique<engine::ManualSystemClock>(
-            utility::DateTime{2026, 12, 26, 9, 0, 0, utility::DateTimeKind::Utc}));
-        engine::Settings::SetString(core::TimeManager::TimeServerHostKey, "127.0.0.1");
-        engine::Settings::SetInt(core::TimeManager::TimeServerPortKey, testsupport::ClosedUdpPort());
-        core::Localization::Initialize();
-        core::Localization::SetCurrentLanguage("en");
-        core::GameManager::Instance();
-    }
+    SceneRender() { apptest::PrepareShippedMenusOffline(engine); }
     ~SceneRender() override {
         if (HasFailure())
             for (const auto& [type, message] : log.Messages())
